@@ -1,0 +1,31 @@
+// Sound: clips made in code and registered by name, played through the back end's device.
+// With no device (headless, or no sound card) voices still keep time, silently.
+#pragma once
+#include <string>
+#include <vector>
+
+/// What a back end provides to play clips. Samples are mono floats at `Audio::sampleRate`.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    /// Starts a clip on a new voice and returns it (or -1).
+    virtual int Play(int clip, float volume, bool loop) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+};
+
+class Audio {
+public:
+    static constexpr int sampleRate = 44100;
+    /// Registers a clip (start-up); returns its id. The same name again replaces it.
+    static int RegisterClip(const std::string& name, std::vector<float> samples);
+    static int FindClip(const std::string& name);  ///< -1 when unknown
+    static int clipCount();
+    static const std::vector<float>& Samples(int clip);
+    static const std::string& ClipName(int clip);
+    static float ClipSeconds(int clip);
+    static AudioDevice& Device();
+    /// Engine side: the back end's device (nullptr: a silent device that keeps time).
+    static void SetDevice(AudioDevice* device);
+};

@@ -1,0 +1,195 @@
+// The built-in components. Behaviours write their fields; the draw list, the trigger
+// detection, the animator, the particles and the audio back end read them.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Sprite.h"
+
+/// Draw order is layer, then sorting order, then tree order.
+enum class SortLayer { Background = 0, Field = 10, Ui = 20, Overlay = 30 };
+
+/// A picture drawn at the entity, centred, at the sprite's size times the entity's scale.
+class SpriteRenderer : public Component {
+    MW_COMPONENT(SpriteRenderer)
+public:
+    Sprite sprite;
+    Colour colour;                 ///< tint; colour.a is the sprite's alpha
+    int sortingOrder = 0;
+    SortLayer layer = SortLayer::Field;
+    Vec2 size{};                   ///< world size; {0,0} uses the sprite's own size
+    float flashAmount = 0;         ///< material float "_FlashAmount": 0 normal, 1 all white
+    bool raycastTarget = false;    ///< counts as an on-screen click target
+    void SetFloat(const std::string& property, float value);
+    float GetFloat(const std::string& property) const;
+};
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+/// A user-interface picture with a fill amount (health hearts, progress).
+class Image : public Component {
+    MW_COMPONENT(Image)
+public:
+    Sprite sprite;
+    Colour colour;
+    float fillAmount = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int sortingOrder = 0;
+    SortLayer layer = SortLayer::Ui;
+    Vec2 size{};
+    bool raycastTarget = true;
+};
+
+enum class TextAlign { Left, Centre, Right };
+
+/// Rich text: `<color=#RRGGBB>…</color>` and `<b>…</b>` tags, wrapped in `box` when it has a width.
+class Text : public Component {
+    MW_COMPONENT(Text)
+public:
+    std::string text;
+    float fontSize = 0.4f;        ///< line height in world units (times the entity's scale)
+    Colour colour = Colour::Black();
+    Vec2 box{};                   ///< wrap width and box height in world units; 0 = unbounded
+    TextAlign align = TextAlign::Centre;
+    bool bold = false;
+    Colour outline{0, 0, 0, 0};   ///< a thin outline when its alpha is above 0
+    int sortingOrder = 0;
+    SortLayer layer = SortLayer::Field;
+};
+
+/// Alpha for a whole subtree, and whether the subtree takes pointer hits.
+class Group : public Component {
+    MW_COMPONENT(Group)
+public:
+    float alpha = 1;
+    bool blocksRaycasts = true;
+};
+
+/// One animated property of a clip; values are absolute and eased linearly between keys.
+enum class AnimProperty { Alpha, Scale, PositionX, PositionY, Rotation };
+struct AnimKey { float time; float value; };
+struct AnimTrack { AnimProperty property; std::vector<AnimKey> keys; };
+struct AnimClip { std::vector<AnimTrack> tracks; };
+
+/// Named triggers that play small clips on the entity (a banner's "show", a button's "endTurn").
+class Animator : public Component {
+    MW_COMPONENT(Animator)
+public:
+    std::map<std::string, AnimClip> clips;
+    void SetTrigger(const std::string& name);
+    /// The last trigger set, and how many were set: what tests look at.
+    std::string lastTrigger;
+    int triggerCount = 0;
+    /// Advances the running clip; called by the scene once a frame.
+    void Advance(float seconds);
+
+private:
+    const AnimClip* m_playing = nullptr;
+    float m_time = 0;
+};
+
+/// A burst of small pictures flying out from the entity, faded and shrunk over their life.
+class Particles : public Component {
+    MW_COMPONENT(Particles)
+public:
+    Sprite sprite;
+    int count = 12;
+    float lifetime = 0.6f;
+    float speedMin = 1, speedMax = 3;
+    float sizeStart = 0.3f, sizeEnd = 0;
+    Colour colourStart, colourEnd{1, 1, 1, 0};
+    float gravity = 0;
+    int sortingOrder = 0;
+    SortLayer layer = SortLayer::Field;
+    bool playOnStart = true;
+    void Play();
+    /// Advances the burst; called by the scene once a frame.
+    void Advance(float seconds);
+
+    struct Particle { Vec2 position, velocity; float age = 0; };
+    const std::vector<Particle>& live() const { return m_live; }
+
+private:
+    std::vector<Particle> m_live;
+    bool m_started = false;
+    friend class Scene;
+};
+
+enum class TriggerShape { Box, Circle };
+
+/// A 2D area that reports enter, stay (each fixed step) and leave to the behaviours of both
+/// entities. A disabled area reports nothing further.
+class TriggerArea : public Component {
+    MW_COMPONENT(TriggerArea)
+public:
+    TriggerShape shape = TriggerShape::Box;
+    Vec2 size{1, 1};    ///< box size in the entity's local units
+    float radius = 0.5f;
+    Vec2 offset{};
+};
+
+/// Plays one clip of the audio server from its start; playing again restarts it.
+class AudioSource : public Component {
+    MW_COMPONENT(AudioSource)
+public:
+    int clip = -1;       ///< clip id of the audio server
+    float volume = 1;
+    bool loop = false;
+    bool playOnAwake = false;
+    void Play();
+    void Stop();
+    bool isPlaying() const;
+    /// How often Play was called: what tests look at.
+    int playCount = 0;
+
+    AudioSource() = default;
+    AudioSource(const AudioSource& o);
+    ~AudioSource() override;
+
+private:
+    int m_voice = -1;
+};
+
+/// A horizontal slider of `size` (world units) that the pointer drags.
+class Slider : public Component {
+    MW_COMPONENT(Slider)
+public:
+    float value = 1, minValue = 0, maxValue = 1;
+    Vec2 size{3, 0.4f};
+    /// The pointer is dragging it (set by the scene's input step).
+    bool dragging = false;
+};
+
+/// A Bézier spline in the entity's local space; t in [0, 1] runs along its length.
+class Spline : public Component {
+    MW_COMPONENT(Spline)
+public:
+    struct Knot {
+        Vec3 position;
+        Vec3 tangentIn, tangentOut;  ///< relative to the position
+        Vec3 up{0, 0, -1};
+    };
+    std::vector<Knot> knots;
+    Vec3 EvaluatePosition(float t) const;
+    Vec3 EvaluateTangent(float t) const;
+    Vec3 EvaluateUp(float t) const;
+    Knot GetKnot(int index) const { return knots.at(index); }
+    void SetKnot(int index, const Knot& knot) { knots.at(index) = knot; }
+};
+
+/// The view: an orthographic camera showing `halfHeight` world units above and below its
+/// position, at 16:9 (letterboxed by the back end).
+class Camera : public Component {
+    MW_COMPONENT(Camera)
+public:
+    float halfHeight = 6;
+    float aspect = 16.f / 9.f;
+    Colour background = Colour::Hex(0x20242c);
+    /// World point under a screen point (pixels, origin top left) of a screen of `screen` pixels.
+    Vec2 ScreenToWorld(Vec2 pixel, Vec2 screen) const;
+    Vec2 WorldToScreen(Vec2 world, Vec2 screen) const;
+};

@@ -1,0 +1,30 @@
+// The engine: one back end, the current scene, and the frame function that drives them.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/Backend.h"
+#include "platform/DrawList.h"
+
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<Backend> backend, std::uint64_t seed = 1);
+    ~Engine();
+    static Engine& Get();
+    static bool Exists();
+
+    /// One frame: input, the scene's frame, a pending scene load, drawing. False once quitting.
+    bool Frame();
+    /// Input from a script instead of the back end, while `source` returns true.
+    void SetInputSource(std::function<bool(InputState&)> source);
+    Backend& backend() { return *m_backend; }
+    /// The draw list of the current scene as it stands.
+    const DrawList& BuildDrawList();
+    bool Screenshot(const std::string& path);
+
+private:
+    std::unique_ptr<Backend> m_backend;
+    std::function<bool(InputState&)> m_inputSource;
+    DrawList m_drawList;
+};

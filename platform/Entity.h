@@ -1,0 +1,129 @@
+// An entity of the scene tree: name, tag, active flag, parent and ordered children,
+// local transform (position, rotation about the view axis in degrees, scale) and components.
+// World values derive from the parent chain. Entities are made and destroyed by the Scene.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+class Scene;
+
+class Entity {
+public:
+    std::string name;
+    std::string tag;
+
+    // --- identity ---
+    EntityId id() const { return m_id; }
+    Ref<Entity> ref() { return Ref<Entity>(this); }
+    Scene& scene() const { return *m_scene; }
+    /// True for template entities, which live outside the scene tree and never run.
+    bool isTemplate() const { return m_isTemplate; }
+    /// True once Destroy has been asked for (the entity is still there until the frame's end).
+    bool isDestroying() const { return m_destroying; }
+
+    // --- tree ---
+    Entity* parent() const { return m_parent; }
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    Entity* GetChild(int index) const;
+    const std::vector<Entity*>& children() const { return m_children; }
+    /// Index among the parent's children.
+    int siblingIndex() const;
+    /// Re-parent (nullptr: to the scene root). With keepWorld the world transform is kept.
+    void SetParent(Entity* parent, bool keepWorld = false);
+    void SetSiblingIndex(int index);
+    /// Descendant by relative path "a/b/c" (names; first match at each level), or nullptr.
+    Entity* Find(std::string_view path) const;
+
+    // --- active flag ---
+    bool activeSelf() const { return m_active; }
+    bool activeInHierarchy() const;
+    /// Runs OnEnable / OnDisable of the behaviours whose activity changes.
+    void SetActive(bool active);
+
+    // --- transform ---
+    Vec3 localPosition{};
+    float localRotation = 0;  ///< degrees about the view axis, counter-clockwise
+    Vec3 localScale = Vec3::One();
+
+    Vec3 position() const;            ///< world position
+    void SetPosition(Vec3 world);
+    float rotation() const;           ///< world rotation, degrees
+    void SetRotation(float degrees);  ///< world rotation
+    Vec3 lossyScale() const;          ///< product of the scales up the chain
+    /// A point of this entity's local space in world space, and back.
+    Vec2 LocalToWorld(Vec2 local) const;
+    Vec2 WorldToLocal(Vec2 world) const;
+
+    // --- components ---
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& c = *owned;
+        Attach(std::move(owned));
+        return c;
+    }
+    /// First component of type T (or derived from it), or nullptr.
+    template <class T>
+    T* Get() const {
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    /// Like Get, searching this entity and then its descendants in tree order.
+    template <class T>
+    T* GetInChildren() const {
+        if (auto* t = Get<T>()) return t;
+        for (auto* ch : m_children)
+            if (auto* t = ch->GetInChildren<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+    ~Entity();
+
+private:
+    friend class Scene;
+    Entity() = default;
+    void Attach(std::unique_ptr<Component> c);
+
+    EntityId m_id{};
+    Scene* m_scene = nullptr;
+    Entity* m_parent = nullptr;
+    std::vector<Entity*> m_children;  // owned by the Scene's registry
+    std::vector<std::unique_ptr<Component>> m_components;
+    bool m_active = true;
+    bool m_isTemplate = false;
+    bool m_destroying = false;
+};
+
+// --- Ref<T> needs the complete Entity ---
+template <class T>
+Ref<T>::Ref(T* object) {
+    if (!object) return;
+    if constexpr (std::is_same_v<T, Entity>) {
+        m_id = object->id();
+    } else {
+        m_id = object->entity().id();
+    }
+    m_cache = object;
+}
+
+template <class T>
+T* Ref<T>::Get() const {
+    Entity* e = detail::Resolve(m_id);
+    if (!e) return nullptr;
+    if constexpr (std::is_same_v<T, Entity>) {
+        return e;
+    } else {
+        if (!m_cache) m_cache = e->template Get<T>();
+        return static_cast<T*>(m_cache);
+    }
+}

@@ -1,0 +1,25 @@
+// The pointer input of this frame: the mouse's primary button or the first touch.
+#pragma once
+#include "platform/Math.h"
+
+struct InputState {
+    Vec2 screen{};        ///< position in window pixels, origin top left
+    bool held = false;    ///< primary button or finger down
+    bool touch = false;   ///< came from a touch
+};
+
+class Input {
+public:
+    static Vec2 screenPosition();
+    /// The world point under the input position, through the main camera (z = 0).
+    static Vec3 worldPosition();
+    static bool GetButton();      ///< held
+    static bool GetButtonDown();  ///< pressed this frame
+    static bool GetButtonUp();    ///< released this frame
+    static void SetCursorVisible(bool visible);
+    static bool cursorVisible();
+
+    /// Engine side: the new state of this frame and the size of the screen it is measured on.
+    static void BeginFrame(const InputState& state, Vec2 screenSize);
+    static Vec2 screenSize();
+};

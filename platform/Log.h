@@ -1,0 +1,19 @@
+// Info and warning lines: printed to stderr by the app, captured for tests and the dump.
+#pragma once
+#include <string>
+#include <vector>
+
+enum class LogLevel { Info, Warning };
+struct LogEntry { LogLevel level; std::string text; };
+
+class Log {
+public:
+    static void Info(std::string text);
+    static void Warning(std::string text);
+    static const std::vector<LogEntry>& entries();
+    static void Clear();
+    /// Echo new lines to stderr (the app turns it on; tests leave it off).
+    static void SetEcho(bool echo);
+    /// True when a line with exactly this text was written.
+    static bool Contains(const std::string& text);
+};

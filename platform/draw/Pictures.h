@@ -1,0 +1,24 @@
+// The picture registry: every picture is painted in code with Cairo, once, at the size it
+// is registered with, and cached by the back end as a texture.
+#pragma once
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/Sprite.h"
+
+using Painter = std::function<void(cairo_t* cr, int width, int height)>;
+
+class Pictures {
+public:
+    /// Registers a picture of `pixels` size shown at `worldSize`; the same name again replaces it.
+    static Sprite Register(const std::string& name, int width, int height, Vec2 worldSize, Painter painter);
+    static int count();
+    static const std::string& Name(int id);
+    static Vec2 WorldSize(int id);
+    static int Width(int id);
+    static int Height(int id);
+    /// Paints picture `id` into a new ARGB32 image surface (the caller destroys it).
+    static cairo_surface_t* Paint(int id);
+};
