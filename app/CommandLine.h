@@ -1,0 +1,42 @@
+// The options of one run, read from the command line. Values are validated here, so the
+// rest of the app only sees sound ones; a bad argument yields one line naming it.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct Options {
+    bool english = false;
+    bool touch = false;
+    std::optional<std::uint64_t> seed;   ///< unset: a fresh seed each run
+    bool headless = false;
+    std::string script;
+    std::optional<double> maxSeconds;    ///< game time, then quit
+    std::string dump;                    ///< written at exit
+    std::string screenshot;              ///< written at exit
+    std::string settings;                ///< empty: the user's config folder
+    int scene = 0;
+    bool fullscreen = false;
+    int windowWidth = 1280, windowHeight = 720;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedCommandLine {
+    Options options;
+    std::string error;  ///< empty when the command line is sound
+};
+
+/// The language the environment asks for: LC_ALL, then LC_MESSAGES, then LANG; the first one
+/// that is set and not empty decides, and only a value starting with "zh" means Chinese.
+/// `getenv` is injectable for tests.
+bool LocalePrefersEnglish(const std::function<const char*(const char*)>& getenv);
+
+/// Reads the arguments after the program name; `english` is the default language.
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, bool english);
+
+/// The text of --help.
+std::string Usage();

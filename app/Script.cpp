@@ -1,0 +1,131 @@
+// The parser of scripts: one table row per command says what its arguments are, and every
+// number is checked here so that the player meets only sound commands.
+#include "app/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+enum class Args { None, Seconds, Count, Point, Drag, Text };
+
+struct Row {
+    std::string_view name;
+    Kind kind;
+    Args args;
+};
+
+constexpr Row rows[] = {
+    {"wait", Kind::Wait, Args::Seconds},
+    {"frames", Kind::Frames, Args::Count},
+    {"move", Kind::Move, Args::Point},
+    {"press", Kind::Press, Args::None},
+    {"release", Kind::Release, Args::None},
+    {"click", Kind::Click, Args::Point},
+    {"drag", Kind::Drag, Args::Drag},
+    {"touch", Kind::Touch, Args::Point},
+    {"lift", Kind::Lift, Args::None},
+    {"click-entity", Kind::ClickEntity, Args::Text},
+    {"dump", Kind::Dump, Args::Text},
+    {"screenshot", Kind::Screenshot, Args::Text},
+    {"quit", Kind::Quit, Args::None},
+};
+
+constexpr std::string_view blanks = " \t\r";
+
+std::string_view Trim(std::string_view s) {
+    auto first = s.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+std::string_view StripComment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || blanks.find(line[i - 1]) != std::string_view::npos)) return line.substr(0, i);
+    return line;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+    std::vector<std::string_view> words;
+    while (!(s = Trim(s)).empty()) {
+        auto end = std::min(s.find_first_of(blanks), s.size());
+        words.push_back(s.substr(0, end));
+        s = s.substr(end);
+    }
+    return words;
+}
+
+std::optional<double> Number(std::string_view word) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The reason a line's arguments are bad, or empty when they are sound.
+std::string ReadArgs(const Row& row, std::string_view rest, ScriptCommand& out) {
+    std::string usage = std::string(row.name);
+    if (row.args == Args::Text) {
+        out.text = Trim(rest);
+        return out.text.empty() ? usage + " needs a " + (row.kind == Kind::ClickEntity ? "path" : "file name") : "";
+    }
+    static constexpr std::string_view shapes[] = {"", " S", " N", " X Y", " X1 Y1 X2 Y2 S", ""};
+    usage += std::string(shapes[static_cast<int>(row.args)]);
+    auto words = Words(rest);
+    std::size_t wanted = row.args == Args::None ? 0 : row.args == Args::Point ? 2 : row.args == Args::Drag ? 5 : 1;
+    if (words.size() != wanted) return "expected '" + usage + "'";
+    for (auto word : words) {
+        auto value = Number(word);
+        if (!value) return "'" + std::string(word) + "' is not a number (expected '" + usage + "')";
+        out.numbers.push_back(*value);
+    }
+    double last = out.numbers.empty() ? 0 : out.numbers.back();
+    bool timed = row.args == Args::Seconds || row.args == Args::Drag;
+    if (timed && last < 0) return "seconds must be 0 or more";
+    if (row.args == Args::Count && (last < 0 || last != std::floor(last) || last > 1e9))
+        return "frames must be a whole number from 0 to 1000000000";
+    return {};
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view source, const std::string& name) {
+    ParsedScript result;
+    int lineNumber = 0;
+    while (!source.empty()) {
+        auto end = std::min(source.find('\n'), source.size());
+        std::string_view line = Trim(StripComment(source.substr(0, end)));
+        source = source.substr(std::min(end + 1, source.size()));
+        ++lineNumber;
+        if (line.empty()) continue;
+        auto nameEnd = std::min(line.find_first_of(blanks), line.size());
+        std::string_view word = line.substr(0, nameEnd);
+        const Row* row = nullptr;
+        for (const Row& r : rows)
+            if (r.name == word) row = &r;
+        std::string why;
+        ScriptCommand command{row ? row->kind : Kind::Quit, lineNumber, {}, {}};
+        if (!row) why = "unknown command '" + std::string(word) + "'";
+        else why = ReadArgs(*row, line.substr(nameEnd), command);
+        if (!why.empty()) {
+            result.commands.clear();
+            result.error = name + ":" + std::to_string(lineNumber) + ": " + why;
+            return result;
+        }
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+ParsedScript LoadScript(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (file) text << file.rdbuf();
+    if (!file || file.bad()) return {{}, "cannot read the script '" + path + "'"};
+    return ParseScript(text.str(), path);
+}

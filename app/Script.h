@@ -1,0 +1,24 @@
+// Scripts: input for a run, one command a line, read whole before the game starts so that a
+// bad line stops the run before anything happens. `#` at the start of a line or after a blank
+// starts a comment (a `#` inside a word, as in the path "Canvas/卡牌#2", does not).
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ScriptCommand {
+    enum class Kind { Wait, Frames, Move, Press, Release, Click, Drag, Touch, Lift, ClickEntity, Dump, Screenshot, Quit };
+    Kind kind;
+    int line;
+    std::vector<double> numbers;  ///< seconds, frames or world coordinates, in the line's order
+    std::string text;             ///< the path or file name of the line
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    std::string error;  ///< "FILE:LINE: why" for the first bad line; empty when sound
+};
+
+/// `name` only labels the errors.
+ParsedScript ParseScript(std::string_view source, const std::string& name);
+ParsedScript LoadScript(const std::string& path);

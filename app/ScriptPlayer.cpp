@@ -1,0 +1,120 @@
+// A command becomes a few stretches of pointer state when it begins (so a click-entity aims
+// at where its entity is at that moment); each frame the current stretch is delivered until
+// its frames and game time are used up.
+#include "app/ScriptPlayer.h"
+
+#include <algorithm>
+
+#include "app/EntityPattern.h"
+#include "platform/Components.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+
+namespace {
+// Frames a new pointer position is held still before a press, at the least.
+constexpr int hoverFrames = 3;
+// Sums of frame times are compared with this slack, so 60 frames of 1/60 s make 1 s.
+constexpr double slack = 1e-6;
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Writer dump, Writer screenshot)
+    : m_commands(std::move(commands)), m_dump(std::move(dump)), m_screenshot(std::move(screenshot)) {}
+
+bool ScriptPlayer::Next(InputState& input) {
+    while (m_index < m_commands.size()) {
+        const ScriptCommand& command = m_commands[m_index];
+        if (!m_begun) {
+            m_begun = true;
+            m_stretches.clear();
+            m_stretch = 0;
+            m_frames = 0;
+            m_elapsed = 0;
+            if (!Begin(command)) return false;
+        }
+        if (m_stretch == m_stretches.size()) {
+            ++m_index;
+            m_begun = false;
+            continue;
+        }
+        const Stretch& s = m_stretches[m_stretch];
+        bool fixedStepSeen = !s.untilFixedStep || m_elapsed + slack >= Time::fixedDeltaTime || Time::timeScale() == 0;
+        m_held = s.held;
+        m_touch = s.touch;
+        if (m_frames >= s.minFrames && m_elapsed + slack >= s.seconds && fixedStepSeen) {
+            m_world = s.to;
+            ++m_stretch;
+            m_frames = 0;
+            m_elapsed = 0;
+            continue;
+        }
+        float t = s.seconds > 0 ? static_cast<float>(std::min(1.0, m_elapsed / s.seconds)) : 1.f;
+        m_world = s.from + (s.to - s.from) * t;
+        ++m_frames;
+        m_elapsed += Time::deltaTime();
+
+        input.held = m_held;
+        input.touch = m_touch;
+        if (Entity* camera = Scene::Current().mainCamera())
+            if (auto* view = camera->Get<Camera>())
+                input.screen = view->WorldToScreen(m_world, Engine::Get().backend().screenSize());
+        return true;
+    }
+    return false;
+}
+
+void ScriptPlayer::Hover(Vec2 at, bool held) {
+    m_stretches.push_back({at, at, held, false, hoverFrames, 0, true});
+}
+
+bool ScriptPlayer::Begin(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    auto point = [&](int i) { return Vec2(static_cast<float>(c.numbers[i]), static_cast<float>(c.numbers[i + 1])); };
+    auto one = [&](Vec2 at, bool held, bool touch) { m_stretches.push_back({at, at, held, touch, 1, 0, false}); };
+    auto click = [&](Vec2 at) {
+        Hover(at, false);
+        one(at, true, false);
+        one(at, false, false);
+    };
+    switch (c.kind) {
+    case Kind::Wait: m_stretches.push_back({m_world, m_world, m_held, m_touch, 0, c.numbers[0], false}); break;
+    case Kind::Frames:
+        m_stretches.push_back({m_world, m_world, m_held, m_touch, static_cast<int>(c.numbers[0]), 0, false});
+        break;
+    case Kind::Move: one(point(0), m_held, false); break;
+    case Kind::Press: one(m_world, true, false); break;
+    case Kind::Release: one(m_world, false, false); break;
+    case Kind::Click: click(point(0)); break;
+    case Kind::Drag:
+        Hover(point(0), false);
+        one(point(0), true, false);
+        m_stretches.push_back({point(0), point(2), true, false, 0, c.numbers[4], false});
+        Hover(point(2), true);
+        one(point(2), false, false);
+        break;
+    case Kind::Touch: one(point(0), true, true); break;
+    case Kind::Lift: one(m_world, false, true); break;
+    case Kind::ClickEntity: {
+        Entity* target = FindActiveByPattern(Scene::Current(), c.text);
+        if (!target) {
+            Fail(c, "no active entity matches '" + c.text + "'");
+            return false;
+        }
+        click(target->position().xy());
+        break;
+    }
+    case Kind::Dump: m_outputFailed |= !m_dump(c.text); break;
+    case Kind::Screenshot: m_outputFailed |= !m_screenshot(c.text); break;
+    case Kind::Quit:
+        SceneManager::Quit();
+        m_index = m_commands.size();
+        return false;
+    }
+    return true;
+}
+
+void ScriptPlayer::Fail(const ScriptCommand& command, const std::string& why) {
+    m_error = std::to_string(command.line) + ": " + why;
+    m_index = m_commands.size();
+}
