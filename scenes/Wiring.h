@@ -1,0 +1,12 @@
+// The game's behaviours are attached to the scene's entities by these functions, one per
+// area, called by the game scene's builder in this order once its tree stands.
+#pragma once
+
+class Scene;
+struct Content;
+
+void WireTurn(Scene& scene, const Content& content);
+void WireCards(Scene& scene, const Content& content);
+void WireEmotions(Scene& scene, const Content& content);
+void WireEffects(Scene& scene, const Content& content);
+void WireEvents(Scene& scene, const Content& content);

@@ -1,0 +1,3 @@
+#include "scenes/Wiring.h"
+
+void WireEvents(Scene&, const Content&) {}

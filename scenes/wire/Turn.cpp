@@ -1,0 +1,3 @@
+#include "scenes/Wiring.h"
+
+void WireTurn(Scene&, const Content&) {}
