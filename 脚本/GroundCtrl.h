@@ -1,0 +1,34 @@
+// The list of ground tiles in child order, and the placement rules of the grid: the limit of
+// listed emotions, the free-tile draw and the placing of a clone on a tile.
+#pragma once
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+class Emotion;
+class Ground;
+
+class GroundCtrl : public Behaviour {
+    MW_BEHAVIOUR(GroundCtrl)
+public:
+    std::vector<Ref<Entity>> groundList;
+
+    static GroundCtrl* Instance();
+    void Describe(Fields& f) override;
+    void Start() override;
+
+    /// The grid's limit: with more than 23 emotions listed, random placements are refused.
+    static bool IsCrowded();
+    /// A tile drawn uniformly among the free ones, or nullptr (after logging "地块已满！")
+    /// when every tile is taken.
+    Ground* DrawFreeTile() const;
+    /// Clones `emo` at `tile`, unrotated, with "show" on its body; the clone and the tile name
+    /// each other and the clone enters its list (at the front or the back).
+    static Emotion* Place(Entity& emo, Ground& tile, bool atFront);
+    /// Places `emo` on a random free tile, flying from `from`, with 2 × dayNum − 2 more health
+    /// (the placement of desk events and of the anxious emotion). nullptr when refused.
+    Emotion* FlyIn(Entity& emo, Vec3 from);
+
+private:
+    static Ref<GroundCtrl> s_instance;
+};
