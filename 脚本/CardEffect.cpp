@@ -1,0 +1,3 @@
+#include "脚本/CardEffect.h"
+
+void CardEffect::UseEffect() {}

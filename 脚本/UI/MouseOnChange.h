@@ -1,0 +1,20 @@
+// The end-turn button: grows while the pointer rests on it and ends the player's turn when
+// its on-screen area is clicked, if ending is allowed. Relies on RoundCtrl, MouseCtrl, PlayerCtrl.
+#pragma once
+#include "platform/Behaviour.h"
+
+class MouseOnChange : public Behaviour {
+    MW_BEHAVIOUR(MouseOnChange)
+public:
+    void Describe(Fields& f) override;
+    void Update() override;
+    void OnTriggerEnter(Entity& other) override;
+    void OnTriggerExit(Entity& other) override;
+
+    /// Ends the turn unless the turn is not the player's, a panel is open or the game is over.
+    void EndTurn();
+
+private:
+    /// The press started on the button's on-screen area.
+    bool m_pressed = false;
+};
