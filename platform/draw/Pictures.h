@@ -19,6 +19,7 @@ public:
     static Vec2 WorldSize(int id);
     static int Width(int id);
     static int Height(int id);
-    /// Paints picture `id` into a new ARGB32 image surface (the caller destroys it).
-    static cairo_surface_t* Paint(int id);
+    /// Paints picture `id` into a new ARGB32 image surface of its size times `scale`
+    /// (the caller destroys it).
+    static cairo_surface_t* Paint(int id, float scale = 1);
 };

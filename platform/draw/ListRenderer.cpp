@@ -1,0 +1,129 @@
+#include "platform/draw/ListRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/draw/Pictures.h"
+#include "platform/draw/Surfaces.h"
+#include "platform/draw/TextPainter.h"
+
+namespace {
+Uint8 Byte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.f, 1.f) * 255)); }
+
+template <class T>
+void AppendBytes(std::string& key, const T& value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    key.append(bytes, sizeof(T));
+}
+
+std::string TextKey(const TextStyle& s) {
+    std::string key = "t";
+    for (float f : {s.fontSize, s.colour.r, s.colour.g, s.colour.b, s.box.x, s.box.y, s.outline.r, s.outline.g,
+                    s.outline.b, s.outline.a})
+        AppendBytes(key, f);
+    AppendBytes(key, s.align);
+    AppendBytes(key, s.bold);
+    return key + s.text;
+}
+
+void SetMods(SDL_Texture* texture, Colour tint, float alpha, SDL_BlendMode blend) {
+    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(texture, Byte(alpha));
+    SDL_SetTextureBlendMode(texture, blend);
+}
+}  // namespace
+
+void ListRenderer::Draw(const DrawList& list, Vec2 screen) {
+    Viewport view = Viewport::Fit(list, screen);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    SDL_Rect bounds{static_cast<int>(std::lround(view.left)), static_cast<int>(std::lround(view.top)),
+                    static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
+    const Colour& bg = list.background;
+    SDL_SetRenderDrawColor(m_renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderFillRect(m_renderer, &bounds);
+    // Nothing spills into the bars, whatever the window's shape.
+    SDL_RenderSetClipRect(m_renderer, &bounds);
+    for (const DrawItem& item : list.items) {
+        if (item.kind == DrawItem::Kind::Picture) DrawPicture(item, view);
+        else if (item.text >= 0 && item.text < static_cast<int>(list.texts.size())) DrawText(item, list.texts[item.text], view);
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_cache.EndFrame();
+}
+
+void ListRenderer::DrawPicture(const DrawItem& item, const Viewport& view) {
+    int id = item.sprite;
+    float fill = std::clamp(item.fill, 0.f, 1.f);
+    Vec2 pixels{std::abs(item.size.x) * view.pixelsPerUnit, std::abs(item.size.y) * view.pixelsPerUnit};
+    if (id < 0 || id >= Pictures::count() || item.colour.a <= 0 || fill <= 0 || pixels.x <= 0 || pixels.y <= 0) return;
+    float scale = std::max(pixels.x / Pictures::Width(id), pixels.y / Pictures::Height(id));
+    bool radial = item.fillMethod == FillMethod::Radial360 && fill < 1;
+    int percent = static_cast<int>(std::lround(fill * 100));
+    if (radial && percent == 0) return;
+
+    auto texture = [&](bool silhouette) {
+        std::string key = (silhouette ? "s" : "p") + std::to_string(id) + (radial ? "r" + std::to_string(percent) : "");
+        return m_cache.Get(key, scale, [&](float s) {
+            cairo_surface_t* surface = Pictures::Paint(id, s);
+            if (radial) MaskRadial(surface, percent / 100.f);
+            if (silhouette) Whiten(surface);
+            return TextureCache::Painted{surface, s};
+        });
+    };
+    const TextureCache::Texture* t = texture(false);
+    if (!t) return;
+
+    SDL_Rect crop{0, 0, t->width, t->height};
+    Vec2 size = item.size, offset;
+    if (!radial && fill < 1 && item.fillMethod == FillMethod::Horizontal) {
+        crop.w = std::max(1, static_cast<int>(std::lround(t->width * fill)));
+        float kept = static_cast<float>(crop.w) / t->width;
+        offset.x = (kept - 1) / 2 * size.x;  // the left part stays
+        size.x *= kept;
+    } else if (!radial && fill < 1 && item.fillMethod == FillMethod::Vertical) {
+        crop.h = std::max(1, static_cast<int>(std::lround(t->height * fill)));
+        crop.y = t->height - crop.h;
+        float kept = static_cast<float>(crop.h) / t->height;
+        offset.y = (kept - 1) / 2 * size.y;  // the bottom part stays
+        size.y *= kept;
+    }
+    SetMods(t->texture, item.colour, item.colour.a, SDL_BLENDMODE_BLEND);
+    Copy(*t, crop, item, offset, size, view);
+
+    // A flash adds a white copy of the same shape; it fades with the picture.
+    if (item.flash <= 0) return;
+    const TextureCache::Texture* white = texture(true);
+    if (!white) return;
+    SetMods(white->texture, Colour::White(), std::min(item.flash, 1.f) * item.colour.a, SDL_BLENDMODE_ADD);
+    Copy(*white, crop, item, offset, size, view);
+}
+
+void ListRenderer::DrawText(const DrawItem& item, const TextStyle& style, const Viewport& view) {
+    float ppu = view.pixelsPerUnit * std::abs(item.size.y);
+    if (item.colour.a <= 0 || ppu <= 0 || item.size.x == 0 || style.fontSize <= 0) return;
+    const TextureCache::Texture* t = m_cache.Get(TextKey(style), ppu, [&](float s) {
+        PaintedText painted = PaintText(style, s);
+        return TextureCache::Painted{painted.surface, painted.pixelsPerUnit};
+    });
+    if (!t) return;
+    // Only the item's alpha tints a text: its colours are the style's and the colour tags'.
+    SetMods(t->texture, Colour::White(), item.colour.a, SDL_BLENDMODE_BLEND);
+    Vec2 size{t->width / t->scale * item.size.x, t->height / t->scale * item.size.y};
+    Copy(*t, SDL_Rect{0, 0, t->width, t->height}, item, {}, size, view);
+}
+
+void ListRenderer::Copy(const TextureCache::Texture& t, const SDL_Rect& crop, const DrawItem& item, Vec2 offset,
+                        Vec2 size, const Viewport& view) {
+    Vec2 centre = view.ToScreen(item.position + math::Rotate(offset, item.rotation));
+    float w = std::abs(size.x) * view.pixelsPerUnit, h = std::abs(size.y) * view.pixelsPerUnit;
+    SDL_FRect target{centre.x - w / 2, centre.y - h / 2, w, h};
+    int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
+    SDL_RenderCopyExF(m_renderer, t.texture, &crop, &target, -item.rotation, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}

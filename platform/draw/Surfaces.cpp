@@ -1,0 +1,74 @@
+#include "platform/draw/Surfaces.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Math.h"
+
+namespace {
+template <class Fn>
+void ForEachPixel(cairo_surface_t* surface, Fn&& fn) {
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) row[x] = fn(row[x]);
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+std::uint32_t Unpremultiply(std::uint32_t p) {
+    std::uint32_t a = p >> 24;
+    if (a == 0 || a == 255) return a == 0 ? 0 : p;
+    auto channel = [&](int shift) { return (((p >> shift) & 255) * 255 + a / 2) / a << shift; };
+    return a << 24 | channel(16) | channel(8) | channel(0);
+}
+}  // namespace
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, cairo_surface_t* surface) {
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    // Cairo's ARGB32 and SDL's ARGB8888 are both native-endian 32-bit words.
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) {
+        Log::Warning(std::string("texture not made: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y) * w + x] = Unpremultiply(row[x]);
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+void Whiten(cairo_surface_t* surface) {
+    ForEachPixel(surface, [](std::uint32_t p) {
+        std::uint32_t a = p >> 24;
+        return a << 24 | a << 16 | a << 8 | a;  // premultiplied white
+    });
+}
+
+void MaskRadial(cairo_surface_t* surface, float fill) {
+    double w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    cairo_t* cr = cairo_create(surface);
+    // Cairo's angles grow clockwise on screen; the bottom is a quarter turn from +x.
+    double start = math::Pi / 2;
+    cairo_move_to(cr, w / 2, h / 2);
+    cairo_arc(cr, w / 2, h / 2, std::hypot(w, h), start, start + 2 * math::Pi * fill);
+    cairo_close_path(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+}

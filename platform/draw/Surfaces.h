@@ -1,0 +1,12 @@
+// Image surfaces painted by Cairo, turned into what the renderer draws: a texture, a white
+// silhouette (for flashes) and a radially filled copy.
+#pragma once
+#include <SDL.h>
+#include <cairo.h>
+
+/// A static texture with straight alpha (SDL blends unpremultiplied colours); nullptr on failure.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, cairo_surface_t* surface);
+/// Every pixel made white, its alpha kept.
+void Whiten(cairo_surface_t* surface);
+/// Keeps the share `fill` of a full turn, starting at the bottom and going clockwise.
+void MaskRadial(cairo_surface_t* surface, float fill);
