@@ -1,0 +1,28 @@
+#include "脚本/Music.h"
+
+#include "platform/Entity.h"
+
+Music* Music::Instance() {
+    static Ref<Music> s_instance;
+    return FindInstance(s_instance);
+}
+
+void Music::Describe(Fields& f) {
+    f("music", music);
+    f("sound", sound);
+    f("soundUI", soundUI);
+}
+
+void Music::Start() {
+    for (Entity* child : entity().children()) {
+        AudioSource* source = child->Get<AudioSource>();
+        music.push_back(source);
+        sound.push_back(source->volume);
+    }
+}
+
+void Music::Update() {
+    if (!soundUI) return;
+    float value = soundUI->Get<Slider>()->value;
+    for (size_t i = 0; i < music.size(); ++i) music[i]->volume = value * sound[i];
+}

@@ -1,0 +1,12 @@
+// The desk events: which one comes between turns, showing it, and its result on the desk.
+#pragma once
+#include "platform/Behaviour.h"
+
+class EventCtrl : public Behaviour {
+    MW_BEHAVIOUR(EventCtrl)
+public:
+    static EventCtrl* Instance();
+    void Describe(Fields& f) override;
+    /// Shows one event: the full-grid one, the final one, or one from the pools.
+    void InsEvent(bool isFull, bool isFinal);
+};
