@@ -83,6 +83,5 @@ public:
 
 private:
     void Die();
-    void Hover();
     Text* m_label = nullptr;  // cached at Start for the frame step
 };

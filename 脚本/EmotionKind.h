@@ -4,6 +4,9 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/Ref.h"
 
 #include "脚本/GameTypes.h"
 
@@ -31,10 +34,12 @@ public:
     virtual int PlayerDamage(const Emotion&) const;
 
 protected:
-    /// Tiles of groundList that neighbour `self`'s tile, in tile order or reversed.
-    static void ForNeighbours(const Emotion& self, bool lastFirst, const std::function<void(Ground&)>& fn);
-    /// The living emotion standing on a tile, or nullptr.
-    static Emotion* LivingOn(const Ground& tile);
+    /// The emotion standing on a tile (dead or alive), or nullptr.
+    static Emotion* StandingOn(const Ground& tile);
+    /// Every entry of a list that is still there, first to last, re-reading the size.
+    static void ForEach(std::vector<Ref<Entity>>& list, const std::function<void(Emotion&)>& fn);
     /// `HurtBullet`(entry, damage) at every entry of posEmoList, first to last.
     static void ShootEveryPositive(Emotion& self, int damage);
+    /// The shake of an emotion that finds nothing to act on.
+    static void Shake(Emotion& self);
 };

@@ -1,6 +1,7 @@
 // The list of ground tiles in child order, and the placement rules of the grid: the limit of
 // listed emotions, the free-tile draw and the placing of a clone on a tile.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -28,6 +29,9 @@ public:
     /// Places `emo` on a random free tile, flying from `from`, with 2 × dayNum − 2 more health
     /// (the placement of desk events and of the anxious emotion). nullptr when refused.
     Emotion* FlyIn(Entity& emo, Vec3 from);
+    /// The first neighbour of `of` in tile order (or from the last tile when `lastFirst`) for
+    /// which `pick` is true, or nullptr. `pick` may act on each tile and return false to go on.
+    Ground* FirstNeighbour(const Ground& of, bool lastFirst, const std::function<bool(Ground&)>& pick) const;
 
 private:
     static Ref<GroundCtrl> s_instance;

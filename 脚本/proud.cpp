@@ -1,0 +1,5 @@
+#include "脚本/proud.h"
+
+#include "脚本/Emotion.h"
+
+void proud::Act(Emotion& self) const { self.AddBuff(1); }
