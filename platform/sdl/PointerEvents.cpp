@@ -1,0 +1,56 @@
+#include "platform/sdl/PointerEvents.h"
+
+void PointerEvents::BeginFrame() {
+    if (m_releaseDue) m_state.held = false;
+    m_releaseDue = false;
+    m_pressedThisFrame = false;
+}
+
+void PointerEvents::Press(Vec2 at, bool touch) {
+    m_state.screen = at;
+    m_state.touch = touch;
+    m_state.held = true;
+    m_pressedThisFrame = true;
+}
+
+void PointerEvents::Release() {
+    // A click shorter than a frame still shows the game a held frame.
+    if (m_pressedThisFrame) m_releaseDue = true;
+    else m_state.held = false;
+}
+
+void PointerEvents::Handle(const SDL_Event& e, Vec2 window, Vec2 output) {
+    Vec2 perPoint{window.x > 0 ? output.x / window.x : 1, window.y > 0 ? output.y / window.y : 1};
+    auto mouseAt = [&](int x, int y) { return Vec2{x * perPoint.x, y * perPoint.y}; };
+    auto fingerAt = [&](const SDL_TouchFingerEvent& f) { return Vec2{f.x * output.x, f.y * output.y}; };
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || m_fingerDown) break;
+            m_state.screen = mouseAt(e.motion.x, e.motion.y);
+            m_state.touch = false;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && !m_fingerDown && e.button.button == SDL_BUTTON_LEFT)
+                Press(mouseAt(e.button.x, e.button.y), false);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && !m_fingerDown && e.button.button == SDL_BUTTON_LEFT) Release();
+            break;
+        case SDL_FINGERDOWN:
+            if (m_fingerDown) break;
+            m_fingerDown = true;
+            m_finger = e.tfinger.fingerId;
+            Press(fingerAt(e.tfinger), true);
+            break;
+        case SDL_FINGERMOTION:
+            if (m_fingerDown && e.tfinger.fingerId == m_finger) m_state.screen = fingerAt(e.tfinger);
+            break;
+        case SDL_FINGERUP:
+            if (!m_fingerDown || e.tfinger.fingerId != m_finger) break;
+            m_fingerDown = false;
+            m_state.screen = fingerAt(e.tfinger);
+            Release();
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,123 @@
+// The window, its renderer (on the GPU when there is one, else in software), the pointer,
+// F11 for full screen, the real clock and the sound device.
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/draw/ListRenderer.h"
+#include "platform/draw/Owned.h"
+#include "platform/draw/Render.h"
+#include "platform/sdl/PointerEvents.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace {
+constexpr float longestFrame = 0.1f;  // after a stall the game steps on instead of leaping
+
+// The video subsystem for as long as the window lives.
+struct Video {
+    Video() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() +
+                                     "); run with --headless to play without a display");
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+SDL_Window* OpenWindow(const SdlOptions& o) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow("moodweek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          std::max(o.width, 320), std::max(o.height, 180), flags);
+    if (!window)
+        throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() +
+                                 "); run with --headless to play without a display");
+    SDL_SetWindowMinimumSize(window, 320, 180);
+    return window;
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("drawing with ") + info.name);
+    return renderer;
+}
+
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(const SdlOptions& options)
+        : m_window(OpenWindow(options)), m_renderer(OpenRenderer(m_window.get())), m_drawing(m_renderer.get()),
+          m_audio(SdlAudio::Open()), m_lastCounter(SDL_GetPerformanceCounter()) {}
+
+    bool Poll(InputState& input) override {
+        m_pointer.BeginFrame();
+        bool open = true;
+        Vec2 window = WindowPoints(), output = screenSize();
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+            if (e.type == SDL_QUIT) open = false;
+            else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+            else m_pointer.Handle(e, window, output);
+        }
+        input = m_pointer.state();
+        return open;
+    }
+
+    float FrameSeconds() override {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double seconds = static_cast<double>(now - m_lastCounter) / SDL_GetPerformanceFrequency();
+        m_lastCounter = now;
+        return std::clamp(static_cast<float>(seconds), 0.f, longestFrame);
+    }
+
+    Vec2 screenSize() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(m_renderer.get(), &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+
+    void Present(const DrawList& list) override {
+        m_drawing.Draw(list, screenSize());
+        SDL_RenderPresent(m_renderer.get());
+    }
+
+    bool Screenshot(const DrawList& list, const std::string& path) override {
+        Vec2 size = screenSize();
+        return RenderToPng(list, path, static_cast<int>(size.x), static_cast<int>(size.y));
+    }
+
+    AudioDevice* audio() override { return m_audio.get(); }
+
+    void SetCursorVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+private:
+    Vec2 WindowPoints() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(m_window.get(), &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+
+    void ToggleFullscreen() {
+        bool full = SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (SDL_SetWindowFullscreen(m_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            Log::Warning(std::string("full screen not switched: ") + SDL_GetError());
+    }
+
+    // Members are destroyed in reverse: sound, textures, renderer, window, then video.
+    Video m_video;
+    Owned<SDL_Window, SDL_DestroyWindow> m_window;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
+    ListRenderer m_drawing;
+    std::unique_ptr<SdlAudio> m_audio;
+    PointerEvents m_pointer;
+    Uint64 m_lastCounter;
+};
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options) { return std::make_unique<SdlBackend>(options); }

@@ -1,0 +1,14 @@
+// The real back end: a window with mouse, touch and sound through SDL2.
+#pragma once
+#include <memory>
+
+#include "platform/Backend.h"
+
+struct SdlOptions {
+    bool fullscreen = false;
+    int width = 1280, height = 720;  ///< window size in screen points
+};
+
+/// Opens the window; throws std::runtime_error (suggesting --headless) when there is no display.
+/// Without a sound device the game runs silent after one warning.
+std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options);

@@ -1,0 +1,52 @@
+// The window back end on SDL's off-screen video driver: it opens, reports its size, draws,
+// takes screenshots and closes; with no display it fails with one line that names --headless.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/sdl/SdlBackend.h"
+
+TEST(SdlBackend, OpensDrawsAndClosesWithoutAScreen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto backend = MakeSdlBackend({false, 800, 450});
+    EXPECT_EQ(backend->screenSize(), Vec2(800, 450));
+    EXPECT_NE(backend->audio(), nullptr);
+
+    InputState input;
+    EXPECT_TRUE(backend->Poll(input));
+    float seconds = backend->FrameSeconds();
+    EXPECT_GE(seconds, 0.f);
+    EXPECT_LE(seconds, 0.1f);
+
+    DrawList list;
+    list.background = Colour::Hex(0x336699);
+    backend->Present(list);
+    auto path = std::filesystem::temp_directory_path() / ("moodweek-window-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(backend->Screenshot(list, path.string()));
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    std::filesystem::remove(path);
+    EXPECT_EQ(cairo_image_surface_get_width(png), 800);
+    EXPECT_EQ(cairo_image_surface_get_height(png), 450);
+    cairo_surface_destroy(png);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(backend->Poll(input));
+}
+
+TEST(SdlBackend, NoDisplayIsOneClearErrorNamingHeadless) {
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    try {
+        MakeSdlBackend({});
+        FAIL() << "a window opened without a display";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("--headless"), std::string::npos) << e.what();
+    }
+}
