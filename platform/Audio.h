@@ -15,6 +15,27 @@ public:
     virtual bool IsPlaying(int voice) const = 0;
 };
 
+/// Plays nothing but keeps each voice's time, so that a voice reads as playing for as long
+/// as its clip lasts. The engine's device when no back end provides one.
+class SilentAudioDevice : public AudioDevice {
+public:
+    int Play(int clip, float volume, bool loop) override;
+    void Stop(int voice) override;
+    void SetVolume(int voice, float volume) override;
+    bool IsPlaying(int voice) const override;
+    float Volume(int voice) const;  ///< the voice's last volume (0 for an unknown voice)
+
+private:
+    struct Voice {
+        int clip;
+        float volume;
+        bool loop;
+        double start;
+        bool stopped = false;
+    };
+    std::vector<Voice> m_voices;
+};
+
 class Audio {
 public:
     static constexpr int sampleRate = 44100;

@@ -10,6 +10,12 @@
 #include "platform/Fields.h"
 #include "platform/Sequence.h"
 
+class Behaviour;
+namespace lifecycle {
+void Activate(Behaviour& b);
+void Deactivate(Behaviour& b);
+}  // namespace lifecycle
+
 class Behaviour : public Component {
 public:
     virtual void Awake() {}
@@ -45,6 +51,8 @@ protected:
 
 private:
     friend class Scene;
+    friend void lifecycle::Activate(Behaviour& b);
+    friend void lifecycle::Deactivate(Behaviour& b);
     bool m_started = false;
     bool m_awoken = false;
 };

@@ -88,7 +88,7 @@ public:
     void Advance(float seconds);
 
 private:
-    const AnimClip* m_playing = nullptr;
+    std::string m_playing;  // by name, so that a cloned animator plays its own clips
     float m_time = 0;
 };
 
@@ -150,8 +150,15 @@ public:
     AudioSource(const AudioSource& o);
     ~AudioSource() override;
 
+    /// Engine side: plays once, at the first frame, when playOnAwake is set.
+    void PlayOnAwakeOnce();
+    /// Engine side: hands a changed volume to the playing voice.
+    void SyncVolume();
+
 private:
     int m_voice = -1;
+    float m_sentVolume = -1;
+    bool m_awakeDone = false;
 };
 
 /// A horizontal slider of `size` (world units) that the pointer drags.
@@ -162,9 +169,12 @@ public:
     Vec2 size{3, 0.4f};
     /// The pointer is dragging it (set by the scene's input step).
     bool dragging = false;
+    /// Engine side: starts a drag on a press inside the box, follows the held pointer, ends on release.
+    void TrackPointer();
 };
 
 /// A Bézier spline in the entity's local space; t in [0, 1] runs along its length.
+/// Positions, tangents (unit derivative) and ups are given in that same local space.
 class Spline : public Component {
     MW_COMPONENT(Spline)
 public:

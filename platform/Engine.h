@@ -27,4 +27,6 @@ private:
     std::unique_ptr<Backend> m_backend;
     std::function<bool(InputState&)> m_inputSource;
     DrawList m_drawList;
+    InputState m_input;  // held between frames: a back end reports changes only
+    bool m_cursorVisible = true;
 };

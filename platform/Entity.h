@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
@@ -12,6 +13,7 @@
 #include "platform/Ref.h"
 
 class Scene;
+class Behaviour;
 
 class Entity {
 public:
@@ -84,6 +86,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    /// The components that are behaviours, in the order they were added.
+    const std::vector<Behaviour*>& behaviours() const { return m_behaviours; }
 
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
@@ -91,14 +95,22 @@ public:
 
 private:
     friend class Scene;
+class Behaviour;
     Entity() = default;
     void Attach(std::unique_ptr<Component> c);
+    /// Adds without running Awake or OnEnable (cloning defers them until the copy is whole).
+    Component& AttachQuiet(std::unique_ptr<Component> c);
+    /// The active state of this subtree now, to tell behaviours what changes afterwards.
+    std::vector<std::pair<Entity*, bool>> CaptureActivity();
+    static void NotifyActivity(const std::vector<std::pair<Entity*, bool>>& before);
+    std::vector<Entity*>& siblings() const;
 
     EntityId m_id{};
     Scene* m_scene = nullptr;
     Entity* m_parent = nullptr;
     std::vector<Entity*> m_children;  // owned by the Scene's registry
     std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<Behaviour*> m_behaviours;
     bool m_active = true;
     bool m_isTemplate = false;
     bool m_destroying = false;

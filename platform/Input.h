@@ -16,10 +16,13 @@ public:
     static bool GetButton();      ///< held
     static bool GetButtonDown();  ///< pressed this frame
     static bool GetButtonUp();    ///< released this frame
+    static bool isTouch();        ///< this frame's input came from a touch
     static void SetCursorVisible(bool visible);
     static bool cursorVisible();
 
     /// Engine side: the new state of this frame and the size of the screen it is measured on.
     static void BeginFrame(const InputState& state, Vec2 screenSize);
     static Vec2 screenSize();
+    /// Engine side: nothing held, cursor shown (a new engine).
+    static void Reset();
 };

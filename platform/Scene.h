@@ -34,6 +34,8 @@ public:
     /// point inside the cloned subtree are re-pointed to the clone's own entities. The clone
     /// is named "NAME(Clone)"; Awake and OnEnable run inside this call.
     Entity& Clone(Entity& original, Vec3 position, float rotation, Entity* parent);
+    /// As above, keeping the original's local position, rotation and scale under `parent`.
+    Entity& Clone(Entity& original, Entity* parent);
     /// Destroyed at the end of this frame (delay 0) or when the delay of game time falls due.
     /// Destroying twice is harmless.
     void Destroy(Entity& e, float delay = 0);
@@ -58,18 +60,33 @@ public:
     void Visit(const std::function<bool(Entity&)>& fn) const;
     /// The path of an entity as the dump and click-entity name it ("Canvas/卡牌#2").
     std::string PathOf(const Entity& e) const;
+    /// The first active entity in tree order with an enabled Camera.
     Entity* mainCamera() const;
+    /// The topmost (last drawn) raycast-target sprite or image under a world point whose
+    /// ancestor groups all block raycasts; a group that does not makes its subtree transparent.
+    Entity* TopmostClickTarget(Vec2 world) const;
 
     // --- running ---
     /// One frame in the engine's order (see Scene.cpp); time and input are already advanced.
     void RunFrame();
     /// Appends every visible picture and text, in draw order.
     void CollectDraw(DrawList& out) const;
+    /// Fixed steps run since the scene started (a test waits on it for trigger reports).
+    long long fixedStepCount() const;
+    /// Engine side: runs `builder` with Awake and OnEnable held back until the scene is whole,
+    /// then runs them in tree order.
+    void Build(const std::function<void(Scene&)>& builder);
 
 private:
     friend class Behaviour;
     friend class Entity;
     struct Impl;
+    void DestroyNow(Entity& e);
+    void FlushDestructions();
+    /// The copied entities in tree order (the clone first), re-pointed, not yet awake.
+    std::vector<Entity*> CopyTree(const Entity& original, Entity* parent);
+    void AwakenSubtrees(const std::vector<Entity*>& entities);
+    std::vector<Entity*> TreeOrder() const;
     std::unique_ptr<Impl> m;
     int m_index;
     std::vector<Entity*> m_roots;

@@ -19,4 +19,6 @@ public:
     static Scene& LoadNow(int index);
     static Scene& LoadNow(const Builder& builder, int index = -1);
     static void Unload();
+    /// Engine side: no scene, no pending load, not quitting (a new engine).
+    static void Reset();
 };

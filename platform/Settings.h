@@ -6,7 +6,8 @@
 
 class Settings {
 public:
-    /// Where the file lives: `--settings FILE`, else the user's config folder.
+    /// Where the file lives: `--settings FILE`, else the user's config folder. Reads it now;
+    /// an empty path keeps the settings in memory only (tests).
     static void Open(const std::string& path);
     static std::string DefaultPath();
     static int GetInt(const std::string& key, int fallback = 0);

@@ -17,4 +17,6 @@ public:
     static void BeginFrame(float realSeconds);
     /// Engine side: a new scene starts its game clock at 0.
     static void ResetSceneClock();
+    /// Engine side: every clock back to 0 and the time scale to 1 (a new engine).
+    static void Reset();
 };

@@ -1,0 +1,23 @@
+// What a behaviour asks of its scene: sequences, delayed calls, cloning and destroying.
+#include "platform/Behaviour.h"
+
+#include "platform/SceneImpl.h"
+#include "platform/Time.h"
+
+void Behaviour::StartSequence(Sequence sequence) {
+    entity().scene().m->scheduler.Start(entity().id(), std::move(sequence));
+}
+
+void Behaviour::Invoke(std::function<void()> fn, float seconds) {
+    entity().scene().m->scheduler.Invoke(entity().id(), std::move(fn), Time::time() + seconds);
+}
+
+Entity* Behaviour::Instantiate(Entity& original, Vec3 position, float rotation, Entity* parent) {
+    return &original.scene().Clone(original, position, rotation, parent);
+}
+
+Entity* Behaviour::Instantiate(Entity& original, Entity* parent) { return &original.scene().Clone(original, parent); }
+
+void Behaviour::Destroy(Entity* entity, float delay) {
+    if (entity) entity->scene().Destroy(*entity, delay);
+}

@@ -1,0 +1,57 @@
+// The frame function: input, the scene's frame, a pending scene change, drawing.
+// The scene load waits until after the scene's frame so that frame ends in its own scene.
+#include "platform/Engine.h"
+
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Backend> backend, std::uint64_t seed) : m_backend(std::move(backend)) {
+    g_engine = this;
+    SceneManager::Reset();
+    Time::Reset();
+    Input::Reset();
+    Random::Seed(seed);
+    Audio::SetDevice(m_backend->audio());
+}
+
+Engine::~Engine() {
+    // The scene's audio sources stop their voices on the back end's device: scene first.
+    SceneManager::Unload();
+    Audio::SetDevice(nullptr);
+    if (g_engine == this) g_engine = nullptr;
+}
+
+Engine& Engine::Get() { return *g_engine; }
+bool Engine::Exists() { return g_engine != nullptr; }
+
+void Engine::SetInputSource(std::function<bool(InputState&)> source) { m_inputSource = std::move(source); }
+
+bool Engine::Frame() {
+    if (m_inputSource && !m_inputSource(m_input)) m_inputSource = nullptr;
+    if (!m_inputSource && !m_backend->Poll(m_input)) return false;
+    Time::BeginFrame(m_backend->FrameSeconds());
+    Input::BeginFrame(m_input, m_backend->screenSize());
+    if (Scene::HasCurrent()) Scene::Current().RunFrame();
+    SceneManager::ApplyPendingLoad();
+    if (Input::cursorVisible() != m_cursorVisible) {
+        m_cursorVisible = Input::cursorVisible();
+        m_backend->SetCursorVisible(m_cursorVisible);
+    }
+    m_backend->Present(BuildDrawList());
+    return !SceneManager::quitRequested();
+}
+
+const DrawList& Engine::BuildDrawList() {
+    m_drawList = DrawList{};
+    if (Scene::HasCurrent()) Scene::Current().CollectDraw(m_drawList);
+    return m_drawList;
+}
+
+bool Engine::Screenshot(const std::string& path) { return m_backend->Screenshot(BuildDrawList(), path); }

@@ -1,0 +1,39 @@
+// This frame's pointer. Press and release are edges between the last frame's held state and
+// this one's, so a back end only reports what is held.
+#include "platform/Input.h"
+
+#include "platform/Components.h"
+#include "platform/Scene.h"
+
+namespace {
+struct State {
+    InputState now, before;
+    Vec2 screenSize{1280, 720};
+    bool cursorVisible = true;
+};
+State g_input;
+}  // namespace
+
+Vec2 Input::screenPosition() { return g_input.now.screen; }
+
+Vec3 Input::worldPosition() {
+    Entity* camera = Scene::HasCurrent() ? Scene::Current().mainCamera() : nullptr;
+    if (!camera) return {};
+    return {camera->Get<Camera>()->ScreenToWorld(g_input.now.screen, g_input.screenSize), 0};
+}
+
+bool Input::GetButton() { return g_input.now.held; }
+bool Input::GetButtonDown() { return g_input.now.held && !g_input.before.held; }
+bool Input::GetButtonUp() { return !g_input.now.held && g_input.before.held; }
+bool Input::isTouch() { return g_input.now.touch; }
+void Input::SetCursorVisible(bool visible) { g_input.cursorVisible = visible; }
+bool Input::cursorVisible() { return g_input.cursorVisible; }
+
+void Input::BeginFrame(const InputState& state, Vec2 screenSize) {
+    g_input.before = g_input.now;
+    g_input.now = state;
+    g_input.screenSize = screenSize;
+}
+
+Vec2 Input::screenSize() { return g_input.screenSize; }
+void Input::Reset() { g_input = State{}; }

@@ -1,0 +1,25 @@
+// Captured log lines, optionally echoed to stderr.
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+std::vector<LogEntry> g_entries;
+bool g_echo = false;
+
+void Write(LogLevel level, std::string text) {
+    if (g_echo) std::fprintf(stderr, "%s%s\n", level == LogLevel::Warning ? "warning: " : "", text.c_str());
+    g_entries.push_back({level, std::move(text)});
+}
+}  // namespace
+
+void Log::Info(std::string text) { Write(LogLevel::Info, std::move(text)); }
+void Log::Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
+const std::vector<LogEntry>& Log::entries() { return g_entries; }
+void Log::Clear() { g_entries.clear(); }
+void Log::SetEcho(bool echo) { g_echo = echo; }
+
+bool Log::Contains(const std::string& text) {
+    return std::any_of(g_entries.begin(), g_entries.end(), [&](const LogEntry& e) { return e.text == text; });
+}

@@ -1,0 +1,148 @@
+// What the scene shows and what the pointer can click, both in draw order: layer, then
+// sorting order, then tree order.
+#include <algorithm>
+#include <tuple>
+
+#include "platform/Components.h"
+#include "platform/DrawList.h"
+#include "platform/Geometry.h"
+#include "platform/Scene.h"
+
+namespace {
+struct Order {
+    int layer, sortingOrder, tree;
+    bool operator<(const Order& o) const {
+        return std::tie(layer, sortingOrder, tree) < std::tie(o.layer, o.sortingOrder, o.tree);
+    }
+};
+
+template <class C>
+Order OrderOf(const C& c, int tree) {
+    return {static_cast<int>(c.layer), c.sortingOrder, tree};
+}
+
+/// Visits active entities in tree order with what their ancestors pass down.
+template <class Down, class Fn>
+void Walk(const std::vector<Entity*>& list, Down down, int& tree, Fn& fn) {
+    for (Entity* e : list) {
+        if (!e->activeSelf()) continue;
+        const Down mine = fn(*e, down, tree++);
+        Walk(e->children(), mine, tree, fn);
+    }
+}
+
+Vec2 WorldSize(Vec2 explicitSize, const Sprite& sprite, const Entity& e) {
+    const Vec2 base = explicitSize.x != 0 || explicitSize.y != 0 ? explicitSize : sprite.size();
+    const Vec3 s = e.lossyScale();
+    return {base.x * s.x, base.y * s.y};
+}
+
+Colour Faded(Colour c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+Colour Mix(Colour a, Colour b, float t) {
+    return {math::Lerp(a.r, b.r, t), math::Lerp(a.g, b.g, t), math::Lerp(a.b, b.b, t), math::Lerp(a.a, b.a, t)};
+}
+
+struct Sorted {
+    Order order;
+    DrawItem item;
+};
+
+void AddParticles(const Particles& p, float alpha, int tree, std::vector<Sorted>& out) {
+    for (const auto& live : p.live()) {
+        const float k = p.lifetime > 0 ? std::clamp(live.age / p.lifetime, 0.f, 1.f) : 1;
+        const float size = math::Lerp(p.sizeStart, p.sizeEnd, k);
+        DrawItem item;
+        item.sprite = p.sprite.id;
+        item.position = live.position;
+        item.size = {size, size};
+        item.colour = Faded(Mix(p.colourStart, p.colourEnd, k), alpha);
+        out.push_back({OrderOf(p, tree), item});
+    }
+}
+}  // namespace
+
+void Scene::CollectDraw(DrawList& out) const {
+    if (Entity* cam = mainCamera()) {
+        const Camera& c = *cam->Get<Camera>();
+        out.cameraPosition = cam->position().xy();
+        out.halfHeight = c.halfHeight;
+        out.aspect = c.aspect;
+        out.background = c.background;
+    }
+    std::vector<Sorted> items;
+    auto visit = [&](Entity& e, float alpha, int tree) {
+        if (auto* g = e.Get<Group>(); g && g->enabled) alpha *= g->alpha;
+        const Vec2 position = e.position().xy();
+        const float rotation = e.rotation();
+        for (auto& c : e.components()) {
+            if (!c->enabled) continue;
+            DrawItem item;
+            item.position = position;
+            item.rotation = rotation;
+            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                if (!s->sprite) continue;
+                item.sprite = s->sprite.id;
+                item.size = WorldSize(s->size, s->sprite, e);
+                item.colour = Faded(s->colour, alpha);
+                item.flash = s->flashAmount;
+                items.push_back({OrderOf(*s, tree), item});
+            } else if (auto* i = dynamic_cast<const Image*>(c.get())) {
+                if (!i->sprite) continue;
+                item.sprite = i->sprite.id;
+                item.size = WorldSize(i->size, i->sprite, e);
+                item.colour = Faded(i->colour, alpha);
+                item.fill = i->fillAmount;
+                item.fillMethod = i->fillMethod;
+                items.push_back({OrderOf(*i, tree), item});
+            } else if (auto* t = dynamic_cast<const Text*>(c.get())) {
+                if (t->text.empty()) continue;
+                item.kind = DrawItem::Kind::Text;
+                item.text = static_cast<int>(out.texts.size());
+                const Vec3 s = e.lossyScale();
+                item.size = {s.x, s.y};
+                item.colour = Faded(t->colour, alpha);
+                out.texts.push_back({t->text, t->fontSize, item.colour, t->box, t->align, t->bold, Faded(t->outline, alpha)});
+                items.push_back({OrderOf(*t, tree), item});
+            } else if (auto* p = dynamic_cast<const Particles*>(c.get())) {
+                if (p->sprite) AddParticles(*p, alpha, tree, items);
+            }
+        }
+        return alpha;
+    };
+    int tree = 0;
+    Walk(m_roots, 1.f, tree, visit);
+    std::stable_sort(items.begin(), items.end(), [](const Sorted& a, const Sorted& b) { return a.order < b.order; });
+    for (auto& s : items) out.items.push_back(s.item);
+}
+
+Entity* Scene::TopmostClickTarget(Vec2 world) const {
+    Entity* best = nullptr;
+    Order bestOrder{};
+    auto consider = [&](Entity& e, Order order, Vec2 explicitSize, const Sprite& sprite) {
+        const Vec2 size = WorldSize(explicitSize, sprite, e);
+        if (!geometry::Box::Make(e.position().xy(), size * 0.5f, e.rotation()).Contains(world)) return;
+        if (!best || !(order < bestOrder)) {  // the later in draw order lies on top
+            best = &e;
+            bestOrder = order;
+        }
+    };
+    auto visit = [&](Entity& e, bool transparent, int tree) {
+        if (auto* g = e.Get<Group>(); g && g->enabled && !g->blocksRaycasts) transparent = true;
+        if (transparent) return true;
+        for (auto& c : e.components()) {
+            if (!c->enabled) continue;
+            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->raycastTarget)
+                consider(e, OrderOf(*s, tree), s->size, s->sprite);
+            else if (auto* i = dynamic_cast<const Image*>(c.get()); i && i->raycastTarget)
+                consider(e, OrderOf(*i, tree), i->size, i->sprite);
+        }
+        return false;
+    };
+    int tree = 0;
+    Walk(m_roots, false, tree, visit);
+    return best;
+}

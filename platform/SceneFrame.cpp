@@ -1,0 +1,74 @@
+// One frame of a scene. The order is fixed so that behaviours can rely on it:
+// input-driven controls, fixed steps (physics before logic sees the pointer's overlaps),
+// Start before the first Update, Update, then the scheduler (so a 0 s call made in Update runs
+// this frame but never inside its caller), tweens and other animation (so they show the
+// values logic set this frame), and destruction last, because everything earlier in the frame
+// may rely on a destroyed entity still being there until the frame ends.
+#include "platform/SceneImpl.h"
+
+#include "platform/Components.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+
+namespace {
+/// The behaviours of active entities that pass `want`, collected before any is called.
+template <class Want>
+std::vector<Behaviour*> Collect(const std::vector<Entity*>& tree, Want want) {
+    std::vector<Behaviour*> out;
+    for (Entity* e : tree) {
+        if (!e->activeInHierarchy()) continue;
+        for (Behaviour* b : e->behaviours())
+            if (b->enabled && want(*b)) out.push_back(b);
+    }
+    return out;
+}
+
+bool Runs(const Behaviour& b) { return b.enabled && b.entity().activeInHierarchy(); }
+
+template <class C, class Fn>
+void EachActive(const std::vector<Entity*>& tree, Fn fn) {
+    for (Entity* e : tree) {
+        if (!e->activeInHierarchy()) continue;
+        for (auto& c : e->components())
+            if (auto* t = dynamic_cast<C*>(c.get()); t && t->enabled) fn(*t);
+    }
+}
+}  // namespace
+
+void Scene::RunFrame() {
+    EachActive<Slider>(TreeOrder(), [](Slider& s) { s.TrackPointer(); });
+
+    m->fixedAccumulator += Time::deltaTime();
+    while (m->fixedAccumulator + TimeEpsilon >= Time::fixedDeltaTime) {
+        m->fixedAccumulator -= Time::fixedDeltaTime;
+        ++m->fixedSteps;
+        for (Behaviour* b : Collect(TreeOrder(), [](const Behaviour& b) { return b.m_started; }))
+            if (Runs(*b)) b->FixedUpdate();
+        m->triggers.Step(TreeOrder());
+    }
+
+    const auto tree = TreeOrder();
+    for (Behaviour* b : Collect(tree, [](const Behaviour& b) { return b.m_awoken && !b.m_started; })) {
+        if (!Runs(*b) || b->m_started) continue;
+        b->m_started = true;
+        b->Start();
+    }
+    EachActive<Particles>(tree, [](Particles& p) {
+        if (p.playOnStart && !p.m_started) p.Play();
+    });
+    EachActive<AudioSource>(tree, [](AudioSource& a) { a.PlayOnAwakeOnce(); });
+
+    // Collected after Start: what Start or Update makes now waits for the next frame.
+    for (Behaviour* b : Collect(TreeOrder(), [](const Behaviour& b) { return b.m_started; }))
+        if (Runs(*b)) b->Update();
+
+    m->scheduler.RunDue();
+
+    AdvanceTweens(Time::deltaTime(), Time::unscaledDeltaTime());
+    const auto animated = TreeOrder();
+    EachActive<Animator>(animated, [](Animator& a) { a.Advance(Time::deltaTime()); });
+    EachActive<Particles>(animated, [](Particles& p) { p.Advance(Time::deltaTime()); });
+    EachActive<AudioSource>(animated, [](AudioSource& a) { a.SyncVolume(); });
+
+    FlushDestructions();
+}

@@ -1,0 +1,31 @@
+// Engine-internal: what a scene keeps besides its tree: scheduler, trigger contacts,
+// destruction queues and the fixed-step clock.
+#pragma once
+#include <vector>
+
+#include "platform/Scene.h"
+#include "platform/Scheduler.h"
+#include "platform/TriggerWorld.h"
+
+struct Scene::Impl {
+    Scheduler scheduler;
+    TriggerWorld triggers;
+    std::vector<EntityId> destroyNow;
+    struct Delayed {
+        EntityId id;
+        double due;
+    };
+    std::vector<Delayed> destroyLater;
+    double fixedAccumulator = 0;
+    long long fixedSteps = 0;
+    /// While the builder runs, Awake and OnEnable wait until the whole scene is made.
+    bool building = false;
+    mutable EntityId camera;
+};
+
+namespace lifecycle {
+/// Awake once, then OnEnable (when enabled): the entity has become active.
+void Activate(Behaviour& b);
+/// OnDisable of a behaviour that had been activated.
+void Deactivate(Behaviour& b);
+}  // namespace lifecycle

@@ -1,0 +1,35 @@
+// The engine's clocks. Game time is accumulated in double so long runs stay exact enough
+// for the scheduler's epsilon comparisons.
+#include "platform/Time.h"
+
+namespace {
+struct Clock {
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+    double time = 0, realtime = 0;
+    long long frameCount = 0;
+};
+Clock g_clock;
+}  // namespace
+
+float Time::deltaTime() { return g_clock.deltaTime; }
+float Time::unscaledDeltaTime() { return g_clock.unscaledDeltaTime; }
+double Time::time() { return g_clock.time; }
+double Time::realtime() { return g_clock.realtime; }
+long long Time::frameCount() { return g_clock.frameCount; }
+float Time::timeScale() { return g_clock.timeScale; }
+void Time::SetTimeScale(float scale) { g_clock.timeScale = scale < 0 ? 0 : scale; }
+
+void Time::BeginFrame(float realSeconds) {
+    g_clock.unscaledDeltaTime = realSeconds;
+    g_clock.deltaTime = realSeconds * g_clock.timeScale;
+    g_clock.time += g_clock.deltaTime;
+    g_clock.realtime += realSeconds;
+    ++g_clock.frameCount;
+}
+
+void Time::ResetSceneClock() {
+    g_clock.time = 0;
+    g_clock.deltaTime = 0;
+}
+
+void Time::Reset() { g_clock = Clock{}; }

@@ -1,0 +1,42 @@
+// The test back end: no window, a fixed 1/60 s frame advanced as fast as the CPU allows,
+// no input of its own (tests and the command line script it), a silent audio device that
+// keeps time and records what was played, and pixels only when a screenshot is asked for.
+#pragma once
+#include <vector>
+
+#include "platform/Backend.h"
+
+/// A silent device that remembers every Play, for tests.
+class RecordingAudioDevice : public SilentAudioDevice {
+public:
+    struct Played {
+        int clip;
+        float volume;
+        bool loop;
+    };
+    int Play(int clip, float volume, bool loop) override;
+    const std::vector<Played>& played() const { return m_played; }
+
+private:
+    std::vector<Played> m_played;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    static constexpr float frameSeconds = 1.f / 60;
+    explicit HeadlessBackend(Vec2 screenSize = {1280, 720}) : m_screen(screenSize) {}
+
+    bool Poll(InputState&) override { return true; }
+    float FrameSeconds() override { return frameSeconds; }
+    Vec2 screenSize() const override { return m_screen; }
+    void SetScreenSize(Vec2 size) { m_screen = size; }
+    void Present(const DrawList&) override {}
+    bool Screenshot(const DrawList& list, const std::string& path) override;
+    AudioDevice* audio() override { return &m_audio; }
+    RecordingAudioDevice& recorder() { return m_audio; }
+    void SetCursorVisible(bool) override {}
+
+private:
+    Vec2 m_screen;
+    RecordingAudioDevice m_audio;
+};
