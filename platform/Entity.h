@@ -95,7 +95,6 @@ public:
 
 private:
     friend class Scene;
-class Behaviour;
     Entity() = default;
     void Attach(std::unique_ptr<Component> c);
     /// Adds without running Awake or OnEnable (cloning defers them until the copy is whole).

@@ -23,8 +23,13 @@ void EraseIf(std::vector<std::unique_ptr<T>>& list, Pred pred) {
 }  // namespace
 
 void Scheduler::Start(EntityId owner, Sequence sequence) {
-    sequence.Resume();
-    if (!sequence.done()) m_sequences.push_back(std::make_unique<Running>(Running{owner, std::move(sequence)}));
+    // Listed before its first step runs, so that sequences started by that step come after it.
+    // A finished entry stays until the next RunDue sweeps it: removing it here could shift
+    // the list under a RunDue that is running this call.
+    auto running = std::make_unique<Running>(Running{owner, std::move(sequence)});
+    Running* r = running.get();
+    m_sequences.push_back(std::move(running));
+    r->sequence.Resume();
 }
 
 void Scheduler::Invoke(EntityId owner, std::function<void()> fn, double dueGameTime) {

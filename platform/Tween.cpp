@@ -13,12 +13,12 @@
 
 namespace {
 struct Running {
-    std::uint32_t id;
+    std::uint32_t id = 0;
     EntityId target;
-    TweenProperty property;
+    TweenProperty property = TweenProperty::Position;
     std::string material;
     Vec3 from, to;
-    float duration;
+    float duration = 0;
     float delay = 0, elapsed = 0;
     Ease ease = Ease::OutQuad;
     bool realtime = false, fromSet = false, begun = false, dead = false;
@@ -42,7 +42,13 @@ void End(Running& t) {
 Tween Make(Entity& e, TweenProperty property, Vec3 to, float duration, std::string material = {}) {
     for (auto& t : g_tweens)
         if (!t->dead && t->target == e.id() && t->property == property && t->material == material) End(*t);
-    auto t = std::make_unique<Running>(Running{g_nextId++, e.id(), property, std::move(material), {}, to, duration});
+    auto t = std::make_unique<Running>();
+    t->id = g_nextId++;
+    t->target = e.id();
+    t->property = property;
+    t->material = std::move(material);
+    t->to = to;
+    t->duration = duration;
     g_byId[t->id] = t.get();
     const Tween handle(t->id);
     g_tweens.push_back(std::move(t));
