@@ -53,6 +53,7 @@ int Pictures::Height(int id) { return At(id).height; }
 
 cairo_surface_t* Pictures::Paint(int id, float scale) {
     const Entry& e = At(id);
+    scale = std::min(scale, static_cast<float>(maxPaintedPixels) / std::max(e.width, e.height));
     int w = std::max(1, static_cast<int>(std::ceil(e.width * scale)));
     int h = std::max(1, static_cast<int>(std::ceil(e.height * scale)));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

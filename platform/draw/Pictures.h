@@ -10,6 +10,9 @@
 
 using Painter = std::function<void(cairo_t* cr, int width, int height)>;
 
+/// The largest side of a painted picture or text: what every GPU takes as a texture.
+inline constexpr int maxPaintedPixels = 4096;
+
 class Pictures {
 public:
     /// Registers a picture of `pixels` size shown at `worldSize`; the same name again replaces it.
@@ -19,7 +22,7 @@ public:
     static Vec2 WorldSize(int id);
     static int Width(int id);
     static int Height(int id);
-    /// Paints picture `id` into a new ARGB32 image surface of its size times `scale`
-    /// (the caller destroys it).
+    /// Paints picture `id` into a new ARGB32 image surface of its size times `scale`, at most
+    /// `maxPaintedPixels` a side (the caller destroys it).
     static cairo_surface_t* Paint(int id, float scale = 1);
 };

@@ -8,11 +8,11 @@
 
 #include "platform/Log.h"
 #include "platform/draw/Owned.h"
+#include "platform/draw/Pictures.h"
 #include "platform/draw/RichText.h"
 
 namespace {
 constexpr const char* fontFamilies = "Sans, WenQuanYi Micro Hei, Noto Color Emoji";
-constexpr int maxSurfacePixels = 4096;
 constexpr float outlineOfLine = 0.08f;  // outline thickness as a share of the line height
 
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
@@ -105,7 +105,7 @@ PaintedText PaintText(const TextStyle& style, float ppu) {
     float pad = style.outline.a > 0 ? std::ceil(std::max(1.f, style.fontSize * ppu * outlineOfLine)) + 1 : 1;
     float width = (style.box.x > 0 ? style.box.x * ppu : static_cast<float>(logical.width)) + 2 * pad;
     float height = std::max(style.box.y * ppu, static_cast<float>(logical.height)) + 2 * pad;
-    if (float over = std::max(width, height) / maxSurfacePixels; over > 1) {
+    if (float over = std::max(width, height) / maxPaintedPixels; over > 1) {
         return PaintText(style, ppu / over * 0.99f);
     }
 
