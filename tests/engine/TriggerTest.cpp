@@ -1,0 +1,115 @@
+// Trigger areas: enter, stay and leave reported to both sides at fixed steps; nothing after
+// an area is switched off; boxes turned and scaled in world space; many areas stay cheap.
+#include <gtest/gtest.h>
+
+#include "platform/Components.h"
+#include "platform/Time.h"
+#include "tests/engine/Probe.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+struct Triggers : ::testing::Test {
+    TestGame game;
+    Journal journal;
+    Entity* pointer = nullptr;
+    Entity* button = nullptr;
+    void SetUp() override {
+        game.Load([&](Scene& s) {
+            button = &s.Create("button");
+            button->Add<TriggerArea>().size = {2, 1};
+            button->Add<Probe>(&journal);
+            pointer = &s.Create("pointer");
+            auto& area = pointer->Add<TriggerArea>();
+            area.shape = TriggerShape::Circle;
+            area.radius = 0.1f;
+            pointer->Add<Probe>(&journal);
+            pointer->localPosition = {5, 5, 0};
+        });
+    }
+    /// Moves the pointer and runs until a fixed step has seen it; returns the reports.
+    Journal MoveTo(float x, float y) {
+        journal.clear();
+        pointer->localPosition = {x, y, 0};
+        game.UntilFixedStep();
+        Journal reports;
+        for (auto& line : journal)
+            if (line.find("Enter") != std::string::npos || line.find("Stay") != std::string::npos ||
+                line.find("Exit") != std::string::npos)
+                reports.push_back(line);
+        return reports;
+    }
+};
+}  // namespace
+
+TEST_F(Triggers, EnterStayAndLeaveGoToBothSidesInOrder) {
+    EXPECT_EQ(MoveTo(0.9f, 0), (Journal{"button Enter pointer", "pointer Enter button"}));
+    EXPECT_EQ(MoveTo(-0.9f, 0.4f), (Journal{"button Stay pointer", "pointer Stay button"}));
+    EXPECT_EQ(MoveTo(0, 0.7f), (Journal{"button Exit pointer", "pointer Exit button"}));
+    EXPECT_EQ(MoveTo(3, 3), Journal{});
+}
+
+TEST_F(Triggers, SwitchedOffAreasAndInactiveEntitiesReportNothingFurther) {
+    struct Case {
+        const char* name;
+        std::function<void(Triggers&)> off, on;
+    };
+    const Case cases[] = {
+        {"area disabled", [](Triggers& t) { t.button->Get<TriggerArea>()->enabled = false; },
+         [](Triggers& t) { t.button->Get<TriggerArea>()->enabled = true; }},
+        {"entity inactive", [](Triggers& t) { t.pointer->SetActive(false); }, [](Triggers& t) { t.pointer->SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveTo(3, 3);
+        EXPECT_EQ(MoveTo(0, 0).size(), 2u);
+        c.off(*this);
+        EXPECT_EQ(MoveTo(0, 0), Journal{});
+        EXPECT_EQ(MoveTo(3, 3), Journal{});  // no leave either
+        c.on(*this);
+        EXPECT_EQ(MoveTo(0, 0), (Journal{"button Enter pointer", "pointer Enter button"}));
+    }
+}
+
+TEST_F(Triggers, DestroyedEntityReportsNoLeave) {
+    MoveTo(0, 0);
+    Behaviour::Destroy(button);
+    game.Frames(1);
+    EXPECT_EQ(MoveTo(0, 0), Journal{});
+}
+
+TEST_F(Triggers, BoxesAreTurnedAndScaledInWorldSpace) {
+    button->localRotation = 90;  // now 1 wide and 2 high
+    EXPECT_EQ(MoveTo(0, 0.9f).size(), 2u);
+    EXPECT_EQ(MoveTo(0.9f, 0), (Journal{"button Exit pointer", "pointer Exit button"}));
+    button->localScale = {2, 2, 1};  // 2 wide and 4 high
+    EXPECT_EQ(MoveTo(0.9f, 1.8f), (Journal{"button Enter pointer", "pointer Enter button"}));
+}
+
+TEST_F(Triggers, ReportsWaitForAFixedStep) {
+    pointer->localPosition = {0, 0, 0};
+    Time::SetTimeScale(0);
+    game.Frames(10);
+    EXPECT_EQ(Only(journal, "button Enter"), Journal{});
+    Time::SetTimeScale(1);
+    game.UntilFixedStep();
+    EXPECT_EQ(Only(journal, "button Enter"), Journal{"button Enter pointer"});
+}
+
+TEST(TriggerCount, TwoHundredAreasOverlapOnlyWhereTheyTouch) {
+    TestGame game;
+    Journal journal;
+    game.Load([&](Scene& s) {
+        for (int i = 0; i < 200; ++i) {
+            Entity& e = s.Create("a" + std::to_string(i));
+            e.localPosition = {static_cast<float>(i) * 0.9f, 0, 0};  // each touches its neighbours
+            e.Add<TriggerArea>();
+            e.Add<Probe>(&journal);
+        }
+    });
+    game.UntilFixedStep();
+    EXPECT_EQ(Only(journal, "a0 Enter"), Journal{"a0 Enter a1"});
+    EXPECT_EQ(Only(journal, "a100 Enter").size(), 2u);
+    int enters = 0;
+    for (auto& line : journal) enters += line.find("Enter") != std::string::npos;
+    EXPECT_EQ(enters, 2 * 199);
+}
