@@ -1,4 +1,14 @@
 // Registers the game's pictures and sounds.
 #include "scenes/art/Art.h"
 
-void RegisterArt() {}
+#include "scenes/art/Registrars.h"
+
+void RegisterArt() {
+    RegisterEmotionPictures();
+    RegisterCardPictures();
+    RegisterBoardPictures();
+    RegisterHudPictures();
+    RegisterPanelPictures();
+    RegisterEventPictures();
+    RegisterCharacterPictures();
+}

@@ -1,0 +1,189 @@
+// Card faces, the cost badge and the 33 effect pictures. A picture is a row of one motif
+// (or emotion face) over a tinted window, with an optional badge telling the twist.
+#include <string>
+
+#include "scenes/art/Canvas.h"
+#include "scenes/art/EmotionFaces.h"
+#include "scenes/art/Motifs.h"
+#include "scenes/art/Registrars.h"
+#include "scenes/art/Shapes.h"
+
+namespace {
+// Window tints by what the effect does.
+constexpr Rgb place = Hex(0xffe3c2), hurt = Hex(0xd6e4ff), heal = Hex(0xffd9e4), draw = Hex(0xd4f2dc),
+              power = Hex(0xd5f0ff), lock = Hex(0xe6defa), pass = Hex(0xfff1c4);
+
+struct Subject {
+    int face = -1;  ///< an emotion kind, or -1 for `motif`
+    Motif motif = Motif::heart;
+};
+constexpr Subject Face(emotionType k) { return {static_cast<int>(k), Motif::heart}; }
+constexpr Subject Sym(Motif m) { return {-1, m}; }
+
+struct CardPicture {
+    Subject subject;
+    int count;
+    Subject badge;
+    bool hasBadge;
+    Rgb window;
+};
+constexpr CardPicture Pic(Subject s, int n, Rgb w) { return {s, n, {}, false, w}; }
+constexpr CardPicture Pic(Subject s, int n, Subject b, Rgb w) { return {s, n, b, true, w}; }
+
+using E = emotionType;
+using M = Motif;
+// Index n-1 pictures effect n.
+constexpr CardPicture pictures[] = {
+    Pic(Face(E::happy), 1, place),                           // 1 place happy
+    Pic(Face(E::excited), 1, place),                         // 2 place excited
+    Pic(Face(E::brave), 1, place),                           // 3 place brave
+    Pic(Face(E::proud), 1, place),                           // 4 place proud
+    Pic(Sym(M::dice), 1, Sym(M::heart), place),              // 5 a random positive, strengthened
+    Pic(Face(E::happy), 4, place),                           // 6 one of each positive (drawn as a row)
+    Pic(Sym(M::bolt), 1, hurt),                              // 7 damage the target
+    Pic(Sym(M::heart), 1, Sym(M::plus), heal),               // 8 strengthen the target
+    Pic(Sym(M::heart), 2, heal),                             // 9 two random positives gain
+    Pic(Sym(M::burst), 1, hurt),                             // 10 damage the target
+    Pic(Sym(M::bolt), 3, hurt),                              // 11 damage every negative
+    Pic(Sym(M::heart), 3, Sym(M::sparkle), heal),            // 12 every positive gains
+    Pic(Sym(M::heart), 2, Sym(M::star), heal),               // 13 double the target's health
+    Pic(Sym(M::card), 1, draw),                              // 14 draw 1
+    Pic(Sym(M::card), 3, draw),                              // 15 draw 3
+    Pic(Sym(M::card), 1, Sym(M::sparkle), draw),             // 16 draw 1, next card free
+    Pic(Sym(M::energy), 1, power),                           // 17 one energy
+    Pic(Sym(M::heart), 1, Sym(M::star), pass),               // 18 an attack pass of the positives
+    Pic(Sym(M::star), 1, Sym(M::bone), pass),                // 19 act, then fire death damage
+    Pic(Sym(M::lock), 1, lock),                              // 20 lock the target
+    Pic(Sym(M::lock), 3, lock),                              // 21 lock every negative
+    Pic(Sym(M::sparkle), 2, Sym(M::card), draw),             // 22 placed emotions draw cards
+    Pic(Sym(M::energy), 2, Sym(M::heart), power),            // 23 energy by the positives
+    Pic(Sym(M::burst), 3, hurt),                             // 24 the target's health hits everyone
+    Pic(Face(E::happy), 1, Sym(M::heart), place),            // 25 happy ones grow and act
+    Pic(Face(E::bored), 1, Sym(M::flame), place),            // 26 a bored one stirs the braves
+    Pic(Face(E::proud), 1, Sym(M::bone), place),             // 27 proud with death damage
+    Pic(Face(E::excited), 1, Sym(M::burst), place),          // 28 excited ones burst
+    Pic(Face(E::happy), 3, place),                           // 29 three happy
+    Pic(Face(E::excited), 5, place),                         // 30 five excited
+    Pic(Sym(M::shield), 1, Sym(M::plus), place),             // 31 braves join into one
+    Pic(Face(E::proud), 2, Sym(M::bone), place),             // 32 proud ones gain death damage
+    Pic(Sym(M::card), 2, Sym(M::clock), draw),               // 33 draw 2, more next turn
+};
+static_assert(std::size(pictures) == 33);
+
+void DrawSubject(cairo_t* cr, Subject s, double x, double y, double size, int index) {
+    if (s.face >= 0) {
+        // A row of the same face reads as "several"; effect 6 shows the four kinds instead.
+        int kind = s.face == 0 && index >= 0 ? index % 4 : s.face;
+        PaintEmotionFace(cr, static_cast<emotionType>(kind), x - size * 0.04, y + size * 0.04, size * 0.4);
+    } else {
+        DrawMotif(cr, s.motif, x, y, size);
+    }
+}
+
+void PaintCardPicture(cairo_t* cr, Vec2 s, const CardPicture& p, bool mixedFaces) {
+    RoundedRect(cr, 0.03, 0.03, s.x - 0.06, s.y - 0.06, 0.16);
+    FillSoft(cr, p.window, 0, s.y);
+    Outline(cr, 0.03, Darker(p.window, 0.25), 0.6);
+    for (int i = 0; i < 5; ++i) {  // a few faint dots give the window some texture
+        Ellipse(cr, 0.2 + i * 0.33, 0.15 + (i % 2) * 0.6, 0.05, 0.05);
+        SetColour(cr, palette::white, 0.5);
+        cairo_fill(cr);
+    }
+    const int n = p.count;
+    const double size = n == 1 ? 0.72 : n == 2 ? 0.6 : n == 3 ? 0.48 : n == 4 ? 0.4 : 0.34;
+    const double spread = n == 1 ? 0 : std::min(s.x - 0.2 - size, size * 0.85 * (n - 1));
+    for (int i = 0; i < n; ++i) {
+        double t = n == 1 ? 0.5 : double(i) / (n - 1);
+        double x = s.x / 2 - spread / 2 + spread * t;
+        double y = s.y / 2 + (n > 2 ? (i % 2 ? 0.09 : -0.06) : 0);
+        DrawSubject(cr, p.subject, x, y, size, mixedFaces ? i : -1);
+    }
+    if (p.hasBadge) DrawSubject(cr, p.badge, s.x - 0.3, s.y - 0.26, 0.38, -1);
+}
+
+void PaintFrame(cairo_t* cr, Vec2 s, bool arrow) {
+    // Arrow cards wear cool blue and a target mark; played-by-drag cards wear warm coral.
+    const Rgb rim = arrow ? Hex(0x6f9ee8) : Hex(0xf29a6b);
+    RoundedRect(cr, 0.06, 0.06, s.x - 0.12, s.y - 0.12, 0.2);
+    Sticker(cr, rim, 0, s.y, 0.05);
+    RoundedRect(cr, 0.15, 0.15, s.x - 0.3, s.y - 0.45, 0.13);
+    FillSoft(cr, palette::paper, 0.15, s.y);
+    Outline(cr, 0.025, Darker(rim, 0.1), 0.8);
+    RoundedRect(cr, 0.26, 0.18, s.x - 0.52, 0.36, 0.14);  // title band
+    SetColour(cr, Lighter(rim, 0.55));
+    cairo_fill(cr);
+    RoundedRect(cr, 0.17, 0.58, s.x - 0.34, 1.0, 0.18);  // picture well
+    SetColour(cr, Darker(rim, 0.1), 0.3);
+    cairo_fill(cr);
+    RoundedRect(cr, 0.24, 1.64, s.x - 0.48, 0.8, 0.12);  // description
+    SetColour(cr, palette::white, 0.75);
+    cairo_fill_preserve(cr);
+    Outline(cr, 0.02, Lighter(rim, 0.2), 0.7);
+    Gloss(cr, 0.5, 0.11, 0.25, 0.03, 0.5);
+    const double ey = s.y - 0.165;
+    if (arrow) {
+        for (double r : {0.1, 0.05}) {
+            Ellipse(cr, s.x / 2, ey, r, r);
+            Outline(cr, 0.028, palette::white);
+        }
+        for (double side : {-1.0, 1.0}) {  // chevrons pointing in: "aim me"
+            cairo_move_to(cr, s.x / 2 + side * 0.3, ey - 0.06);
+            cairo_line_to(cr, s.x / 2 + side * 0.2, ey);
+            cairo_line_to(cr, s.x / 2 + side * 0.3, ey + 0.06);
+            Outline(cr, 0.028, palette::white);
+        }
+    } else {
+        for (double dx : {-0.22, 0.0, 0.22}) {
+            HeartPath(cr, s.x / 2 + dx, ey, dx == 0 ? 0.14 : 0.09);
+            SetColour(cr, palette::white, dx == 0 ? 1 : 0.7);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void PaintCost(cairo_t* cr, Vec2 s) {
+    const double c = s.x / 2, r = s.x * 0.42;
+    StarPath(cr, c, c, r * 1.12, r * 0.98, 12);
+    Sticker(cr, palette::energy, 0, s.y, 0.03);
+    Ellipse(cr, c, c, r * 0.78, r * 0.78);
+    FillSoft(cr, Hex(0xfffbe8), c - r, c + r);
+    Outline(cr, 0.03, Darker(palette::energy, 0.2));
+    Gloss(cr, c - r * 0.35, c - r * 0.5, r * 0.25, r * 0.12, 0.8);
+}
+
+void PaintRecord(cairo_t* cr, Vec2 s) {
+    // A diary page with a ribbon: the day's event kept as a card.
+    RoundedRect(cr, 0.03, 0.03, s.x - 0.06, s.y - 0.06, 0.16);
+    FillSoft(cr, Hex(0xfce2c8), 0, s.y);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, s.x / 2, s.y / 2);
+    cairo_rotate(cr, -0.08);
+    RoundedRect(cr, -0.48, -0.36, 0.96, 0.72, 0.06);
+    Sticker(cr, palette::paper, -0.36, 0.36, 0.035);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, -0.36, -0.18 + i * 0.13);
+        cairo_line_to(cr, i == 3 ? 0.1 : 0.36, -0.18 + i * 0.13);
+        Outline(cr, 0.02, Hex(0x9ec1e8));
+    }
+    cairo_move_to(cr, 0.28, -0.38);
+    cairo_line_to(cr, 0.28, -0.05);
+    cairo_line_to(cr, 0.34, -0.11);
+    cairo_line_to(cr, 0.4, -0.05);
+    cairo_line_to(cr, 0.4, -0.38);
+    cairo_close_path(cr);
+    Sticker(cr, palette::heartRed, -0.38, 0, 0.02);
+    cairo_restore(cr);
+    DrawMotif(cr, Motif::star, s.x - 0.3, s.y - 0.26, 0.34);
+}
+}  // namespace
+
+void RegisterCardPictures() {
+    AddPicture("card.frame", {2.0f, 2.8f}, [](cairo_t* cr, Vec2 s) { PaintFrame(cr, s, false); });
+    AddPicture("card.frame.arrow", {2.0f, 2.8f}, [](cairo_t* cr, Vec2 s) { PaintFrame(cr, s, true); });
+    AddPicture("card.cost", {0.62f, 0.62f}, PaintCost);
+    for (int n = 1; n <= 33; ++n)
+        AddPicture("card.pic." + std::to_string(n), {1.6f, 0.95f},
+                   [n](cairo_t* cr, Vec2 s) { PaintCardPicture(cr, s, pictures[n - 1], n == 6); });
+    AddPicture("card.pic.event", {1.6f, 0.95f}, PaintRecord);
+}
