@@ -105,7 +105,9 @@ void Scene::CollectDraw(DrawList& out) const {
                 const Vec3 s = e.lossyScale();
                 item.size = {s.x, s.y};
                 item.colour = Faded(t->colour, alpha);
-                out.texts.push_back({t->text, t->fontSize, item.colour, t->box, t->align, t->bold, Faded(t->outline, alpha)});
+                // The style is the text's own look; the item's colour carries the fade, so a
+                // fading text keeps one texture and fades its outline once.
+                out.texts.push_back({t->text, t->fontSize, t->colour, t->box, t->align, t->bold, t->outline});
                 items.push_back({OrderOf(*t, tree), item});
             } else if (auto* p = dynamic_cast<const Particles*>(c.get())) {
                 if (p->sprite) AddParticles(*p, alpha, tree, items);
