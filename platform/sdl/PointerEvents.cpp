@@ -23,6 +23,9 @@ void PointerEvents::Handle(const SDL_Event& e, Vec2 window, Vec2 output) {
     Vec2 perPoint{window.x > 0 ? output.x / window.x : 1, window.y > 0 ? output.y / window.y : 1};
     auto mouseAt = [&](int x, int y) { return Vec2{x * perPoint.x, y * perPoint.y}; };
     auto fingerAt = [&](const SDL_TouchFingerEvent& f) { return Vec2{f.x * output.x, f.y * output.y}; };
+    bool fingerFromMouse = (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP) &&
+                           e.tfinger.touchId == SDL_MOUSE_TOUCHID;
+    if (fingerFromMouse) return;  // the mouse itself is read already
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || m_fingerDown) break;

@@ -1,5 +1,5 @@
 // Turns SDL's mouse and touch events into the one pointer the game reads: the mouse, or the
-// first finger down (later fingers and the mouse events SDL makes from touches are ignored).
+// first finger down (later fingers, and the events SDL makes of one from the other, are ignored).
 // Positions are in the renderer's output pixels, which differ from window points on high-DPI.
 #pragma once
 #include <SDL.h>

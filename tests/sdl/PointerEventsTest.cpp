@@ -18,10 +18,10 @@ SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
     return e;
 }
 
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
     SDL_Event e{};
     e.type = type;
-    e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
+    e.tfinger.touchId = device, e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
     return e;
 }
 
@@ -60,6 +60,9 @@ const std::vector<Case> cases = {
     {"a tap inside one frame is held for that frame",
      {{{Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), Finger(SDL_FINGERUP, 3, 0.5f, 0.5f)}, {{640, 360}, true, true}},
       {{}, {{640, 360}, false, true}}}},
+    {"touches made from the mouse are ignored",
+     {{{Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)}, {{20, 20}, true, false}},
+      {{Mouse(SDL_MOUSEBUTTONUP, 10, 10), Finger(SDL_FINGERUP, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)}, {{20, 20}, false, false}}}},
     {"a real mouse takes over again after a touch",
      {{{Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), Finger(SDL_FINGERUP, 3, 0.5f, 0.5f)}, {{640, 360}, true, true}},
       {{Mouse(SDL_MOUSEMOTION, 5, 5)}, {{10, 10}, false, false}}}},
