@@ -1,5 +1,7 @@
 #include "脚本/EmotionCtrl.h"
 
+#include "platform/Scene.h"
+
 EmotionCtrl* EmotionCtrl::Instance() {
     static Ref<EmotionCtrl> s_instance;
     return FindInstance(s_instance);

@@ -1,5 +1,7 @@
 #include "脚本/HandManager.h"
 
+#include "platform/Scene.h"
+
 static Ref<HandManager> s_instance;
 
 HandManager* HandManager::Instance() { return FindInstance(s_instance); }

@@ -1,5 +1,7 @@
 #include "脚本/MouseCtrl.h"
 
+#include "platform/Scene.h"
+
 #include "脚本/DumpValues.h"
 
 static Ref<MouseCtrl> s_instance;

@@ -1,5 +1,7 @@
 #include "脚本/Music.h"
 
+#include "platform/Scene.h"
+
 #include "platform/Entity.h"
 
 Music* Music::Instance() {

@@ -1,5 +1,7 @@
 #include "脚本/PlayerCtrl.h"
 
+#include "platform/Scene.h"
+
 #include <string>
 
 #include "脚本/CardBase.h"
