@@ -28,8 +28,11 @@ const Entry* Find(int id) {
 }
 
 const Entry& At(int id) {
-    assert(Find(id) && "unknown picture id");
-    return Registry().at(id);
+    if (const Entry* e = Find(id)) return *e;
+    assert(!"unknown picture id");
+    Log::Warning("unknown picture " + std::to_string(id));
+    static const Entry none{"", 1, 1, {}, {}};
+    return none;
 }
 }  // namespace
 
