@@ -1,0 +1,100 @@
+// Animator clips, audio sources on the silent device, and the spline.
+#include <gtest/gtest.h>
+
+#include "platform/Components.h"
+#include "platform/Time.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+struct Parts : ::testing::Test {
+    TestGame game;
+    Entity* e = nullptr;
+    void SetUp() override {
+        game.Load([&](Scene& s) { e = &s.Create("e"); });
+    }
+};
+}  // namespace
+
+TEST_F(Parts, AnimatorPlaysTheNamedClipWithAbsoluteValuesAndRecordsEveryTrigger) {
+    auto& a = e->Add<Animator>();
+    a.clips["show"] = {{{AnimProperty::Scale, {{0, 0}, {0.5f, 2}}}, {AnimProperty::PositionY, {{0, 1}, {0.5f, 3}}}}};
+    a.SetTrigger("missing");
+    EXPECT_EQ(a.lastTrigger, "missing");
+    game.Frames(1);
+    EXPECT_EQ(e->localScale, Vec3::One());
+    a.SetTrigger("show");
+    game.Frames(15);
+    EXPECT_NEAR(e->localScale.x, 1, 1e-4);
+    EXPECT_NEAR(e->localPosition.y, 2, 1e-4);
+    game.Frames(30);
+    EXPECT_FLOAT_EQ(e->localScale.x, 2);
+    e->localScale = Vec3::One();
+    game.Frames(1);
+    EXPECT_EQ(e->localScale, Vec3::One());  // the clip has ended and lets go
+    EXPECT_EQ(a.triggerCount, 2);
+    Entity& copy = game.scene().Clone(*e, nullptr);
+    copy.Get<Animator>()->SetTrigger("show");
+    game.Frames(30);
+    EXPECT_FLOAT_EQ(copy.localScale.x, 2);
+}
+
+TEST_F(Parts, AudioSourceRestartsOnPlayKeepsTimeSilentlyAndPassesVolume) {
+    const int clip = Audio::RegisterClip("test-beep", std::vector<float>(Audio::sampleRate / 10, 0.f));
+    EXPECT_EQ(Audio::FindClip("test-beep"), clip);
+    EXPECT_NEAR(Audio::ClipSeconds(clip), 0.1f, 1e-6);
+    auto& source = e->Add<AudioSource>();
+    source.clip = clip;
+    source.Play();
+    game.Frames(3);
+    source.Play();
+    EXPECT_EQ(source.playCount, 2);
+    game.Frames(5);
+    EXPECT_TRUE(source.isPlaying());
+    source.volume = 0.3f;
+    game.Frames(2);
+    EXPECT_FALSE(source.isPlaying());
+    auto& played = game.backend().recorder().played();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].clip, clip);
+    source.Play();
+    game.Frames(1);
+    source.volume = 0.6f;
+    game.Frames(1);
+    EXPECT_FLOAT_EQ(game.backend().recorder().Volume(2), 0.6f);
+}
+
+TEST_F(Parts, PlayOnAwakeSourcesStartInTheFirstFrame) {
+    auto& source = e->Add<AudioSource>();
+    source.clip = Audio::RegisterClip("test-long", std::vector<float>(Audio::sampleRate, 0.f));
+    source.playOnAwake = true;
+    game.Frames(3);
+    EXPECT_EQ(source.playCount, 1);
+}
+
+TEST(SplineCurve, ArcLengthParameterTangentAndUp) {
+    Spline s;
+    // Two straight segments of lengths 1 and 3 along x (tangents on the line).
+    s.knots = {{{0, 0, 0}, {}, {0.3f, 0, 0}, {0, 0, -1}},
+               {{1, 0, 0}, {-0.3f, 0, 0}, {1, 0, 0}, {0, 0, -1}},
+               {{4, 0, 0}, {-1, 0, 0}, {}, {0, 1, 0}}};
+    EXPECT_NEAR(s.EvaluatePosition(0).x, 0, 1e-4);
+    EXPECT_NEAR(s.EvaluatePosition(0.25f).x, 1, 1e-2);
+    EXPECT_NEAR(s.EvaluatePosition(0.5f).x, 2, 2e-2);
+    EXPECT_NEAR(s.EvaluatePosition(1).x, 4, 1e-4);
+    const Vec3 t = s.EvaluateTangent(0.6f);
+    EXPECT_NEAR(t.x, 1, 1e-4);
+    EXPECT_NEAR(t.Length(), 1, 1e-4);
+    EXPECT_NEAR(s.EvaluateUp(0.1f).z, -1, 1e-4);
+    EXPECT_NEAR(s.EvaluateUp(1).y, 1, 1e-4);
+}
+
+TEST(SplineCurve, CurvedMiddleKnotBendsThroughIt) {
+    Spline s;
+    s.knots = {{{-6, -5.5f, 0}, {}, {2, 0, 0}}, {{0, -4, 0}, {-2, 0, 0}, {2, 0, 0}}, {{6, -5.5f, 0}, {-2, 0, 0}, {}}};
+    const Vec3 mid = s.EvaluatePosition(0.5f);
+    EXPECT_NEAR(mid.x, 0, 1e-3);
+    EXPECT_NEAR(mid.y, -4, 1e-3);
+    EXPECT_NEAR(s.EvaluateTangent(0.5f).y, 0, 1e-3);
+    EXPECT_GT(s.EvaluateTangent(0.25f).y, 0);
+    EXPECT_LT(s.EvaluateTangent(0.75f).y, 0);
+}

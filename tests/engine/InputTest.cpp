@@ -1,0 +1,94 @@
+// The pointer: press and release edges, world position through a letterboxed camera,
+// sliders dragged by it.
+#include <gtest/gtest.h>
+
+#include "platform/Components.h"
+#include "platform/Input.h"
+#include "tests/engine/Probe.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+struct Pointer : ::testing::Test {
+    TestGame game;
+    Entity* camera = nullptr;
+    void SetUp() override {
+        game.Load([&](Scene& s) { camera = &s.Create("Main Camera"); camera->Add<Camera>(); });
+    }
+};
+}  // namespace
+
+TEST_F(Pointer, PressAndReleaseAreEdgesOfOneFrame) {
+    struct Seen { bool held, down, up; };
+    std::vector<Seen> seen;
+    camera->Add<Probe>().onUpdate = [&](Probe&) { seen.push_back({Input::GetButton(), Input::GetButtonDown(), Input::GetButtonUp()}); };
+    game.Frames(1);
+    game.Press();
+    game.Frames(1);
+    game.Release();
+    game.Frames(1);
+    const bool expected[][3] = {{false, false, false}, {true, true, false}, {true, false, false}, {false, false, true}, {false, false, false}};
+    ASSERT_EQ(seen.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].held, expected[i][0]);
+        EXPECT_EQ(seen[i].down, expected[i][1]);
+        EXPECT_EQ(seen[i].up, expected[i][2]);
+    }
+}
+
+TEST_F(Pointer, ScreenAndWorldThroughALetterboxedCamera) {
+    const Camera& cam = *camera->Get<Camera>();
+    struct Case { Vec2 screen, pixel, world; };
+    const Case cases[] = {
+        {{1280, 720}, {640, 360}, {0, 0}},
+        {{1280, 720}, {0, 0}, {-32.f / 3, 6}},
+        {{1280, 720}, {1280, 720}, {32.f / 3, -6}},
+        {{1000, 1000}, {500, 218.75f}, {0, 6}},      // bars above and below
+        {{2000, 720}, {360, 360}, {-32.f / 3, 0}},  // bars left and right
+    };
+    for (const Case& c : cases) {
+        const Vec2 w = cam.ScreenToWorld(c.pixel, c.screen);
+        EXPECT_NEAR(w.x, c.world.x, 1e-3);
+        EXPECT_NEAR(w.y, c.world.y, 1e-3);
+        const Vec2 back = cam.WorldToScreen(c.world, c.screen);
+        EXPECT_NEAR(back.x, c.pixel.x, 1e-2);
+        EXPECT_NEAR(back.y, c.pixel.y, 1e-2);
+    }
+    camera->localPosition = {1, 2, -10};
+    const Vec2 centre = cam.ScreenToWorld({640, 360}, {1280, 720});
+    EXPECT_NEAR(centre.x, 1, 1e-5);
+    EXPECT_NEAR(centre.y, 2, 1e-5);
+}
+
+TEST_F(Pointer, WorldPositionFollowsTheHarnessPointer) {
+    game.Move(3.5f, -2);
+    game.Frames(1);
+    EXPECT_NEAR(Input::worldPosition().x, 3.5f, 1e-3);
+    EXPECT_NEAR(Input::worldPosition().y, -2, 1e-3);
+    game.Touch(1, 1);
+    EXPECT_TRUE(Input::isTouch());
+    EXPECT_TRUE(Input::GetButtonDown());
+    game.Lift();
+    EXPECT_TRUE(Input::GetButtonUp());
+}
+
+TEST_F(Pointer, SliderIsDraggedOnlyFromInsideItsBoxAndClamps) {
+    Entity& e = game.scene().Create("slider");
+    e.localPosition = {0, -1, 0};
+    auto& slider = e.Add<Slider>();  // 3 wide, 0.4 high, 0..1
+    slider.value = 0.5f;
+    game.Move(0, 1);  // outside
+    game.Press();
+    game.Move(1.5f, 1);
+    game.Frames(1);
+    EXPECT_FLOAT_EQ(slider.value, 0.5f);
+    game.Release();
+    game.Move(-0.75f, -1);
+    game.Press();
+    EXPECT_NEAR(slider.value, 0.25f, 1e-3);
+    game.Move(9, 3);  // dragging continues outside, clamped
+    game.Frames(1);
+    EXPECT_FLOAT_EQ(slider.value, 1);
+    game.Release();
+    EXPECT_FALSE(slider.dragging);
+}
