@@ -39,7 +39,10 @@ bool ScriptPlayer::Next(InputState& input) {
             continue;
         }
         const Stretch& s = m_stretches[m_stretch];
-        bool fixedStepSeen = !s.untilFixedStep || m_elapsed + slack >= Time::fixedDeltaTime || Time::timeScale() == 0;
+        // With the clock stopped no fixed step comes, and the frames alone must do.
+        long long fixedSteps = Scene::Current().fixedStepCount();
+        if (m_frames == 0) m_fixedStepsAtStart = fixedSteps;
+        bool fixedStepSeen = !s.untilFixedStep || fixedSteps != m_fixedStepsAtStart || Time::timeScale() == 0;
         m_held = s.held;
         m_touch = s.touch;
         if (m_frames >= s.minFrames && m_elapsed + slack >= s.seconds && fixedStepSeen) {

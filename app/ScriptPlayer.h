@@ -46,6 +46,7 @@ private:
     std::vector<Stretch> m_stretches;
     std::size_t m_stretch = 0;
     int m_frames = 0;
+    long long m_fixedStepsAtStart = 0;
     double m_elapsed = 0;
     Vec2 m_world{};
     bool m_held = false, m_touch = false;
