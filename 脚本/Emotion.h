@@ -52,7 +52,8 @@ public:
     void InsEmo(Ref<Entity> emo);
     void QScaleChange();
     /// Acts by kind after the caller's step; a dead emotion does nothing, a locked one shakes.
-    void emoEffect();
+    /// Virtual so that test fixtures can record when they are told to act.
+    virtual void emoEffect();
     /// The burst shots of an excited emotion, keeping it on the field.
     void FreeExcited();
     /// A fear emotion that survived a hit escapes to a free neighbour, or dissipates.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/Time.h"
 #include "脚本/CardBase.h"
 #include "脚本/CardCtrl.h"
 #include "脚本/HandManager.h"
@@ -98,10 +99,13 @@ void PlayerCtrl::ResetDeck() {
 }
 
 Sequence PlayerCtrl::_ResetDeck() {
+    // Each step is due 0.025 s after the previous one was due, not after the frame that ran
+    // it, so that frames longer than a step do not stretch the refill.
+    const double start = Time::time();
     // deckNum lags the deck by a frame; the deck's own size keeps the walk inside it.
     for (int index = 0; index < deckNum && index < static_cast<int>(deck.size()); ++index) {
         Ref<Entity> card = deck[index];
         if (!card->Get<CardBase>()->_isConsume) haveCard.push_back(card);
-        co_await Wait{0.025};
+        co_await Wait{start + 0.025 * (index + 1) - Time::time()};
     }
 }

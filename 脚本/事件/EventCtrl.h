@@ -8,5 +8,6 @@ public:
     static EventCtrl* Instance();
     void Describe(Fields& f) override;
     /// Shows one event: the full-grid one, the final one, or one from the pools.
-    void InsEvent(bool isFull, bool isFinal);
+    /// Virtual so that test fixtures can record which event was asked for.
+    virtual void InsEvent(bool isFull, bool isFinal);
 };
