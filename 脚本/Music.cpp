@@ -1,8 +1,7 @@
 #include "脚本/Music.h"
 
-#include "platform/Scene.h"
-
 #include "platform/Entity.h"
+#include "platform/Scene.h"
 
 Music* Music::Instance() {
     static Ref<Music> s_instance;

@@ -1,9 +1,8 @@
 #include "脚本/PlayerCtrl.h"
 
-#include "platform/Scene.h"
-
 #include <string>
 
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "脚本/CardBase.h"
 #include "脚本/CardCtrl.h"

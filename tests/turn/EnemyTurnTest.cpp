@@ -56,11 +56,12 @@ TEST(EnemyPhase, ExtraPassesLetEveryPositiveActAgainWithTheAgainText) {
         f.EndTurnAfter(3);
         f.game.Seconds(0.9f);
         EXPECT_TRUE(f.floatingTexts().empty()) << "the first pass shows nothing";
-        f.game.Seconds(2);
-        EXPECT_EQ(Names(f.acts), (std::vector<std::string>{"second", "first", "second", "first"}));
-        ExpectNear(Offsets(f.acts, start), {0, 0.5, 1.0, 1.5});
+        f.game.Seconds(0.65f);  // the texts live about 1 s
         const char* again = english ? "AGAIN！" : "再来一次！";
         EXPECT_EQ(f.floatingTexts(), (std::vector<std::string>{again, again}));
+        f.game.Seconds(1.5f);
+        EXPECT_EQ(Names(f.acts), (std::vector<std::string>{"second", "first", "second", "first"}));
+        ExpectNear(Offsets(f.acts, start), {0, 0.5, 1.0, 1.5});
         ASSERT_EQ(f.events.size(), 1u);
         EXPECT_NEAR(f.events[0].at - start, 3.0, 1e-3);
     }

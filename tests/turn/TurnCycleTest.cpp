@@ -123,7 +123,7 @@ TEST(TurnEnd, EndingSwitchesTheFieldOffAndMarksTheButtonOnlyAfterATurn) {
         f.EndTurnAfter(turn);
         Entity& button = *f.round().endButton;
         EXPECT_EQ(button.Get<Animator>()->triggerCount, turn == 0 ? 0 : 1);
-        if (turn != 0) EXPECT_EQ(button.Get<Animator>()->lastTrigger, "endTurn");
+        EXPECT_EQ(button.Get<Animator>()->lastTrigger, turn == 0 ? "" : "endTurn");
         EXPECT_TRUE(f.round().isInSwitch);
         EXPECT_FALSE(f.round().canCheck);
         EXPECT_FALSE(f.round().isEmoDraw);
