@@ -12,7 +12,9 @@
 #include "platform/draw/RichText.h"
 
 namespace {
-constexpr const char* fontFamilies = "Sans, WenQuanYi Micro Hei, Noto Color Emoji";
+// Emoji come through fontconfig's fallback: naming the emoji font here would let it take
+// bold digits, which it also has.
+constexpr const char* fontFamilies = "Sans, WenQuanYi Micro Hei";
 constexpr float outlineOfLine = 0.08f;  // outline thickness as a share of the line height
 
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;

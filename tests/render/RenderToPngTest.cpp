@@ -132,8 +132,9 @@ TEST_F(RenderToPngTest, OtherWindowShapesGetBlackBarsAndTheCameraFollowsItsPosit
     EXPECT_PRED2(Near, png.At(320 + 15, 240 + 15), yellow);
 }
 
+// Bold digits are a case of their own: the emoji font has them too, in its own colours.
 TEST_F(RenderToPngTest, ChineseAndEnglishRichTextShowsInItsColours) {
-    list.texts.push_back({"默认 <color=#ff2020>红色 Red</color>\n<b><color=#2040ff>蓝色 Blue</color></b> & <x>", 0.8f,
+    list.texts.push_back({"默认 <color=#ff2020>红色 Red</color> <color=#20c020><b>42</b></color>\n<b><color=#2040ff>蓝色 Blue</color></b> & <x>", 0.8f,
                           Colour::White(), {}, TextAlign::Centre, false, Colour{0, 0, 0, 0}});
     DrawItem text;
     text.kind = DrawItem::Kind::Text;
@@ -144,16 +145,17 @@ TEST_F(RenderToPngTest, ChineseAndEnglishRichTextShowsInItsColours) {
     Png png;
     Render(png);
 
-    int reds = 0, blues = 0, whites = 0;
+    int reds = 0, greens = 0, blues = 0, whites = 0;
     std::set<std::uint32_t> colours;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             std::uint32_t p = png.At(x, y);
             colours.insert(p);
-            reds += Within(p, 0xff2020, 30), blues += Within(p, 0x2040ff, 30), whites += Within(p, white, 30);
+            reds += Within(p, 0xff2020, 30), greens += Within(p, 0x20c020, 30), blues += Within(p, 0x2040ff, 30), whites += Within(p, white, 30);
         }
     EXPECT_GT(colours.size(), 20u);
     EXPECT_GT(reds, 100);
+    EXPECT_GT(greens, 40);
     EXPECT_GT(blues, 100);
     EXPECT_GT(whites, 100);
     // Two lines of 0.8 units at 30 pixels a unit: the ink stays within about 48 pixels of height.
