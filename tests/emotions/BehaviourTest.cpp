@@ -119,9 +119,9 @@ class BraveEats : public Board, public ::testing::WithParamInterface<BraveCase> 
 TEST_P(BraveEats, TheFirstWeakerNegativeNeighbourInTileOrder) {
     const BraveCase& c = GetParam();
     const int spots[][2] = {{1, 0}, {3, 0}, {1, 2}};
-    std::vector<Emotion*> negatives;
+    std::vector<Ref<Emotion>> negatives;
     for (std::size_t i = 0; i < c.neighbours.size(); ++i)
-        negatives.push_back(&Put(emotionType::bored, c.neighbours[i], spots[i][0], spots[i][1]));
+        negatives.emplace_back(&Put(emotionType::bored, c.neighbours[i], spots[i][0], spots[i][1]));
     Emotion& brave = Put(emotionType::brave, 4, 2, 1);
     brave.emoEffect();
     game.Frames(1);
@@ -142,7 +142,12 @@ TEST_P(BraveEats, TheFirstWeakerNegativeNeighbourInTileOrder) {
     EXPECT_EQ(brave.entity().position(), preyTile.entity().position());
     EXPECT_EQ(brave.health, 5);
     for (std::size_t i = 0; i < negatives.size(); ++i) {
-        EXPECT_EQ(negatives[i]->isDeath, static_cast<int>(i) == c.eaten);
+        // The eaten one is destroyed 1 s after its death; the others stand unharmed.
+        const bool eaten = static_cast<int>(i) == c.eaten;
+        EXPECT_EQ(!negatives[i], eaten);
+        if (!eaten) {
+            EXPECT_EQ(negatives[i]->health, c.neighbours[i]);
+        }
     }
 }
 
