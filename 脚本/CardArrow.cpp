@@ -1,6 +1,18 @@
 #include "脚本/CardArrow.h"
 
+#include "platform/Input.h"
 #include "脚本/DumpValues.h"
+
+namespace {
+constexpr Vec3 kHidden{-1000, -1000, 0};
+constexpr float kAboveCard = 1.8f;
+constexpr float kShrinkPerNode = 0.03f;
+
+Vec2 Bezier(const std::vector<Vec2>& p, float t) {
+    const float u = 1 - t;
+    return p[0] * (u * u * u) + p[1] * (3 * t * u * u) + p[2] * (3 * t * t * u) + p[3] * (t * t * t);
+}
+}  // namespace
 
 void CardArrow::Describe(Fields& f) {
     f("ArrowHeadTemplate", ArrowHeadTemplate);
@@ -16,5 +28,36 @@ void CardArrow::Describe(Fields& f) {
     f("follow", follow);
 }
 
-void CardArrow::Start() {}
-void CardArrow::Update() {}
+void CardArrow::Start() {
+    Entity& self = entity();
+    origin = self.ref();
+    for (int i = 0; i < arrowNodeNum; ++i) arrowNodes.push_back(Instantiate(*ArrowNodeTemplate, &self)->ref());
+    arrowNodes.push_back(Instantiate(*ArrowHeadTemplate, &self)->ref());
+    for (const Ref<Entity>& node : arrowNodes) node->SetPosition(kHidden);
+    controlPoints.assign(4, Vec2{});
+}
+
+void CardArrow::Update() {
+    const int n = static_cast<int>(arrowNodes.size());
+    if (n < 2) return;
+    controlPoints[0] = entity().position().xy();
+    controlPoints[3] = Input::worldPosition().xy();
+    const Vec2 d = controlPoints[3] - controlPoints[0];
+    for (int k = 0; k < 2; ++k) {
+        const Vec2 factor = controlPointFactors[k];
+        controlPoints[k + 1] = controlPoints[0] + Vec2{factor.x * d.x, factor.y * d.y};
+    }
+    for (int i = 0; i < n; ++i) {
+        Entity& node = *arrowNodes[i];
+        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        node.SetPosition(Vec3(Bezier(controlPoints, t), 0));
+        if (i >= 1) {
+            const Vec2 step = node.position().xy() - arrowNodes[i - 1]->position().xy();
+            node.SetRotation(math::SignedAngle({0, 1}, step));
+        }
+        const float s = scaleFactor * (1 - kShrinkPerNode * static_cast<float>(n - 1 - i));
+        node.localScale = {s, s, 1};
+    }
+    arrowNodes[0]->SetRotation(arrowNodes[1]->rotation());
+    if (follow) entity().SetPosition(follow->position() + Vec3{0, kAboveCard, 0});
+}

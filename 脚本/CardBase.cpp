@@ -1,6 +1,43 @@
 #include "脚本/CardBase.h"
 
+#include <array>
+#include <utility>
+
+#include "platform/Components.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
 #include "脚本/DumpValues.h"
+#include "脚本/MouseCtrl.h"
+#include "脚本/PlayerCtrl.h"
+
+namespace {
+constexpr float kRestSeconds = 0.25f;
+constexpr float kScaleSeconds = 0.2f;
+constexpr float kFollowSeconds = 0.4f;
+constexpr float kFollowBelowPointer = 1.2f;
+constexpr int kHoverSort = 99;
+
+/// Keeps only the tweens that still run: the take-over kills last frame's ones.
+void Prune(std::vector<Tween>& tweens) {
+    std::erase_if(tweens, [](const Tween& t) { return !t.IsActive(); });
+}
+
+void KillAll(std::vector<Tween>& tweens) {
+    for (Tween& t : tweens) t.Kill();
+    tweens.clear();
+}
+
+template <class T>
+Ref<T> ChildComponent(const Entity& parent, int index) {
+    Entity* child = index < parent.childCount() ? parent.GetChild(index) : nullptr;
+    return Ref<T>(child ? child->Get<T>() : nullptr);
+}
+
+bool IsPointerCard(const Entity& card) {
+    MouseCtrl* mouse = MouseCtrl::Instance();
+    return mouse && mouse->onCard == &card;
+}
+}  // namespace
 
 void CardBase::Describe(Fields& f) {
     f("isShow", isShow);
@@ -45,10 +82,136 @@ void CardBase::Describe(Fields& f) {
     f("isOn", isOn);
 }
 
-void CardBase::Awake() {}
-void CardBase::OnEnable() {}
-void CardBase::Start() {}
-void CardBase::Update() {}
-void CardBase::OnDestroy() {}
-void CardBase::UpdateCardText() {}
-void CardBase::ChangeCard() {}
+void CardBase::Awake() { cd = 0.4f; }
+
+void CardBase::OnEnable() { StartSequence(languageText()); }
+
+Sequence CardBase::languageText() {
+    // The language holders switch the wording when they start, a frame after creation.
+    co_await NextFrame();
+    currentEnergy = energy;
+    Ref<Text> description = ChildComponent<Text>(entity(), 1);
+    if (description) startText = description->text;
+    UpdateCardText();
+}
+
+void CardBase::Start() {
+    Entity& self = entity();
+    m_sprite = Ref<SpriteRenderer>(self.Get<SpriteRenderer>());
+    m_titleText = ChildComponent<Text>(self, 0);
+    m_descriptionText = ChildComponent<Text>(self, 1);
+    m_badgeSprite = ChildComponent<SpriteRenderer>(self, 2);
+    m_pictureSprite = ChildComponent<SpriteRenderer>(self, 3);
+    Entity* badge = self.childCount() > 2 ? self.GetChild(2) : nullptr;
+    m_costText = badge ? ChildComponent<Text>(*badge, 0) : Ref<Text>();
+}
+
+void CardBase::UpdateCardText() {
+    Ref<Text> description = ChildComponent<Text>(entity(), 1);
+    if (!description) return;
+    const std::array<std::pair<const char*, int>, 8> placeholders{{
+        {"{buff}", buff},
+        {"{debuff}", debuff},
+        {"{damage}", damage},
+        {"{health}", InsHealth},
+        {"{buff1}", buff1},
+        {"{debuff1}", debuff1},
+        {"{damage1}", damage1},
+        {"{health1}", InsHealth1},
+    }};
+    std::string text = description->text;
+    for (const auto& [placeholder, value] : placeholders) {
+        if (value <= 0) continue;
+        const std::string key = placeholder, number = std::to_string(value);
+        for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + number.size()))
+            text.replace(at, key.size(), number);
+    }
+    description->text = text;
+}
+
+void CardBase::Update() {
+    if (cd > 0) cd -= Time::deltaTime();
+    if (isShow)
+        ShownCardStep();
+    else
+        ShowCost();
+    SortChildren();
+    const bool isPointerCard = IsPointerCard(entity());
+    if (isOnHand) {
+        RestOrHover(isPointerCard);
+        FollowPointer();
+    }
+    if (isDiscard) TweenScale(entity(), 0, 0.3f);
+    Preview(isPointerCard);
+}
+
+void CardBase::ShowCost() {
+    if (m_costText) m_costText->text = std::to_string(currentEnergy);
+    PlayerCtrl* player = PlayerCtrl::Instance();
+    if (!player) return;
+    Colour colour = Colour::Black();
+    if (player->freeCard) {
+        colour = {0, 1, 0, 1};
+        currentEnergy = 0;
+    } else {
+        currentEnergy = energy;
+        if (player->energy < energy) colour = {1, 0, 0, 1};
+    }
+    if (m_costText) m_costText->colour = colour;
+}
+
+void CardBase::SortChildren() {
+    if (!m_sprite) return;
+    const int order = m_sprite->sortingOrder;
+    for (Text* text : {m_titleText.Get(), m_descriptionText.Get(), m_costText.Get()})
+        if (text) text->sortingOrder = order + 2;
+    for (SpriteRenderer* sprite : {m_badgeSprite.Get(), m_pictureSprite.Get()})
+        if (sprite) sprite->sortingOrder = order + 1;
+}
+
+void CardBase::RestOrHover(bool isPointerCard) {
+    Entity& self = entity();
+    Prune(tweenerList);
+    if (isPointerCard) {
+        const MouseCtrl* mouse = MouseCtrl::Instance();
+        TweenScale(self, mouse->isMobile ? 1.8f : 1.5f, kScaleSeconds);
+        if (m_sprite) m_sprite->sortingOrder = kHoverSort;
+        KillAll(tweenerList);
+        tweenerList.push_back(TweenRotation(self, 0, kRestSeconds));
+        return;
+    }
+    if (m_sprite) m_sprite->sortingOrder = startSort;
+    // A played card stays where the play sends it.
+    if (isUse) return;
+    tweenerList.push_back(TweenRotation(self, startQuater, kRestSeconds));
+    tweenerList.push_back(TweenPosition(self, Vec3(startPos, 0), kRestSeconds));
+    TweenScale(self, 1, kScaleSeconds);
+}
+
+void CardBase::FollowPointer() {
+    MouseCtrl* mouse = MouseCtrl::Instance();
+    if (!isFollowMouse || isUse || !mouse) {
+        KillAll(t0);
+        return;
+    }
+    Prune(t0);
+    const Vec3 pointer = mouse->entity().position();
+    t0.push_back(TweenPosition(entity(), {pointer.x, pointer.y - kFollowBelowPointer, pointer.z}, kFollowSeconds));
+}
+
+void CardBase::Preview(bool isPointerCard) {
+    if (!emotionShow) return;
+    if (!isPointerCard) {
+        if (_emoShow) Destroy(_emoShow.Get());
+        _emoShow = nullptr;
+        return;
+    }
+    if (_emoShow) return;
+    Entity* slot = entity().scene().Find("Canvas/操作/卡牌位置");
+    if (!slot || slot->childCount() > 0) return;
+    Entity* preview = Instantiate(*emotionShow, slot);
+    if (auto* animator = preview->Get<Animator>()) animator->SetTrigger("show");
+    _emoShow = Ref<Entity>(preview);
+}
+
+void CardBase::OnDestroy() { KillTweens(entity()); }

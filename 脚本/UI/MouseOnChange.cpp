@@ -1,7 +1,45 @@
 #include "脚本/UI/MouseOnChange.h"
 
+#include "platform/Components.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
+#include "脚本/MouseCtrl.h"
+#include "脚本/PlayerCtrl.h"
+#include "脚本/RoundCtrl.h"
+
+namespace {
+constexpr float kScaleSeconds = 0.2f;
+
+bool IsPointerInPlay(const Entity& other) { return other.tag == "mouse"; }
+}  // namespace
+
 void MouseOnChange::Describe(Fields&) {}
-void MouseOnChange::Update() {}
-void MouseOnChange::OnTriggerEnter(Entity&) {}
-void MouseOnChange::OnTriggerExit(Entity&) {}
-void MouseOnChange::EndTurn() {}
+
+void MouseOnChange::Update() {
+    // A click is a press and a release both on the button, with nothing above it taking them.
+    if (!Input::GetButtonDown() && !Input::GetButtonUp()) return;
+    Entity* top = entity().scene().TopmostClickTarget(Input::worldPosition().xy());
+    const bool onButton = top == &entity();
+    if (Input::GetButtonDown()) {
+        m_pressed = onButton;
+        return;
+    }
+    if (m_pressed && onButton) EndTurn();
+    m_pressed = false;
+}
+
+void MouseOnChange::OnTriggerEnter(Entity& other) {
+    if (IsPointerInPlay(other)) TweenScale(entity(), 1.1f, kScaleSeconds);
+}
+
+void MouseOnChange::OnTriggerExit(Entity& other) {
+    if (IsPointerInPlay(other)) TweenScale(entity(), 1, kScaleSeconds);
+}
+
+void MouseOnChange::EndTurn() {
+    const auto* area = entity().Get<TriggerArea>();
+    if (!area || !area->enabled) return;
+    if (MouseCtrl::Instance()->isOnUI || PlayerCtrl::Instance()->isOver) return;
+    RoundCtrl::Instance()->EndTurn();
+}
