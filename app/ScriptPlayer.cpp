@@ -23,6 +23,10 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Writer dump, Wri
     : m_commands(std::move(commands)), m_dump(std::move(dump)), m_screenshot(std::move(screenshot)) {}
 
 bool ScriptPlayer::Next(InputState& input) {
+    // The engine asks for input before it starts the clock of the frame, so the time of the
+    // frame that ran on the last input is the delta as it stands now.
+    if (m_delivered) m_elapsed += Time::deltaTime();
+    m_delivered = false;
     while (m_index < m_commands.size()) {
         const ScriptCommand& command = m_commands[m_index];
         if (!m_begun) {
@@ -55,7 +59,7 @@ bool ScriptPlayer::Next(InputState& input) {
         float t = s.seconds > 0 ? static_cast<float>(std::min(1.0, m_elapsed / s.seconds)) : 1.f;
         m_world = s.from + (s.to - s.from) * t;
         ++m_frames;
-        m_elapsed += Time::deltaTime();
+        m_delivered = true;
 
         input.held = m_held;
         input.touch = m_touch;

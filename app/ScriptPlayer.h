@@ -48,6 +48,7 @@ private:
     int m_frames = 0;
     long long m_fixedStepsAtStart = 0;
     double m_elapsed = 0;
+    bool m_delivered = false;
     Vec2 m_world{};
     bool m_held = false, m_touch = false;
     std::string m_error;

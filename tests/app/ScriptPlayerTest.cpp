@@ -98,10 +98,15 @@ TEST_F(Player, ClickPressesOnceAfterAFixedStepHasSeenThePosition) {
 }
 
 TEST_F(Player, WaitLastsItsGameTime) {
-    ASSERT_TRUE(Play("move 5 5\nwait 1\nmove -5 -5\n"));
-    int atFirst = 0;
-    for (const Sample& s : samples) atFirst += std::abs(s.world.x - 5) < 1e-3;
-    EXPECT_EQ(atFirst, 1 + 60) << "one frame of the move, then 1 s of 1/60 s frames";
+    ASSERT_TRUE(Play("wait 1\nmove 5 5\nwait 0.5\nmove -5 -5\n"));
+    int firstAt5 = -1, at5 = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (std::abs(samples[i].world.x - 5) < 1e-3) {
+            if (firstAt5 < 0) firstAt5 = static_cast<int>(i);
+            ++at5;
+        }
+    EXPECT_EQ(firstAt5, 60) << "1 s of 1/60 s frames from the very first frame";
+    EXPECT_EQ(at5, 1 + 30) << "one frame of the move, then 0.5 s";
 }
 
 TEST_F(Player, DragHoldsFromStartToEndAndGlidesBetween) {
