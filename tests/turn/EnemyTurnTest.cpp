@@ -119,8 +119,12 @@ TEST(EnemyPhase, LocksCountDownOncePerPhaseOnBothSides) {
     Emotion& sad = f.AddEmotion("sad", emotionType::sad, true, 2);
     Emotion& happy = f.AddEmotion("happy", emotionType::happy, true, 1);
     Emotion& free = f.AddEmotion("free", emotionType::brave);
+    Entity& marker = f.game.scene().Create("lock marker");
+    sad._lock = &marker;
     f.EndTurnAfter(3);
-    f.game.Seconds(3);
+    f.game.Seconds(2.1f);  // the countdown runs at 2 s, after three acts and the waits
+    EXPECT_GT(marker.localScale.x, 1.5f) << "the marker pulses toward 2";
+    f.game.Seconds(1);
     EXPECT_EQ(sad.lockTime, 1);
     EXPECT_EQ(happy.lockTime, 0);
     EXPECT_EQ(free.lockTime, 0);
