@@ -34,10 +34,12 @@ bool Engine::Exists() { return g_engine != nullptr; }
 void Engine::SetInputSource(std::function<bool(InputState&)> source) { m_inputSource = std::move(source); }
 
 bool Engine::Frame() {
-    if (m_inputSource && !m_inputSource(m_input)) m_inputSource = nullptr;
-    if (!m_inputSource && !m_backend->Poll(m_input)) return false;
+    // The back end is polled even while a script drives the input, so a window stays
+    // responsive and can still be closed.
+    if (!m_backend->Poll(m_polled)) return false;
+    if (m_inputSource && !m_inputSource(m_scripted)) m_inputSource = nullptr;
     Time::BeginFrame(m_backend->FrameSeconds());
-    Input::BeginFrame(m_input, m_backend->screenSize());
+    Input::BeginFrame(m_inputSource ? m_scripted : m_polled, m_backend->screenSize());
     if (Scene::HasCurrent()) Scene::Current().RunFrame();
     SceneManager::ApplyPendingLoad();
     if (Input::cursorVisible() != m_cursorVisible) {

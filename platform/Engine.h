@@ -16,7 +16,8 @@ public:
 
     /// One frame: input, the scene's frame, a pending scene load, drawing. False once quitting.
     bool Frame();
-    /// Input from a script instead of the back end, while `source` returns true.
+    /// Input from a script instead of the back end's, while `source` returns true (the back
+    /// end is still polled for its window).
     void SetInputSource(std::function<bool(InputState&)> source);
     Backend& backend() { return *m_backend; }
     /// The draw list of the current scene as it stands.
@@ -27,6 +28,7 @@ private:
     std::unique_ptr<Backend> m_backend;
     std::function<bool(InputState&)> m_inputSource;
     DrawList m_drawList;
-    InputState m_input;  // held between frames: a back end reports changes only
+    InputState m_polled;    // held between frames: a back end reports changes only
+    InputState m_scripted;
     bool m_cursorVisible = true;
 };

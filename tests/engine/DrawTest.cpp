@@ -2,6 +2,9 @@
 // topmost on-screen click target under groups that do or do not block clicks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "platform/Components.h"
 #include "platform/DrawList.h"
 #include "platform/draw/Pictures.h"
@@ -110,4 +113,15 @@ TEST_F(Drawing, TopmostClickTargetRespectsDrawOrderAndGroupsThatLetClicksThrough
     group.blocksRaycasts = true;
     cover.layer = SortLayer::Background;
     EXPECT_EQ(game.scene().TopmostClickTarget({0, 0}), &button.entity());
+}
+
+TEST_F(Drawing, ScreenshotWritesAPictureOfTheScreen) {
+    Picture("a");
+    const std::string path = ::testing::TempDir() + "mw-shot.png";
+    ASSERT_TRUE(game.engine().Screenshot(path));
+    std::ifstream in(path, std::ios::binary);
+    char magic[4] = {};
+    in.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    std::remove(path.c_str());
 }

@@ -92,3 +92,36 @@ TEST_F(Pointer, SliderIsDraggedOnlyFromInsideItsBoxAndClamps) {
     game.Release();
     EXPECT_FALSE(slider.dragging);
 }
+
+namespace {
+/// The game's pattern: a pointer entity follows the input; a button counts presses while hovered.
+class Follower : public Behaviour {
+    MW_BEHAVIOUR(Follower)
+public:
+    void Update() override { entity().SetPosition(Input::worldPosition()); }
+};
+class HoverButton : public Behaviour {
+    MW_BEHAVIOUR(HoverButton)
+public:
+    bool isOn = false;
+    int clicks = 0;
+    void OnTriggerEnter(Entity&) override { isOn = true; }
+    void OnTriggerExit(Entity&) override { isOn = false; }
+    void Update() override { clicks += isOn && Input::GetButtonDown(); }
+};
+}  // namespace
+
+TEST_F(Pointer, HarnessClickReachesAHoverButtonThroughThePointersTrigger) {
+    Entity& mouse = game.scene().Create("mouse");
+    mouse.Add<Follower>();
+    mouse.Add<TriggerArea>().size = {0.1f, 0.1f};
+    Entity& button = game.scene().Create("button");
+    button.localPosition = {4, -3, 0};
+    auto& hover = button.Add<HoverButton>();
+    button.Add<TriggerArea>();
+    game.Click(4.2f, -3.1f);
+    EXPECT_EQ(hover.clicks, 1);
+    game.Click(0, 0);
+    EXPECT_FALSE(hover.isOn);
+    EXPECT_EQ(hover.clicks, 1);
+}

@@ -58,6 +58,7 @@ void TestGame::Release() {
 
 void TestGame::Click(float x, float y) {
     Move(x, y);
+    Frames(1);
     UntilFixedStep();
     Press();
     Release();

@@ -49,7 +49,8 @@ public:
     void Press();
     /// Lets go and runs one frame (it reads as released in that frame).
     void Release();
-    /// Move, UntilFixedStep, Press, Release.
+    /// Move, one frame (the game's pointer entity follows the input in its Update), then
+    /// UntilFixedStep (its new overlaps are reported), Press, Release.
     void Click(float x, float y);
     /// A finger down at (x, y) (a touch input), one frame.
     void Touch(float x, float y);
