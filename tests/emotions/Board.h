@@ -1,13 +1,12 @@
-// A small playing field for the emotion tests: a 6 × 4 grid of tiles (groundPos x 0…5, y 0…3,
-// tile order row by row), the controllers the emotions read (turn and player data with their
-// own frame logic off), 25 numbered sounds, and one template per kind with the layout the
-// emotions rely on. Emotions are put on tiles as the placements do and appended to their list.
+// The emotion tests' fixture on the board scene (BoardScene.h): emotions are put on tiles as
+// the placements do and appended to their list.
 #pragma once
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/emotions/BoardScene.h"
 #include "tests/support/TestGame.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
@@ -19,7 +18,7 @@
 
 class Board : public ::testing::Test {
 protected:
-    static constexpr int kColumns = 6, kRows = 4;
+    static constexpr int kColumns = kBoardColumns, kRows = kBoardRows;
 
     void SetUp() override;
 
