@@ -10,3 +10,6 @@ struct GameOptions {
 /// Makes the pictures and sounds, loads the content and registers both scene builders.
 /// Returns false (after logging why) when the content is damaged.
 bool RegisterScenes(const GameOptions& options);
+
+/// The options the scenes were registered with (what the wire functions read for touch mode).
+const GameOptions& CurrentOptions();

@@ -1,0 +1,88 @@
+#include "scenes/build/Builder.h"
+
+#include "脚本/本地化/Language.h"
+
+namespace build {
+
+Entity& Builder::Node(std::string name, Entity* parent, Vec2 position) {
+    Entity& e = m_scene.Create(std::move(name), parent);
+    e.localPosition = Vec3(position * m_unit);
+    return e;
+}
+
+Entity& Builder::Template(std::string name) { return m_scene.CreateTemplate(std::move(name)); }
+
+SpriteRenderer& Builder::AddPicture(Entity& e, std::string_view picture, Vec2 size, Layer layer) const {
+    auto& s = e.Add<SpriteRenderer>();
+    s.sprite = Sprite::Named(picture);
+    s.size = size * m_unit;
+    s.layer = layer.layer;
+    s.sortingOrder = layer.order;
+    return s;
+}
+
+Image& Builder::AddImage(Entity& e, std::string_view picture, Vec2 size, Layer layer) const {
+    auto& i = e.Add<Image>();
+    i.sprite = Sprite::Named(picture);
+    i.size = size * m_unit;
+    i.layer = layer.layer;
+    i.sortingOrder = layer.order;
+    return i;
+}
+
+Text& Builder::AddText(Entity& e, std::string text, Font font, Layer layer) const {
+    auto& t = e.Add<Text>();
+    t.text = std::move(text);
+    t.fontSize = font.size * m_unit;
+    t.colour = font.colour;
+    t.box = font.box * m_unit;
+    t.align = font.align;
+    t.bold = font.bold;
+    t.outline = font.outline;
+    t.layer = layer.layer;
+    t.sortingOrder = layer.order;
+    return t;
+}
+
+Text& Builder::AddLocal(Entity& e, const LocalText& text, Font font, Layer layer) const {
+    Text& t = AddText(e, text.zh, font, layer);
+    e.Add<Language>().englishText = text.en;
+    return t;
+}
+
+TriggerArea& Builder::AddArea(Entity& e, Vec2 size) const {
+    auto& a = e.Add<TriggerArea>();
+    a.size = size * m_unit;
+    return a;
+}
+
+Group& Builder::AddGroup(Entity& e, float alpha, bool blocks) const {
+    auto& g = e.Add<Group>();
+    g.alpha = alpha;
+    g.blocksRaycasts = blocks;
+    return g;
+}
+
+Entity& Builder::Picture(std::string name, Entity* parent, Vec2 position, std::string_view picture, Vec2 size,
+                         Layer layer) {
+    Entity& e = Node(std::move(name), parent, position);
+    AddPicture(e, picture, size, layer);
+    return e;
+}
+
+Entity& Builder::Label(std::string name, Entity* parent, Vec2 position, const LocalText& text, Font font, Layer layer) {
+    Entity& e = Node(std::move(name), parent, position);
+    AddLocal(e, text, font, layer);
+    return e;
+}
+
+AnimClip Pop(float base, float from, float seconds) {
+    return {{{AnimProperty::Scale, {{0, base * from}, {seconds * 0.5f, base * 1.1f}, {seconds, base}}}}};
+}
+
+AnimClip FlashIn(float hold) {
+    return {{{AnimProperty::Alpha, {{0, 0}, {0.25f, 1}, {0.25f + hold, 1}, {0.6f + hold, 0}}},
+             {AnimProperty::Scale, {{0, 0.8f}, {0.15f, 1.08f}, {0.3f, 1}}}}};
+}
+
+}  // namespace build

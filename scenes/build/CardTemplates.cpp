@@ -1,0 +1,52 @@
+// The card templates: one per catalogue card, the blank card that records and composed cards
+// are made from, and the enchantment cards.
+#include "scenes/SceneNames.h"
+#include "scenes/build/Layers.h"
+#include "scenes/build/Parts.h"
+
+namespace build {
+namespace {
+
+constexpr Vec2 kCardSize{1.6f, 2.2f};
+
+Entity& CardRoot(Builder& b, std::string name) {
+    Entity& e = b.Template(std::move(name));
+    e.tag = "card";
+    b.AddArea(e, kCardSize);
+    return e;
+}
+
+}  // namespace
+
+void CardFace(Builder& b, Entity& root, const Face& face) {
+    const Layer text{face.layer.layer, face.layer.order + 2}, art{face.layer.layer, face.layer.order + 1};
+    b.AddPicture(root, face.frame, kCardSize, face.layer);
+    auto addText = [&](const char* name, Vec2 at, const LocalText* t, Font font) {
+        Entity& e = b.Node(name, &root, at);
+        if (t) b.AddLocal(e, *t, font, text);
+        else b.AddText(e, "", font, text);
+    };
+    addText("标题", {0, 0.84f}, face.title, {.size = 0.19f, .box = {1.44f, 0.3f}, .bold = true});
+    addText("描述", {0, -0.6f}, face.description, {.size = 0.13f, .box = {1.4f, 0.8f}});
+    Entity& badge = b.Picture("费用", &root, {-0.66f, 0.96f}, "card.cost", {0.46f, 0.46f}, art);
+    b.AddText(b.Node("数字", &badge), face.cost, {.size = 0.28f, .bold = true}, text);
+    b.Picture("图片", &root, {0, 0.16f}, face.picture, {1.36f, 0.92f}, art);
+}
+
+void CardTemplates(Builder& world, const Content& content) {
+    for (const CardData& card : content.cards)
+        CardFace(world, CardRoot(world, names::Card(card)),
+                 {&card.title, &card.description, std::to_string(card.energy),
+                  card.isArrow ? "card.frame.arrow" : "card.frame", card.picture, layers::card});
+    // Its title, picture and text are written by the code that makes records and composed
+    // cards, so they carry no language holder that would overwrite them.
+    CardFace(world, CardRoot(world, names::customCard), {.picture = "", .layer = layers::card});
+    const Enchantments& e = content.enchantments;
+    std::vector<const EnchantmentCard*> all{&e.extraBuff, &e.extraDebuff, &e.extraHealth};
+    for (const auto& card : e.cardEnchantment) all.push_back(&card);
+    for (const EnchantmentCard* card : all)
+        CardFace(world, CardRoot(world, names::Enchantment(*card)),
+                 {&card->title, &card->description, "", "card.frame", card->picture, layers::card});
+}
+
+}  // namespace build

@@ -1,0 +1,42 @@
+// One template per desk event, named by its Chinese name: 0 the picture (image, group),
+// 1 the text, 2 and 3 the options (trigger area off until revealed; 0 label, 1 selection
+// fill, 2 lock icon).
+#include "scenes/SceneNames.h"
+#include "scenes/build/Layers.h"
+#include "scenes/build/Parts.h"
+
+namespace build {
+namespace {
+
+constexpr Vec2 kOptionSize{4.3f, 0.95f};
+
+void Option(Builder& b, Entity& event, Vec2 at, const EventOption& option) {
+    Entity& e = b.Node("选项", &event, at);
+    b.AddPicture(e, "button", kOptionSize, layers::eventButton);
+    b.AddArea(e, kOptionSize).enabled = false;
+    b.Label("文字", &e, {}, option.label, {.size = 0.28f, .box = {3.7f, 0.9f}}, layers::eventLabel);
+    Image& fill = b.AddImage(b.Node("选中", &e), "button", kOptionSize, layers::eventFill);
+    fill.fillAmount = 0;
+    fill.colour = {1, 0.82f, 0.4f, 0.6f};
+    fill.raycastTarget = false;
+    b.Picture("锁", &e, {1.85f, 0.2f}, "lock.icon", {0.5f, 0.5f}, layers::eventLabel);
+}
+
+}  // namespace
+
+void EventTemplates(Builder& world, const Content& content) {
+    for (const EventData& data : content.events) {
+        Entity& e = world.Template(names::Event(data));
+        world.AddGroup(e, 1, true);
+        world.AddPicture(e, "panel.tutorial", {10.4f, 6.6f}, layers::eventPanel);
+        Entity& picture = world.Node("图片", &e, {-2.5f, 0.9f});
+        world.AddImage(picture, "event." + data.motif + ".0", {4.2f, 3.15f}, layers::eventPicture);
+        world.AddGroup(picture, 1, false);
+        world.Label("文字", &e, {2.35f, 0.9f}, data.text,
+                    {.size = 0.3f, .box = {4.6f, 3.3f}, .align = TextAlign::Left}, layers::eventText);
+        Option(world, e, {-2.45f, -2.15f}, data.options[0]);
+        Option(world, e, {2.45f, -2.15f}, data.options[1]);
+    }
+}
+
+}  // namespace build

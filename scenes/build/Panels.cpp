@@ -1,0 +1,65 @@
+// The character choice panel, the deck view and the settings panel with its volume slider.
+#include "scenes/SceneNames.h"
+#include "scenes/build/Layers.h"
+#include "scenes/build/Parts.h"
+#include "scenes/build/SliderKnob.h"
+
+namespace build {
+namespace {
+
+Entity& Button(Builder& b, Entity& parent, const char* name, Vec2 at, Vec2 size, const LocalText& label, Layer layer) {
+    Entity& e = b.Picture(name, &parent, at, "button.small", size, layer);
+    b.AddArea(e, size);
+    b.Label("文字", &e, {}, label, {.size = 0.28f, .bold = true}, {layer.layer, layer.order + 1});
+    return e;
+}
+
+void CharacterPanel(Builder& b, Entity& canvas, const Content& content) {
+    Entity& panel = b.Node("角色面板", &canvas);
+    b.AddImage(panel, "panel.character", {14, 8.4f}, layers::panel);
+    b.AddGroup(panel, 0, false);
+    Entity& slots = b.Node("卡槽", &b.Node("选择", &panel, {0, -0.3f}));
+    for (int i = 0; i < 3; ++i) b.Node("槽" + std::to_string(i), &slots, {(i - 1) * 4.2f, 0});
+    b.Label("标题", &panel, {0, 3.5f}, content.Text("choosePartner"), {.size = 0.55f, .bold = true}, layers::panelText);
+}
+
+void DeckPanel(Builder& b, Entity& canvas, const Content& content) {
+    Entity& panel = b.Node("牌组面板", &canvas);
+    b.AddImage(panel, "panel.deck", {19.5f, 11}, layers::panel);
+    b.AddGroup(panel, 0, false);
+    // Room for the largest deck of the week, ten to a row, at 0.45 of a shown card's size.
+    constexpr float scale = 0.45f;
+    Entity& holder = b.Node("列表", &b.Node("内容", &panel, {0, 0.2f}));
+    Entity& slots = b.Node("卡槽", &holder);
+    slots.localScale = Vec3::One() * scale;
+    Builder inSlots = b.Inside(scale);
+    for (int i = 0; i < 30; ++i)
+        inSlots.Node("槽" + std::to_string(i), &slots, {(i % 10 - 4.5f) * 1.3f, (1 - i / 10) * 1.75f + 0.25f});
+    Entity& close = Button(b, panel, "关闭", {8, -4.75f}, {1.8f, 0.6f}, content.Text("close"), layers::panelButton);
+    close.Get<TriggerArea>()->enabled = false;
+    b.Label("标题", &panel, {0, 4.8f}, content.Text("deckTitle"), {.size = 0.5f, .bold = true}, layers::panelText);
+}
+
+void SettingsPanel(Builder& b, Entity& canvas, const Content& content) {
+    Entity& panel = b.Picture("设置面板", &canvas, {}, "panel.settings", {8, 5.4f}, layers::settings);
+    panel.localScale = {0, 0, 0};
+    const Layer text{layers::settings.layer, layers::settings.order + 2};
+    Entity& volume = b.Picture("音量", &panel, {0.7f, 0.5f}, "slider.track", {4, 0.35f}, {text.layer, text.order - 1});
+    auto& slider = volume.Add<Slider>();
+    slider.size = b.Local({4, 0.5f});
+    b.Picture("把手", &volume, {2, 0}, "slider.knob", {0.5f, 0.5f}, text).Add<SliderKnob>();
+    Button(b, panel, "关闭", {-1.7f, -1.6f}, {2.4f, 0.7f}, content.Text("close"), text);
+    Button(b, panel, "主菜单", {1.7f, -1.6f}, {2.4f, 0.7f}, content.Text("mainMenu"), text);
+    b.Label("标题", &panel, {0, 2.0f}, content.Text("settings"), {.size = 0.5f, .bold = true}, text);
+    b.Label("文字", &panel, {-2.4f, 0.5f}, content.Text("volume"), {.size = 0.34f}, text);
+}
+
+}  // namespace
+
+void Panels(Builder& ui, Entity& canvas, const Content& content) {
+    CharacterPanel(ui, canvas, content);
+    DeckPanel(ui, canvas, content);
+    SettingsPanel(ui, canvas, content);
+}
+
+}  // namespace build

@@ -1,0 +1,97 @@
+// "Canvas/睡眠面板": the full-screen night and morning panel. Child 0 the morning screen
+// (its child 0, four levels down, holds the twelve offer slots), child 1 the composition area,
+// children 2 and 3 the over-night and the start-day buttons.
+#include "scenes/SceneNames.h"
+#include "scenes/build/Layers.h"
+#include "scenes/build/Parts.h"
+
+namespace build {
+namespace {
+
+constexpr Vec2 kScreen{21.4f, 12};
+// Titles rest at this scale and pulse a little above it when they appear.
+constexpr float kTitleScale = 22.5f;
+
+Entity& Faded(Builder& b, Entity& parent, const char* name, Vec2 at) {
+    Entity& e = b.Node(name, &parent, at);
+    b.AddGroup(e, 0, false);
+    return e;
+}
+
+void Title(Builder& b, Entity& parent, const char* name, Vec2 at, const LocalText& text) {
+    Entity& e = Faded(b, parent, name, at);
+    e.localScale = Vec3::One() * kTitleScale;
+    Builder inside = b.Inside(kTitleScale);
+    inside.AddLocal(e, text, {.size = 0.8f, .colour = Colour::White(), .bold = true, .outline = Colour::Hex(0x2b2f4a)},
+                    layers::panelText);
+}
+
+void Label(Builder& b, Entity& parent, const char* name, Vec2 at, const LocalText& text) {
+    Entity& e = Faded(b, parent, name, at);
+    b.AddLocal(e, text, {.size = 0.4f, .colour = Colour::White(), .bold = true}, layers::panelText);
+}
+
+void Morning(Builder& b, Entity& panel, const Content& content) {
+    Entity& morning = Faded(b, panel, "早晨", {});
+    Entity& a = b.Node("卡牌区", &morning, {0, -0.6f});
+    Entity& c = b.Node("排", &b.Node("列", &a));
+    Entity& slots = b.Node("卡槽", &c);
+    // Twelve cards in two rows, at four fifths of a shown card's size.
+    slots.localScale = Vec3::One() * 0.8f;
+    Builder inSlots = b.Inside(0.8f);
+    for (int i = 0; i < 12; ++i)
+        inSlots.Node("槽" + std::to_string(i), &slots, {(i % 6 - 2.5f) * 2.2f, i < 6 ? 1.45f : -1.5f});
+    Title(b, morning, "标题", {0, 4.4f}, content.Text("morningTitle"));
+    b.Label("天数", &morning, {-7.8f, 4.4f}, content.Text("dayCounter"), {.size = 0.5f, .colour = Colour::White(), .bold = true},
+            layers::panelText);
+    b.Label("提示", &morning, {0, 3.45f}, content.Text("morningHint"), {.size = 0.3f, .colour = Colour::White()},
+            layers::panelText);
+    b.AddText(b.Node("决心", &morning, {7.6f, 4.4f}), "", {.size = 0.45f, .colour = Colour::White(), .bold = true},
+              layers::panelText);
+}
+
+void Composition(Builder& b, Entity& panel, const Content& content) {
+    Entity& area = b.Node("组合", &panel);
+    Entity& offers = b.Node("选项", &area, {0, 0.3f});
+    for (int i = 0; i < 3; ++i) b.Node("槽" + std::to_string(i), &offers, {(i - 1) * 4.2f, 0});
+    Title(b, area, "夜晚", {0, 4.6f}, content.Text("nightTitle"));
+    Label(b, area, "标题", {0, 3.6f}, content.Text("composeHeading"));
+    Label(b, area, "回忆", {0, -2.7f}, content.Text("composeBase"));
+    Label(b, area, "效果", {0, -2.7f}, content.Text("composeEffects"));
+    Label(b, area, "附魔", {0, -2.7f}, content.Text("composeEnchantment"));
+    Label(b, area, "完成", {0, 2.6f}, content.Text("composeDone"));
+}
+
+void HiddenButton(Builder& b, Entity& panel, const char* name, const LocalText& label) {
+    constexpr Vec2 size{2.8f, 0.9f};
+    Entity& e = b.Picture(name, &panel, {7.9f, -4.7f}, "button", size, layers::panelButton);
+    b.AddGroup(e, 0, false);
+    b.AddArea(e, size).enabled = false;
+    b.Label("文字", &e, {}, label, {.size = 0.34f, .bold = true}, layers::panelButtonText);
+}
+
+}  // namespace
+
+void SleepOverlays(Builder& ui, Entity& canvas, const Content& content) {
+    // Waits above the top edge; sleep time lowers it by 1.5 into view.
+    Entity& banner = ui.Picture("睡觉时间", &canvas, {0, 6.9f}, "banner.day", {5, 1.3f}, layers::sleepBanner);
+    ui.AddGroup(banner, 0, false);
+    ui.Label("文字", &banner, {}, content.Text("sleepTime"), {.size = 0.55f, .bold = true}, layers::sleepBannerText);
+    Entity& hurt = ui.Node("受伤", &canvas);
+    ui.AddGroup(hurt, 0, false);
+    Image& red = ui.AddImage(hurt, "fade", kScreen, layers::hurt);
+    red.colour = {0.85f, 0.1f, 0.15f, 0.35f};
+    red.raycastTarget = false;
+}
+
+void SleepPanel(Builder& ui, Entity& canvas, const Content& content) {
+    Entity& panel = ui.Node("睡眠面板", &canvas);
+    ui.AddImage(panel, "panel.night", kScreen, layers::panel);
+    ui.AddGroup(panel, 0, false);
+    Morning(ui, panel, content);
+    Composition(ui, panel, content);
+    HiddenButton(ui, panel, "入睡", content.Text("overNight"));
+    HiddenButton(ui, panel, "出发", content.Text("startDay"));
+}
+
+}  // namespace build
