@@ -11,4 +11,6 @@ void RegisterArt() {
     RegisterPanelPictures();
     RegisterEventPictures();
     RegisterCharacterPictures();
+    RegisterSounds();
+    RegisterMusic();
 }
