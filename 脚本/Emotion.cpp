@@ -20,6 +20,16 @@
 #include "脚本/本地化/LanguageCtrl.h"
 #include "脚本/fear.h"
 
+namespace {
+/// "-3", "+2". Appended rather than concatenated: GCC 12 raises a false -Wrestrict on
+/// `"-" + std::to_string(n)` in optimised builds.
+std::string Signed(char sign, int value) {
+    std::string text(1, sign);
+    text += std::to_string(value);
+    return text;
+}
+}  // namespace
+
 void Emotion::Describe(Fields& f) {
     f("emotionShow", emotionShow);
     f("emoType", emoType);
@@ -88,7 +98,7 @@ Sequence Emotion::_Hurt(int damage, bool isEat) {
     if (health > 0) fearChangePos();
     Kind().OnHurt(*this, damage);
     auto* player = PlayerCtrl::Instance();
-    std::string text = "-" + std::to_string(damage);
+    std::string text = Signed('-', damage);
     if (isNagtive && isEat) text = Localised("CONQUER！！", "征服！！");
     HurtNumber::Float(*(isNagtive ? player->nagHurtNumber : player->posHurtNumber), entity().position(), text);
     Destroy(Instantiate(*player->hurtParticle, entity().position()), 1);
@@ -143,7 +153,7 @@ Sequence Emotion::_HurtPlayer() {
     Ref<Entity> heart = player->heart;
     int damage = Kind().PlayerDamage(*this);
     player->health -= damage;
-    Entity* number = HurtNumber::Float(*player->posHurtNumber, heart->position(), "-" + std::to_string(damage));
+    Entity* number = HurtNumber::Float(*player->posHurtNumber, heart->position(), Signed('-', damage));
     if (auto* text = number->GetInChildren<Text>()) text->sortingOrder = 100;
     Destroy(Instantiate(*player->UIParticle, heart->position()), 1);
     AttackSense::Instance()->CameraShake(0.1f, 0.1f);
@@ -160,7 +170,7 @@ void Emotion::AddBuff(int _health) {
     StartSequence(ScaleChangeObj(Plate()->GetChild(0)->ref(), 1.5f));
     health += _health;
     auto* player = PlayerCtrl::Instance();
-    HurtNumber::Float(*player->addNumber, entity().position(), "+" + std::to_string(_health));
+    HurtNumber::Float(*player->addNumber, entity().position(), Signed('+', _health));
     if (emoType == emotionType::proud && player->haveSuperProud && deathDamage > 0) GetDeathDamage(_health);
 }
 
