@@ -71,4 +71,12 @@ TEST(HeadlessRun, ClickEntityWithNoMatchStopsNamingThePath) {
     EXPECT_NE(r.err.find("Nowhere/*/按钮"), std::string::npos) << r.err;
 }
 
+TEST(WindowRun, NoDisplayPrintsTheBackEndsErrorAndExitsWithOne) {
+    TempDir dir;
+    ProcessResult r =
+        RunProcess({MOODWEEK_BIN, "--settings", dir / "settings"}, {"SDL_VIDEODRIVER=none-such", "DISPLAY="});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
 }  // namespace
