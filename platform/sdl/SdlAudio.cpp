@@ -7,32 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "platform/Log.h"
+#include "platform/sdl/QuietStderr.h"
 
 namespace {
 constexpr int voices = 32;
 constexpr int channelBits = 6;  // voice id = playing number << channelBits | channel
 static_assert(voices <= 1 << channelBits);
-
-// Sound libraries print lines of their own when there is no card; our one warning says it all.
-class QuietStderr {
-public:
-    QuietStderr() : m_saved(dup(STDERR_FILENO)) {
-        int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) dup2(null, STDERR_FILENO), close(null);
-    }
-    ~QuietStderr() {
-        if (m_saved >= 0) dup2(m_saved, STDERR_FILENO), close(m_saved);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int m_saved;
-};
 
 bool OpenDevice() {
     QuietStderr quiet;

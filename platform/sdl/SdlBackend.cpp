@@ -13,17 +13,29 @@
 #include "platform/draw/Owned.h"
 #include "platform/draw/Render.h"
 #include "platform/sdl/PointerEvents.h"
+#include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace {
 constexpr float longestFrame = 0.1f;  // after a stall the game steps on instead of leaping
+// Where presenting does not wait for the screen, a frame loop would take every core.
+constexpr double shortestFrame = 1.0 / 120;
 
-// The video subsystem for as long as the window lives.
+std::runtime_error NoDisplay(const std::string& why) {
+    return std::runtime_error("cannot open a window (" + why + "); run with --headless to play without a display");
+}
+
+// The video subsystem for as long as the window lives. SDL falls back on its invisible
+// drivers when there is no display; they serve only when asked for by name.
 struct Video {
     Video() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() +
-                                     "); run with --headless to play without a display");
+        if (QuietStderr quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
+        std::string driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw NoDisplay("no display found");
+        }
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     Video(const Video&) = delete;
@@ -34,9 +46,7 @@ SDL_Window* OpenWindow(const SdlOptions& o) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow("moodweek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           std::max(o.width, 320), std::max(o.height, 180), flags);
-    if (!window)
-        throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() +
-                                 "); run with --headless to play without a display");
+    if (!window) throw NoDisplay(SDL_GetError());
     SDL_SetWindowMinimumSize(window, 320, 180);
     return window;
 }
@@ -54,7 +64,7 @@ class SdlBackend final : public Backend {
 public:
     explicit SdlBackend(const SdlOptions& options)
         : m_window(OpenWindow(options)), m_renderer(OpenRenderer(m_window.get())), m_drawing(m_renderer.get()),
-          m_audio(SdlAudio::Open()), m_lastCounter(SDL_GetPerformanceCounter()) {}
+          m_audio(SdlAudio::Open()), m_lastCounter(SDL_GetPerformanceCounter()), m_lastPresent(m_lastCounter) {}
 
     bool Poll(InputState& input) override {
         m_pointer.BeginFrame();
@@ -85,6 +95,9 @@ public:
     void Present(const DrawList& list) override {
         m_drawing.Draw(list, screenSize());
         SDL_RenderPresent(m_renderer.get());
+        double seconds = static_cast<double>(SDL_GetPerformanceCounter() - m_lastPresent) / SDL_GetPerformanceFrequency();
+        if (seconds < shortestFrame) SDL_Delay(static_cast<Uint32>((shortestFrame - seconds) * 1000));
+        m_lastPresent = SDL_GetPerformanceCounter();
     }
 
     bool Screenshot(const DrawList& list, const std::string& path) override {
@@ -116,7 +129,7 @@ private:
     ListRenderer m_drawing;
     std::unique_ptr<SdlAudio> m_audio;
     PointerEvents m_pointer;
-    Uint64 m_lastCounter;
+    Uint64 m_lastCounter, m_lastPresent;
 };
 }  // namespace
 

@@ -42,11 +42,18 @@ TEST(SdlBackend, OpensDrawsAndClosesWithoutAScreen) {
 }
 
 TEST(SdlBackend, NoDisplayIsOneClearErrorNamingHeadless) {
-    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-    try {
-        MakeSdlBackend({});
-        FAIL() << "a window opened without a display";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("--headless"), std::string::npos) << e.what();
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    // Unknown drivers fail in SDL; with none named, SDL falls back on an invisible one.
+    for (const char* driver : {"no-such-display", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(driver ? driver : "none named");
+        if (driver) setenv("SDL_VIDEODRIVER", driver, 1);
+        else unsetenv("SDL_VIDEODRIVER");
+        try {
+            MakeSdlBackend({});
+            ADD_FAILURE() << "a window opened without a display";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("--headless"), std::string::npos) << e.what();
+        }
     }
 }
