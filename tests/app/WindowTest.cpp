@@ -1,0 +1,70 @@
+// The real window under a virtual X server: the binary opens it, takes a click from xdotool,
+// and its last frame is a picture with something on it.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "tests/app/Process.h"
+
+namespace {
+
+std::string FindProgram(const std::string& name) {
+    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
+        if (std::filesystem::exists(std::string(dir) + "/" + name)) return std::string(dir) + "/" + name;
+    return {};
+}
+
+// The number of different colours in a PNG (0 when it cannot be read).
+std::size_t ColoursIn(const std::string& path) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+    std::set<std::uint32_t> colours;
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(image);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        int stride = cairo_image_surface_get_stride(image);
+        for (int y = 0; y < cairo_image_surface_get_height(image); y += 4)
+            for (int x = 0; x < cairo_image_surface_get_width(image); x += 4)
+                colours.insert(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]);
+    }
+    cairo_surface_destroy(image);
+    return colours.size();
+}
+
+TEST(Window, OpensTakesAClickAndDrawsUnderAVirtualDisplay) {
+    std::string xvfb = FindProgram("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
+    std::string xdotool = FindProgram("xdotool");
+    ASSERT_FALSE(xdotool.empty()) << "xdotool is not installed";
+
+    // Xvfb picks a free display itself and prints its number, so parallel tests never collide.
+    Child server({xvfb, "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
+    std::string display;
+    for (int i = 0; i < 2000 && display.find('\n') == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        display = server.OutputSoFar();
+    }
+    ASSERT_NE(display.find('\n'), std::string::npos) << "Xvfb did not start";
+    std::vector<std::string> env = {"DISPLAY=:" + display.substr(0, display.find('\n')), "SDL_AUDIODRIVER=dummy"};
+
+    TempDir dir;
+    Child game({MOODWEEK_BIN, "--max-seconds", "4", "--window", "960x540", "--screenshot", dir / "shot.png",
+                "--settings", dir / "settings"},
+               env);
+    ProcessResult window =
+        RunProcess({xdotool, "search", "--sync", "--onlyvisible", "--pid", std::to_string(game.pid())}, env);
+    ASSERT_EQ(window.exitCode, 0) << "no window appeared: " << window.err;
+    std::string id = window.out.substr(0, window.out.find('\n'));
+    ProcessResult click = RunProcess({xdotool, "mousemove", "--window", id, "480", "270", "click", "1"}, env);
+    EXPECT_EQ(click.exitCode, 0) << click.err;
+
+    ProcessResult run = game.Wait();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GT(ColoursIn(dir / "shot.png"), 1u) << "the last frame is blank";
+}
+
+}  // namespace
