@@ -118,8 +118,11 @@ private:
 
     void ToggleFullscreen() {
         bool full = SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (!full) SDL_GetWindowSize(m_window.get(), &m_windowed.w, &m_windowed.h);
         if (SDL_SetWindowFullscreen(m_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             Log::Warning(std::string("full screen not switched: ") + SDL_GetError());
+        // Without a window manager nothing gives the window its old size back.
+        else if (full) SDL_SetWindowSize(m_window.get(), m_windowed.w, m_windowed.h);
     }
 
     // Members are destroyed in reverse: sound, textures, renderer, window, then video.
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<SdlAudio> m_audio;
     PointerEvents m_pointer;
     Uint64 m_lastCounter, m_lastPresent;
+    SDL_Rect m_windowed{};  // the window's size before full screen
 };
 }  // namespace
 

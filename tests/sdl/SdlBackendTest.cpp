@@ -41,6 +41,26 @@ TEST(SdlBackend, OpensDrawsAndClosesWithoutAScreen) {
     EXPECT_FALSE(backend->Poll(input));
 }
 
+TEST(SdlBackend, F11GoesFullScreenAndBackToTheWindowsSize) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto backend = MakeSdlBackend({false, 800, 450});
+    SDL_DisplayMode desktop;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    ASSERT_NE(desktop.w, 800);
+    InputState input;
+    auto pressF11 = [&] {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&key);
+        backend->Poll(input);
+    };
+    pressF11();
+    EXPECT_EQ(backend->screenSize(), Vec2(desktop.w, desktop.h));
+    pressF11();
+    EXPECT_EQ(backend->screenSize(), Vec2(800, 450));
+}
+
 TEST(SdlBackend, NoDisplayIsOneClearErrorNamingHeadless) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
