@@ -123,23 +123,45 @@ void HandManager::UpdateCardPosition() {
     placeEnd(0, -6 + 2.5f * spread);
     placeEnd(2, 6 - 2.5f * spread);
 
+    const std::vector<RestingPlace>& places = RestingPlaces(*curve, n);
     const MouseCtrl* mouse = MouseCtrl::Instance();
-    const float t0 = 0.5f - 0.5f * spread;
     int order = kFirstSort;
     for (int i = 0; i < n; ++i) {
         Entity* c = handCard[i].Get();
         if (!c) continue;
-        const float t = t0 + static_cast<float>(i) * s;
-        const Vec3 position = curve->EvaluatePosition(t);
-        const Vec3 up = curve->EvaluateUp(t);
-        const Vec3 normal = up.Cross(curve->EvaluateTangent(t)).Normalized();
         CardBase* base = c->Get<CardBase>();
         base->startSort = order;
-        base->startPos = position.xy();
-        base->startQuater = math::LookRotationZ(normal);
+        base->startPos = places[i].position;
+        base->startQuater = places[i].rotation;
         // The held card raises its own order; the cards after it keep their last values.
         if (mouse && mouse->onCard == c) return;
         if (auto* sprite = c->Get<SpriteRenderer>()) sprite->sortingOrder = order;
         order += kSortStep;
     }
+}
+
+namespace {
+bool SameKnots(const std::vector<Spline::Knot>& a, const std::vector<Spline::Knot>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Spline::Knot& x, const Spline::Knot& y) {
+        return x.position == y.position && x.tangentIn == y.tangentIn && x.tangentOut == y.tangentOut && x.up == y.up;
+    });
+}
+}  // namespace
+
+const std::vector<HandManager::RestingPlace>& HandManager::RestingPlaces(const Spline& curve, int n) {
+    if (n == m_placesHandSize && maxHandSize == m_placesMaxHandSize && SameKnots(curve.knots, m_placesKnots))
+        return m_places;
+    const float s = 1.f / static_cast<float>(maxHandSize);
+    const float t0 = 0.5f - 0.5f * static_cast<float>(n - 1) * s;
+    m_places.clear();
+    for (int i = 0; i < n; ++i) {
+        const float t = t0 + static_cast<float>(i) * s;
+        const Vec3 up = curve.EvaluateUp(t);
+        const Vec3 normal = up.Cross(curve.EvaluateTangent(t)).Normalized();
+        m_places.push_back({curve.EvaluatePosition(t).xy(), math::LookRotationZ(normal)});
+    }
+    m_placesKnots = curve.knots;
+    m_placesHandSize = n;
+    m_placesMaxHandSize = maxHandSize;
+    return m_places;
 }

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
-
-class Spline;
+#include "platform/Components.h"
 
 class HandManager : public Behaviour {
     MW_BEHAVIOUR(HandManager)
@@ -37,4 +36,15 @@ private:
     Sequence _DisCardAll();
     /// Steps shared by a single discard and the end-of-turn discard.
     void SendToDiscard(Entity& card);
+    struct RestingPlace {
+        Vec2 position;
+        float rotation;
+    };
+    /// The resting places along the curve, worked out again only when the curve or the count changed.
+    const std::vector<RestingPlace>& RestingPlaces(const Spline& curve, int n);
+
+    // Evaluating the curve is the costly part of the layout; a hand mostly stands still.
+    std::vector<RestingPlace> m_places;
+    std::vector<Spline::Knot> m_placesKnots;
+    int m_placesHandSize = 0, m_placesMaxHandSize = 0;
 };

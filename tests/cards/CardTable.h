@@ -1,12 +1,12 @@
-// A small playing table for the card tests: camera, pointer, hand along a three-knot curve,
-// a draw pile, the arrow, the card slot, a card template and the controllers the cards read.
-// The turn controllers sit on an inactive entity: found through Instance, never run.
+// The card tests' fixture: the small table of CardTableScene, its controllers at hand, and
+// pointer moves that wait for the overlaps to be reported.
 #pragma once
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include "platform/Components.h"
+#include "tests/cards/CardTableScene.h"
 #include "tests/support/TestGame.h"
 #include "脚本/CardArrow.h"
 #include "脚本/CardBase.h"
@@ -15,18 +15,11 @@
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 
-struct CardSpec {
-    int energy = 1;
-    bool isArrow = false;
-    ArrowType arrowType = ArrowType::none;
-};
-
 class CardTable : public ::testing::Test {
 protected:
     /// Builds the table and runs its first frame.
     void Build(bool touch = false);
-    /// A clone of the card template put straight into the hand.
-    Entity& Deal(CardSpec spec = {});
+    Entity& Deal(const CardSpec& spec = {}) { return DealCard(spec); }
     /// A tile at `at`; with `nagtive` an emotion of that side stands on it.
     Entity& Tile(Vec2 at, std::optional<bool> nagtive = std::nullopt);
     /// Adds `count` entries of the card template to the deck.
@@ -40,7 +33,6 @@ protected:
 
     TestGame game;
     Scene* scene = nullptr;
-    Entity* cardTemplate = nullptr;
     Entity* slot = nullptr;
     MouseCtrl* mouse = nullptr;
     HandManager* hand = nullptr;

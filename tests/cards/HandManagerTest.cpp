@@ -97,6 +97,23 @@ TEST_F(HandTest, AFullHandSpreadsFromEndToEndOfANarrowerCurve) {
     EXPECT_LT(Base(*hand->handCard[9]).startQuater, -5);
 }
 
+TEST_F(HandTest, RestingPlacesFollowTheCurveAndTheHandSize) {
+    Entity& card = Deal();
+    Deal();
+    game.Frames(1);
+    const Vec2 before = Base(card).startPos;
+    Spline::Knot middle = Curve().GetKnot(1);
+    middle.position.y += 1;
+    Curve().SetKnot(1, middle);
+    game.Frames(1);
+    EXPECT_NEAR(Base(card).startPos.y, before.y + 1, 0.2f);
+    EXPECT_NEAR(Base(card).startPos.x, before.x, 0.2f);
+
+    hand->maxHandSize = 4;  // wider spacing
+    game.Frames(1);
+    EXPECT_LT(Base(card).startPos.x, before.x - 0.5f);
+}
+
 TEST_F(HandTest, CardsAfterTheHeldCardKeepTheirRestingValues) {
     std::vector<Entity*> cards;
     for (int i = 0; i < 5; ++i) cards.push_back(&Deal());
