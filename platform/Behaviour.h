@@ -64,3 +64,6 @@ private:
 /// whenever the cached one has been destroyed (as after a change of scene).
 template <class T>
 T* FindInstance(Ref<T>& cache);
+
+// FindInstance is defined with the Scene; included last so either header can come first.
+#include "platform/Scene.h"
