@@ -1,14 +1,16 @@
 #include "platform/draw/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/draw/Surfaces.h"
 
 namespace {
 constexpr float stepsPerOctave = 24;     // at most 3 % off the exact scale
 constexpr int newTexturesPerFrame = 8;
-constexpr long long framesKept = 600;    // about ten seconds unused
+constexpr long long framesKept = 300;    // about five seconds unused
 
 int Step(float scale) { return static_cast<int>(std::lround(std::log2(scale) * stepsPerOctave)); }
 }  // namespace
@@ -40,6 +42,7 @@ TextureCache::Texture* TextureCache::Make(Scales& scales, int step, float scale,
     t.height = cairo_image_surface_get_height(painted.surface);
     cairo_surface_destroy(painted.surface);
     if (!t.texture) return nullptr;
+    m_bytes += static_cast<std::size_t>(t.width) * t.height * 4;
     return &(scales[step] = t);
 }
 
@@ -52,14 +55,32 @@ TextureCache::Texture* TextureCache::Nearest(Scales& scales, int step) {
     return best;
 }
 
+void TextureCache::Drop(Texture& t) {
+    SDL_DestroyTexture(t.texture);
+    t.texture = nullptr;
+    m_bytes -= static_cast<std::size_t>(t.width) * t.height * 4;
+}
+
+void TextureCache::DropOverBudget() {
+    std::vector<Texture*> unused;
+    for (auto& [key, scales] : m_entries)
+        for (auto& [step, t] : scales)
+            if (t.lastUsed < m_frame) unused.push_back(&t);
+    std::sort(unused.begin(), unused.end(), [](const Texture* a, const Texture* b) { return a->lastUsed < b->lastUsed; });
+    for (Texture* t : unused) {
+        if (m_bytes <= m_budget) break;
+        Drop(*t);
+    }
+}
+
 void TextureCache::EndFrame() {
+    for (auto& [key, scales] : m_entries)
+        for (auto& [step, t] : scales)
+            if (m_frame - t.lastUsed > framesKept) Drop(t);
+    if (m_bytes > m_budget) DropOverBudget();
     for (auto entry = m_entries.begin(); entry != m_entries.end();) {
         Scales& scales = entry->second;
-        for (auto it = scales.begin(); it != scales.end();) {
-            if (m_frame - it->second.lastUsed <= framesKept) { ++it; continue; }
-            SDL_DestroyTexture(it->second.texture);
-            it = scales.erase(it);
-        }
+        std::erase_if(scales, [](const auto& s) { return s.second.texture == nullptr; });
         entry = scales.empty() ? m_entries.erase(entry) : std::next(entry);
     }
     ++m_frame;

@@ -16,6 +16,7 @@ protected:
     Owned<SDL_Surface, SDL_FreeSurface> target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateSoftwareRenderer(target.get())};
     std::unique_ptr<TextureCache> cache = std::make_unique<TextureCache>(renderer.get());
+    void Budget(std::size_t bytes) { cache = std::make_unique<TextureCache>(renderer.get(), bytes); }
     int paints = 0;
 
     const TextureCache::Texture* Get(const std::string& key, float scale) {
@@ -70,4 +71,23 @@ TEST_F(TextureCacheTest, DropsWhatIsLongUnusedAndKeepsWhatIsDrawn) {
     Get("kept", 1);
     Get("dropped", 1);
     EXPECT_EQ(paints, 3);
+}
+
+TEST_F(TextureCacheTest, BeyondItsBudgetDropsTheLeastRecentlyUsedButNeverWhatThisFrameDraws) {
+    Budget(100'000);  // two textures of 100 x 100
+    for (const char* key : {"a", "b", "c"}) {
+        Get(key, 10);
+        cache->EndFrame();
+    }
+    EXPECT_EQ(cache->bytes(), 80'000u);  // "a", the least recently used, went
+    paints = 0;
+    for (const char* key : {"b", "d", "e", "f"}) Get(key, 10);
+    EXPECT_EQ(paints, 3);
+    cache->EndFrame();
+    EXPECT_EQ(cache->bytes(), 160'000u);  // over budget, but all drawn in the last frame
+    paints = 0;
+    for (const char* key : {"b", "d", "e", "f"}) Get(key, 10);
+    EXPECT_EQ(paints, 0);
+    Get("c", 10);
+    EXPECT_EQ(paints, 1);
 }
