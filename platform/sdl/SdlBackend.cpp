@@ -20,6 +20,7 @@ namespace {
 constexpr float longestFrame = 0.1f;  // after a stall the game steps on instead of leaping
 // Where presenting does not wait for the screen, a frame loop would take every core.
 constexpr double shortestFrame = 1.0 / 120;
+constexpr int minWidth = 320, minHeight = 180;
 
 std::runtime_error NoDisplay(const std::string& why) {
     return std::runtime_error("cannot open a window (" + why + "); run with --headless to play without a display");
@@ -45,9 +46,9 @@ struct Video {
 SDL_Window* OpenWindow(const SdlOptions& o) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow("moodweek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::max(o.width, 320), std::max(o.height, 180), flags);
+                                          std::max(o.width, minWidth), std::max(o.height, minHeight), flags);
     if (!window) throw NoDisplay(SDL_GetError());
-    SDL_SetWindowMinimumSize(window, 320, 180);
+    SDL_SetWindowMinimumSize(window, minWidth, minHeight);
     return window;
 }
 
@@ -64,7 +65,8 @@ class SdlBackend final : public Backend {
 public:
     explicit SdlBackend(const SdlOptions& options)
         : m_window(OpenWindow(options)), m_renderer(OpenRenderer(m_window.get())), m_drawing(m_renderer.get()),
-          m_audio(SdlAudio::Open()), m_lastCounter(SDL_GetPerformanceCounter()), m_lastPresent(m_lastCounter) {}
+          m_audio(SdlAudio::Open()), m_lastCounter(SDL_GetPerformanceCounter()), m_lastPresent(m_lastCounter),
+          m_windowed{0, 0, std::max(options.width, minWidth), std::max(options.height, minHeight)} {}
 
     bool Poll(InputState& input) override {
         m_pointer.BeginFrame();
@@ -133,7 +135,7 @@ private:
     std::unique_ptr<SdlAudio> m_audio;
     PointerEvents m_pointer;
     Uint64 m_lastCounter, m_lastPresent;
-    SDL_Rect m_windowed{};  // the window's size before full screen
+    SDL_Rect m_windowed;  // the window's size out of full screen
 };
 }  // namespace
 

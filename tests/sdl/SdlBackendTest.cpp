@@ -59,6 +59,12 @@ TEST(SdlBackend, F11GoesFullScreenAndBackToTheWindowsSize) {
     EXPECT_EQ(backend->screenSize(), Vec2(desktop.w, desktop.h));
     pressF11();
     EXPECT_EQ(backend->screenSize(), Vec2(800, 450));
+
+    backend.reset();
+    backend = MakeSdlBackend({true, 800, 450});  // started full screen: F11 gives the asked size
+    EXPECT_EQ(backend->screenSize(), Vec2(desktop.w, desktop.h));
+    pressF11();
+    EXPECT_EQ(backend->screenSize(), Vec2(800, 450));
 }
 
 TEST(SdlBackend, NoDisplayIsOneClearErrorNamingHeadless) {
