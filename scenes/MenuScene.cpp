@@ -54,7 +54,8 @@ void TickBox(Builder& ui, Entity& canvas, const Content& content) {
     ui.AddArea(e, {3.2f, 0.7f});
     Entity& box = ui.Picture("框", &e, {-1.2f, 0}, "tick.box", {0.55f, 0.55f}, layers::hud);
     ui.AddText(ui.Node("勾", &box), "", {.size = 0.5f, .colour = Colour::Hex(0x2e9e4f), .bold = true}, layers::hudText);
-    ui.Label("文字", &e, {0.35f, 0}, content.Text("menuSkipTutorial"), {.size = 0.34f}, layers::hudText);
+    ui.Label("文字", &e, {0.45f, 0}, content.Text("menuSkipTutorial"),
+             {.size = 0.34f, .box = {2.4f, 0.6f}, .align = TextAlign::Left}, layers::hudText);
 }
 
 }  // namespace

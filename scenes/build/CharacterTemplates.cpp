@@ -21,7 +21,7 @@ void CharacterTemplates(Builder& world, const Content& content) {
         world.AddPicture(card, "card.frame", {1.6f, 2.2f}, face);
         world.Label("名字", &card, {0, 0.84f}, c.name, {.size = 0.2f, .box = {1.44f, 0.3f}, .bold = true}, text);
         world.Label("介绍", &card, {0, -0.58f}, c.detail, {.size = 0.12f, .box = {1.4f, 0.85f}}, text);
-        world.Label("伙伴", &card, {0, 1.02f}, companion, {.size = 0.11f, .colour = Colour::Hex(0x8a6d3b)}, text);
+        world.Label("伙伴", &card, {0.56f, -1.0f}, companion, {.size = 0.09f, .colour = Colour::Hex(0x8a6d3b)}, text);
         world.Picture("头像", &card, {0, 0.22f}, c.picture, {1.0f, 1.0f}, art);
     }
 }

@@ -1,6 +1,6 @@
 // One template per desk event, named by its Chinese name: 0 the picture (image, group),
 // 1 the text, 2 and 3 the options (trigger area off until revealed; 0 label, 1 selection
-// fill, 2 lock icon).
+// fill, 2 lock icon), 4 the event's name.
 #include "scenes/SceneNames.h"
 #include "scenes/build/Layers.h"
 #include "scenes/build/Parts.h"
@@ -36,6 +36,9 @@ void EventTemplates(Builder& world, const Content& content) {
                     {.size = 0.3f, .box = {4.6f, 3.3f}, .align = TextAlign::Left}, layers::eventText);
         Option(world, e, {-2.45f, -2.15f}, data.options[0]);
         Option(world, e, {2.45f, -2.15f}, data.options[1]);
+        world.Label("名字", &e, {0, 2.85f}, {data.eventName, data.englishName},
+                    {.size = 0.4f, .colour = Colour::White(), .bold = true, .outline = Colour::Hex(0x2b4a8a)},
+                    layers::eventLabel);
     }
 }
 

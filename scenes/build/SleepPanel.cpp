@@ -36,11 +36,12 @@ void Morning(Builder& b, Entity& panel, const Content& content) {
     Entity& a = b.Node("卡牌区", &morning, {0, -0.6f});
     Entity& c = b.Node("排", &b.Node("列", &a));
     Entity& slots = b.Node("卡槽", &c);
-    // Twelve cards in two rows, at four fifths of a shown card's size.
-    slots.localScale = Vec3::One() * 0.8f;
-    Builder inSlots = b.Inside(0.8f);
+    // Twelve cards in two rows, a little smaller than a shown card elsewhere.
+    constexpr float scale = 0.95f;
+    slots.localScale = Vec3::One() * scale;
+    Builder inSlots = b.Inside(scale);
     for (int i = 0; i < 12; ++i)
-        inSlots.Node("槽" + std::to_string(i), &slots, {(i % 6 - 2.5f) * 2.2f, i < 6 ? 1.45f : -1.5f});
+        inSlots.Node("槽" + std::to_string(i), &slots, {(i % 6 - 2.5f) * 2.6f, i < 6 ? 1.55f : -1.75f});
     Title(b, morning, "标题", {0, 4.4f}, content.Text("morningTitle"));
     b.Label("天数", &morning, {-7.8f, 4.4f}, content.Text("dayCounter"), {.size = 0.5f, .colour = Colour::White(), .bold = true},
             layers::panelText);

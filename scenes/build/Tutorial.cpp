@@ -20,10 +20,12 @@ void Page(Builder& b, Entity& pages, const TutorialPage& page, bool first) {
     Entity& e = b.Node("页", &pages, {0, 0.4f});
     b.AddGroup(e, first ? 1 : 0, false);
     // The first page's title and text fade in when the panel opens; the others show whole.
-    Entity& title = b.Label("标题", &e, {0, 2.7f}, page.title, {.size = 0.55f, .bold = true}, layers::panelText);
+    Entity& title = b.Label("标题", &e, {0, 3.95f}, page.title,
+                            {.size = 0.55f, .colour = Colour::White(), .bold = true, .outline = Colour::Hex(0x2b4a8a)},
+                            layers::panelText);
     b.AddGroup(title, first ? 0 : 1, false);
     Entity& body = b.Label("正文", &e, {page.picture.empty() ? 0 : 1.6f, -0.1f}, page.body,
-                           {.size = 0.34f, .box = {page.picture.empty() ? 11.5f : 8.2f, 4.2f}}, layers::panelText);
+                           {.size = 0.42f, .box = {page.picture.empty() ? 11 : 8.2f, 5}}, layers::panelText);
     b.AddGroup(body, first ? 0 : 1, false);
     if (!page.picture.empty()) b.Picture("图片", &body, {-5.4f, 0}, page.picture, {2.6f, 2.6f}, layers::panelText);
 }
