@@ -74,22 +74,6 @@ void PaintBackground(cairo_t* cr, Vec2 s) {
             cairo_line_to(cr, x, y + 0.08 * std::sin(x * 0.7 + i * 1.3) + 0.04 * std::sin(x * 2.1 + i));
         Outline(cr, 0.025, palette::woodDark, 0.25);
     }
-    // a pencil and an eraser resting at the edges
-    cairo_save(cr);
-    cairo_translate(cr, 1.4, s.y - 1.0);
-    cairo_rotate(cr, -0.35);
-    RoundedRect(cr, 0, -0.14, 2.6, 0.28, 0.06);
-    Sticker(cr, palette::gold, -0.14, 0.14, 0.04);
-    cairo_move_to(cr, 2.6, -0.14);
-    cairo_line_to(cr, 3.05, 0);
-    cairo_line_to(cr, 2.6, 0.14);
-    cairo_close_path(cr);
-    Sticker(cr, palette::cream, -0.14, 0.14, 0.04);
-    RoundedRect(cr, -0.3, -0.14, 0.32, 0.28, 0.06);
-    Sticker(cr, palette::blush, -0.14, 0.14, 0.04);
-    cairo_restore(cr);
-    RoundedRect(cr, s.x - 2.2, s.y - 1.3, 1.0, 0.5, 0.12);
-    Sticker(cr, Hex(0x8ec9f0), s.y - 1.3, s.y - 0.8, 0.04);
     // gentle vignette to hold the eye in the middle
     cairo_pattern_t* v = cairo_pattern_create_radial(s.x / 2, s.y * 0.55, s.y * 0.3, s.x / 2, s.y * 0.55, s.x * 0.62);
     cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
@@ -201,7 +185,7 @@ void PaintEnergy(cairo_t* cr, Vec2 s) {
 
 void PaintClock(cairo_t* cr, Vec2 s) {
     // An alarm clock: two bells, feet, a cream face with hour ticks.
-    const double c = s.x / 2, r = s.x * 0.38, y = s.y * 0.54;
+    const double c = s.x / 2, r = s.x * 0.36, y = s.y / 2;  // the hand turns about the centre
     for (double side : {-1.0, 1.0}) {
         Ellipse(cr, c + side * r * 0.75, y - r * 0.95, r * 0.32, r * 0.26);
         Sticker(cr, palette::gold, y - r * 1.2, y - r * 0.7, s.x * 0.025);
@@ -225,18 +209,16 @@ void PaintClock(cairo_t* cr, Vec2 s) {
 }
 
 void PaintClockHand(cairo_t* cr, Vec2 s) {
-    // Drawn pointing up from the centre: the centre is the pivot, rotation turns it.
-    const double c = s.x / 2, y = s.y * 0.54, r = s.x * 0.38;
-    cairo_save(cr);
-    cairo_translate(cr, 0, y - s.y / 2);
-    cairo_move_to(cr, c - s.x * 0.025, s.y / 2);
-    cairo_line_to(cr, c, s.y / 2 - r * 0.58);
-    cairo_line_to(cr, c + s.x * 0.025, s.y / 2);
+    // The hand points up; its pivot is near the bottom (the template hangs the picture
+    // above the pivot), so a small tail shows below the hub.
+    const double c = s.x / 2, pivot = s.y * 0.91, hub = s.x * 0.42;
+    cairo_move_to(cr, c - s.x * 0.2, pivot);
+    cairo_line_to(cr, c, s.y * 0.04);
+    cairo_line_to(cr, c + s.x * 0.2, pivot);
     cairo_close_path(cr);
-    Sticker(cr, palette::ink, 0, s.y, s.x * 0.012);
-    Ellipse(cr, c, s.y / 2, s.x * 0.035, s.x * 0.035);
-    Sticker(cr, palette::gold, 0, s.y, s.x * 0.012);
-    cairo_restore(cr);
+    Sticker(cr, palette::ink, 0, s.y, s.x * 0.06);
+    Ellipse(cr, c, pivot, hub, hub);
+    Sticker(cr, palette::gold, pivot - hub, pivot + hub, s.x * 0.08);
 }
 
 void PaintDrawPile(cairo_t* cr, Vec2 s) {
@@ -259,42 +241,44 @@ void PaintDrawPile(cairo_t* cr, Vec2 s) {
 }
 
 void PaintDesk(cairo_t* cr, Vec2 s) {
-    // An open notebook on a cork board: the event's picture above, its text below.
-    RoundedRect(cr, 0.08, 0.08, s.x - 0.16, s.y - 0.16, 0.3);
-    Sticker(cr, Hex(0xd49a62), 0, s.y, 0.06);
-    RoundedRect(cr, 0.3, 0.3, s.x - 0.6, s.y - 0.6, 0.2);
+    // A clipboard: the event's picture is laid on the upper sheet, its text on the lines below.
+    RoundedRect(cr, 0.06, 0.12, s.x - 0.12, s.y - 0.18, 0.25);
+    Sticker(cr, Hex(0xd49a62), 0.12, s.y, 0.05);
+    RoundedRect(cr, 0.22, 0.32, s.x - 0.44, s.y - 0.52, 0.14);
     FillSoft(cr, palette::paper, 0.3, s.y);
-    Outline(cr, 0.03, palette::woodDark, 0.6);
-    for (double y = s.y * 0.62; y < s.y - 0.45; y += 0.42) {
-        cairo_move_to(cr, 0.55, y);
-        cairo_line_to(cr, s.x - 0.55, y);
-        Outline(cr, 0.018, Hex(0x9ec1e8), 0.6);
+    Outline(cr, 0.025, palette::woodDark, 0.6);
+    RoundedRect(cr, 0.3, 0.62, s.x - 0.6, 2.16, 0.1);  // where the picture lands
+    SetColour(cr, Hex(0xf3dcc0), 0.8);
+    cairo_fill(cr);
+    for (double y = 3.2; y < s.y - 0.3; y += 0.32) {
+        cairo_move_to(cr, 0.4, y);
+        cairo_line_to(cr, s.x - 0.4, y);
+        Outline(cr, 0.014, Hex(0x9ec1e8), 0.6);
     }
-    cairo_move_to(cr, 0.9, 0.35);
-    cairo_line_to(cr, 0.9, s.y - 0.35);
-    Outline(cr, 0.02, palette::blush, 0.7);
-    for (double x : {s.x * 0.25, s.x * 0.75}) {  // pins holding it up
-        Ellipse(cr, x, 0.3, 0.14, 0.14);
-        Sticker(cr, x < s.x / 2 ? palette::heartRed : Hex(0x6bb3e0), 0.16, 0.44, 0.03);
-    }
+    RoundedRect(cr, s.x / 2 - 0.7, 0.0, 1.4, 0.42, 0.12);  // the clip
+    Sticker(cr, Hex(0xb8c0d0), 0, 0.42, 0.04);
+    RoundedRect(cr, s.x / 2 - 0.35, 0.1, 0.7, 0.14, 0.07);
+    SetColour(cr, palette::ink, 0.5);
+    cairo_fill(cr);
+    DrawMotif(cr, Motif::heart, s.x - 0.45, s.y - 0.4, 0.3);
 }
 }  // namespace
 
 void RegisterBoardPictures() {
     AddPicture("background", {21.4f, 12}, PaintBackground, screenDensity);
-    AddPicture("tile", {1.6f, 1.6f}, PaintTile);
-    AddPicture("tile.edge", {1.6f, 1.6f}, PaintTileEdge);
+    AddPicture("tile", {1.45f, 1.35f}, PaintTile);
+    AddPicture("tile.edge", {1.45f, 1.35f}, PaintTileEdge);
     AddPicture("marker.lock", {0.8f, 0.8f}, PaintLockMarker);
     AddPicture("marker.death", {0.8f, 0.8f}, PaintDeathMarker);
-    AddPicture("bullet.pos", {0.5f, 0.5f},
+    AddPicture("bullet.pos", {0.35f, 0.35f},
                [](cairo_t* cr, Vec2 s) { PaintBullet(cr, s, Hex(0xff7a8a), palette::gold); });
-    AddPicture("bullet.nag", {0.5f, 0.5f},
+    AddPicture("bullet.nag", {0.35f, 0.35f},
                [](cairo_t* cr, Vec2 s) { PaintBullet(cr, s, Hex(0x6c5ab8), Hex(0x5b8def)); });
-    AddPicture("heart", {1.8f, 1.8f}, PaintHeartFrame);
-    AddPicture("heart.fill", {1.8f, 1.8f}, PaintHeartFill);
-    AddPicture("energy", {1.3f, 1.3f}, PaintEnergy);
-    AddPicture("clock", {2.2f, 2.2f}, PaintClock);
-    AddPicture("clock.hand", {2.2f, 2.2f}, PaintClockHand);
-    AddPicture("drawpile", {1.4f, 1.9f}, PaintDrawPile);
-    AddPicture("desk", {6.6f, 5.6f}, PaintDesk);
+    AddPicture("heart", {1.2f, 1.2f}, PaintHeartFrame);
+    AddPicture("heart.fill", {1.2f, 1.2f}, PaintHeartFill);
+    AddPicture("energy", {1.2f, 1.2f}, PaintEnergy);
+    AddPicture("clock", {2, 2}, PaintClock);
+    AddPicture("clock.hand", {0.16f, 0.8f}, PaintClockHand);
+    AddPicture("drawpile", {1.0f, 1.3f}, PaintDrawPile);
+    AddPicture("desk", {3.8f, 4.6f}, PaintDesk);
 }

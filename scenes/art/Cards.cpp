@@ -1,6 +1,7 @@
 // Card faces, the cost badge and the 33 effect pictures. A picture is a row of one motif
 // (or emotion face) over a tinted window, with an optional badge telling the twist.
 #include <string>
+#include <tuple>
 
 #include "scenes/art/Canvas.h"
 #include "scenes/art/EmotionFaces.h"
@@ -85,7 +86,7 @@ void PaintCardPicture(cairo_t* cr, Vec2 s, const CardPicture& p, bool mixedFaces
     FillSoft(cr, p.window, 0, s.y);
     Outline(cr, 0.03, Darker(p.window, 0.25), 0.6);
     for (int i = 0; i < 5; ++i) {  // a few faint dots give the window some texture
-        Ellipse(cr, 0.2 + i * 0.33, 0.15 + (i % 2) * 0.6, 0.05, 0.05);
+        Ellipse(cr, s.x * (0.12 + i * 0.19), s.y * (0.16 + (i % 2) * 0.66), 0.04, 0.04);
         SetColour(cr, palette::white, 0.5);
         cairo_fill(cr);
     }
@@ -102,40 +103,38 @@ void PaintCardPicture(cairo_t* cr, Vec2 s, const CardPicture& p, bool mixedFaces
 }
 
 void PaintFrame(cairo_t* cr, Vec2 s, bool arrow) {
-    // Arrow cards wear cool blue and a target mark; played-by-drag cards wear warm coral.
+    // Arrow cards wear cool blue and aiming brackets round the picture; played-by-drag
+    // cards wear warm coral. The title band, picture well and text area sit where the card
+    // template lays its children.
     const Rgb rim = arrow ? Hex(0x6f9ee8) : Hex(0xf29a6b);
-    RoundedRect(cr, 0.06, 0.06, s.x - 0.12, s.y - 0.12, 0.2);
-    Sticker(cr, rim, 0, s.y, 0.05);
-    RoundedRect(cr, 0.15, 0.15, s.x - 0.3, s.y - 0.45, 0.13);
-    FillSoft(cr, palette::paper, 0.15, s.y);
-    Outline(cr, 0.025, Darker(rim, 0.1), 0.8);
-    RoundedRect(cr, 0.26, 0.18, s.x - 0.52, 0.36, 0.14);  // title band
+    RoundedRect(cr, 0.04, 0.04, s.x - 0.08, s.y - 0.08, 0.18);
+    Sticker(cr, rim, 0, s.y, 0.04);
+    RoundedRect(cr, 0.1, 0.1, s.x - 0.2, s.y - 0.2, 0.12);
+    FillSoft(cr, palette::paper, 0.1, s.y);
+    Outline(cr, 0.02, Darker(rim, 0.1), 0.8);
+    RoundedRect(cr, 0.2, 0.12, s.x - 0.4, 0.28, 0.12);  // title band
     SetColour(cr, Lighter(rim, 0.55));
     cairo_fill(cr);
-    RoundedRect(cr, 0.17, 0.58, s.x - 0.34, 1.0, 0.18);  // picture well
-    SetColour(cr, Darker(rim, 0.1), 0.3);
+    RoundedRect(cr, 0.1, 0.44, s.x - 0.2, 1.0, 0.14);  // picture well
+    SetColour(cr, Darker(rim, 0.1), 0.28);
     cairo_fill(cr);
-    RoundedRect(cr, 0.24, 1.64, s.x - 0.48, 0.8, 0.12);  // description
+    RoundedRect(cr, 0.16, 1.5, s.x - 0.32, 0.6, 0.1);  // description
     SetColour(cr, palette::white, 0.75);
     cairo_fill_preserve(cr);
-    Outline(cr, 0.02, Lighter(rim, 0.2), 0.7);
-    Gloss(cr, 0.5, 0.11, 0.25, 0.03, 0.5);
-    const double ey = s.y - 0.165;
+    Outline(cr, 0.016, Lighter(rim, 0.2), 0.7);
+    Gloss(cr, 0.55, 0.075, 0.2, 0.022, 0.5);
     if (arrow) {
-        for (double r : {0.1, 0.05}) {
-            Ellipse(cr, s.x / 2, ey, r, r);
-            Outline(cr, 0.028, palette::white);
-        }
-        for (double side : {-1.0, 1.0}) {  // chevrons pointing in: "aim me"
-            cairo_move_to(cr, s.x / 2 + side * 0.3, ey - 0.06);
-            cairo_line_to(cr, s.x / 2 + side * 0.2, ey);
-            cairo_line_to(cr, s.x / 2 + side * 0.3, ey + 0.06);
-            Outline(cr, 0.028, palette::white);
+        const double l = 0.12, x0 = 0.14, x1 = s.x - 0.14, y0 = 0.48, y1 = 1.4;
+        for (auto [x, y, dx, dy] : {std::tuple{x0, y0, 1, 1}, {x1, y0, -1, 1}, {x0, y1, 1, -1}, {x1, y1, -1, -1}}) {
+            cairo_move_to(cr, x, y + dy * l);
+            cairo_line_to(cr, x, y);
+            cairo_line_to(cr, x + dx * l, y);
+            Outline(cr, 0.035, palette::white);
         }
     } else {
-        for (double dx : {-0.22, 0.0, 0.22}) {
-            HeartPath(cr, s.x / 2 + dx, ey, dx == 0 ? 0.14 : 0.09);
-            SetColour(cr, palette::white, dx == 0 ? 1 : 0.7);
+        for (double side : {-1.0, 1.0}) {
+            HeartPath(cr, s.x / 2 + side * 0.55, 1.47, 0.09);
+            SetColour(cr, rim);
             cairo_fill(cr);
         }
     }
@@ -144,10 +143,10 @@ void PaintFrame(cairo_t* cr, Vec2 s, bool arrow) {
 void PaintCost(cairo_t* cr, Vec2 s) {
     const double c = s.x / 2, r = s.x * 0.42;
     StarPath(cr, c, c, r * 1.12, r * 0.98, 12);
-    Sticker(cr, palette::energy, 0, s.y, 0.03);
+    Sticker(cr, palette::energy, 0, s.y, 0.025);
     Ellipse(cr, c, c, r * 0.78, r * 0.78);
     FillSoft(cr, Hex(0xfffbe8), c - r, c + r);
-    Outline(cr, 0.03, Darker(palette::energy, 0.2));
+    Outline(cr, 0.02, Darker(palette::energy, 0.2));
     Gloss(cr, c - r * 0.35, c - r * 0.5, r * 0.25, r * 0.12, 0.8);
 }
 
@@ -179,11 +178,11 @@ void PaintRecord(cairo_t* cr, Vec2 s) {
 }  // namespace
 
 void RegisterCardPictures() {
-    AddPicture("card.frame", {2.0f, 2.8f}, [](cairo_t* cr, Vec2 s) { PaintFrame(cr, s, false); });
-    AddPicture("card.frame.arrow", {2.0f, 2.8f}, [](cairo_t* cr, Vec2 s) { PaintFrame(cr, s, true); });
-    AddPicture("card.cost", {0.62f, 0.62f}, PaintCost);
+    AddPicture("card.frame", {1.6f, 2.2f}, [](cairo_t* cr, Vec2 s) { PaintFrame(cr, s, false); });
+    AddPicture("card.frame.arrow", {1.6f, 2.2f}, [](cairo_t* cr, Vec2 s) { PaintFrame(cr, s, true); });
+    AddPicture("card.cost", {0.46f, 0.46f}, PaintCost);
     for (int n = 1; n <= 33; ++n)
-        AddPicture("card.pic." + std::to_string(n), {1.6f, 0.95f},
+        AddPicture("card.pic." + std::to_string(n), {1.36f, 0.92f},
                    [n](cairo_t* cr, Vec2 s) { PaintCardPicture(cr, s, pictures[n - 1], n == 6); });
-    AddPicture("card.pic.event", {1.6f, 0.95f}, PaintRecord);
+    AddPicture("card.pic.event", {1.36f, 0.92f}, PaintRecord);
 }

@@ -64,8 +64,8 @@ void HairFront(cairo_t* cr, const Companion& c, double x, double y, double r) {
     switch (c.style) {
         case Hair::spiky:
             cairo_move_to(cr, x - r * 1.02, y - r * 0.05);
-            for (int i = 0; i <= 8; ++i) {
-                double a = pi + i * pi / 8, k = i % 2 ? 1.32 : 1.02;
+            for (int i = 0; i <= 14; ++i) {
+                double a = pi + i * pi / 14, k = i % 2 ? 1.2 : 0.98;
                 cairo_line_to(cr, x + std::cos(a) * r * k, y - r * 0.1 + std::sin(a) * r * k);
             }
             cairo_close_path(cr);
@@ -104,7 +104,7 @@ void PaintCompanion(cairo_t* cr, Vec2 s, const Companion& c) {
     FillSoft(cr, c.backdrop, 0, s.y);
     cairo_new_path(cr);
     for (int i = 0; i < 6; ++i) DrawMotif(cr, Motif::sparkle, 0.3 + (i % 3) * 0.7, 0.35 + (i / 3) * 1.5, 0.18, palette::white);
-    const double x = s.x / 2, y = s.y * 0.44, r = s.x * 0.3;
+    const double x = s.x / 2, y = s.y * 0.47, r = s.x * 0.27;
     HairBack(cr, c, x, y, r);
     RoundedRect(cr, x - r * 1.2, y + r * 1.0, r * 2.4, r * 1.6, r * 0.6);  // shoulders
     Sticker(cr, c.shirt, y + r, y + r * 2.2, 0.04);
@@ -189,6 +189,6 @@ void PaintCompanion(cairo_t* cr, Vec2 s, const Companion& c) {
 
 void RegisterCharacterPictures() {
     for (int i = 0; i < 9; ++i)
-        AddPicture("character." + std::to_string(i + 1), {2.0f, 2.4f},
+        AddPicture("character." + std::to_string(i + 1), {2, 2},
                    [i](cairo_t* cr, Vec2 s) { PaintCompanion(cr, s, companions[i]); });
 }

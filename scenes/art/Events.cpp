@@ -348,6 +348,6 @@ void PaintEvent(cairo_t* cr, Vec2 s, const Scene& scene, int frame) {
 void RegisterEventPictures() {
     for (const Scene& scene : Scenes())
         for (int frame = 0; frame < 2; ++frame)
-            AddPicture("event." + std::string(scene.name) + "." + std::to_string(frame), {4.4f, 3},
+            AddPicture("event." + std::string(scene.name) + "." + std::to_string(frame), {4.2f, 3.1f},
                        [&scene, frame](cairo_t* cr, Vec2 s) { PaintEvent(cr, s, scene, frame); });
 }

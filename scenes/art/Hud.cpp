@@ -50,12 +50,6 @@ void PaintEndTurn(cairo_t* cr, Vec2 s) {
     DrawMotif(cr, Motif::clock, s.y * 0.5, s.y * 0.46, s.y * 0.52);  // time moves on
 }
 
-void PaintRoundButton(cairo_t* cr, Vec2 s) {
-    Ellipse(cr, s.x / 2, s.y * 0.47, s.x * 0.42, s.y * 0.42);
-    Sticker(cr, Hex(0xffb77a), 0, s.y, s.x * 0.05);
-    Gloss(cr, s.x * 0.36, s.y * 0.27, s.x * 0.14, s.y * 0.07, 0.5);
-}
-
 void PaintSliderTrack(cairo_t* cr, Vec2 s) {
     const double h = s.y * 0.5;
     RoundedRect(cr, 0.05, (s.y - h) / 2, s.x - 0.1, h, h / 2);
@@ -150,20 +144,20 @@ void PaintTickBox(cairo_t* cr, Vec2 s) {
 }  // namespace
 
 void RegisterHudPictures() {
-    AddPicture("banner.time", {8, 1.6f}, [](cairo_t* cr, Vec2 s) { PaintBanner(cr, s, {Hex(0x5d6bc4), Motif::moon}); });
-    AddPicture("banner.day", {6, 1.4f}, [](cairo_t* cr, Vec2 s) { PaintBanner(cr, s, {Hex(0xffa95a), Motif::sun}); });
-    AddPicture("button.endturn", {3.2f, 1.2f}, PaintEndTurn);
-    AddPicture("button", {3.2f, 1.1f}, [](cairo_t* cr, Vec2 s) { PaintPill(cr, s, Hex(0xffb77a)); });
-    AddPicture("button.small", {1.1f, 1.1f}, PaintRoundButton);
-    AddPicture("slider.track", {6, 0.5f}, PaintSliderTrack);
-    AddPicture("slider.knob", {0.75f, 0.75f}, PaintSliderKnob);
+    AddPicture("banner.time", {2.4f, 0.8f}, [](cairo_t* cr, Vec2 s) { PaintBanner(cr, s, {Hex(0x5d6bc4), Motif::moon}); });
+    AddPicture("banner.day", {4.6f, 1.4f}, [](cairo_t* cr, Vec2 s) { PaintBanner(cr, s, {Hex(0xffa95a), Motif::sun}); });
+    AddPicture("button.endturn", {2.4f, 0.95f}, PaintEndTurn);
+    AddPicture("button", {2.8f, 0.82f}, [](cairo_t* cr, Vec2 s) { PaintPill(cr, s, Hex(0xffb77a)); });
+    AddPicture("button.small", {1.8f, 0.55f}, [](cairo_t* cr, Vec2 s) { PaintPill(cr, s, Hex(0xffd7a8)); });
+    AddPicture("slider.track", {4, 0.35f}, PaintSliderTrack);
+    AddPicture("slider.knob", {0.5f, 0.5f}, PaintSliderKnob);
     AddPicture("particle.spark", {0.4f, 0.4f}, PaintSpark);
     AddPicture("particle.heart", {0.4f, 0.4f}, PaintParticleHeart);
-    AddPicture("pointer", {0.9f, 0.9f}, PaintPointer);
+    AddPicture("pointer", {0.5f, 0.5f}, PaintPointer);
     AddPicture("fade", {21.4f, 12}, PaintFade, 1);
-    AddPicture("lock.icon", {0.6f, 0.6f}, [](cairo_t* cr, Vec2 s) { DrawMotif(cr, Motif::lock, s.x / 2, s.y / 2, s.x * 0.9); });
-    AddPicture("arrow.node", {0.35f, 0.35f}, PaintArrowNode);
-    AddPicture("arrow.head", {0.7f, 0.7f}, PaintArrowHead);
-    AddPicture("tick", {0.6f, 0.6f}, PaintTick);
-    AddPicture("tick.box", {0.7f, 0.7f}, PaintTickBox);
+    AddPicture("lock.icon", {0.5f, 0.5f}, [](cairo_t* cr, Vec2 s) { DrawMotif(cr, Motif::lock, s.x / 2, s.y / 2, s.x * 0.9); });
+    AddPicture("arrow.node", {0.3f, 0.3f}, PaintArrowNode);
+    AddPicture("arrow.head", {0.55f, 0.55f}, PaintArrowHead);
+    AddPicture("tick", {0.5f, 0.5f}, PaintTick);
+    AddPicture("tick.box", {0.55f, 0.55f}, PaintTickBox);
 }

@@ -1,5 +1,6 @@
 // Full-screen scenes (night, morning, death, ending, main menu), the dialog boards the
 // panels lay their texts and cards on, and the main menu's floating pieces.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -14,6 +15,7 @@
 namespace {
 constexpr double pi = std::numbers::pi;
 constexpr Vec2 screen{21.4f, 12};
+constexpr Vec2 shown{12, 7};  ///< the death and ending pictures, shown on the black fade screen
 
 /// A fixed little generator, so scattered stars land in the same places every run.
 struct Scatter {
@@ -88,7 +90,7 @@ void PaintNight(cairo_t* cr, Vec2 s) {
 }
 
 void PaintMorning(cairo_t* cr, Vec2 s) {
-    Sky(cr, s, Hex(0x9fd8f5), Hex(0xffe1b8));
+    Sky(cr, s, Hex(0x5a9fe0), Hex(0xffe1b8));  // deep enough up top for the white labels
     Glow(cr, 3.5, s.y - 2.5, 5, Hex(0xffe9a0), 0.6);
     DrawMotif(cr, Motif::sun, 3.5, s.y - 2.8, 2.6);
     for (auto [x, y, w] : {std::tuple{7.0, 1.6, 2.2}, {14.5, 2.6, 2.8}, {19.0, 1.2, 1.8}})
@@ -146,8 +148,8 @@ void PaintEnding(cairo_t* cr, Vec2 s) {
         cairo_restore(cr);
     }
     for (int k = 0; k < 4; ++k)
-        PaintEmotionFace(cr, static_cast<emotionType>(k), 4.5 + k * 4.1, s.y - 2.0 - (k % 2) * 0.5, 0.9);
-    for (double x : {2.5, 19.0}) DrawMotif(cr, Motif::heart, x, 2.0, 1.2);
+        PaintEmotionFace(cr, static_cast<emotionType>(k), 5.6 + k * 3.4, s.y * 0.55 - (k % 2) * 0.6, 1.1);
+    for (double x : {6.0, 15.4}) DrawMotif(cr, Motif::heart, x, 2.8, 1.2);
 }
 
 struct Board {
@@ -173,9 +175,9 @@ void PaintBoard(cairo_t* cr, Vec2 s, Board b) {
             cairo_fill(cr);
         }
     cairo_restore(cr);
-    const double hw = std::min(s.x * 0.55, 8.0);
-    RoundedRect(cr, (s.x - hw) / 2, 0.0, hw, 1.2, 0.5);
-    Sticker(cr, b.header, 0, 1.2, 0.06);
+    const double hw = std::min(s.x * 0.55, 8.0), hh = std::min(1.2, s.y * 0.15);
+    RoundedRect(cr, (s.x - hw) / 2, 0.0, hw, hh, hh * 0.42);
+    Sticker(cr, Lighter(b.header, 0.45), 0, hh, 0.06);  // pale, so the dark title reads on it
     cairo_move_to(cr, (s.x - hw) / 2 + 0.45, 0.22);
     cairo_line_to(cr, (s.x + hw) / 2 - 0.45, 0.22);
     Outline(cr, 0.05, palette::white, 0.45);
@@ -210,6 +212,30 @@ void PaintMenu(cairo_t* cr, Vec2 s) {
     cairo_move_to(cr, bx + 2.5, by + 0.2);  // the path to school
     cairo_curve_to(cr, bx + 1.0, s.y - 1.8, bx - 2.0, s.y - 1.0, bx - 3.0, s.y);
     Outline(cr, 0.5, Hex(0xf3e2c0));
+}
+
+/// A scene that melts into black at its edges, so it sits on the fade screen without a frame
+/// and the white line under it reads on dark.
+void OnBlack(cairo_t* cr, Vec2 s, void (*scene)(cairo_t*, Vec2)) {
+    cairo_push_group(cr);
+    cairo_save(cr);
+    cairo_scale(cr, s.x / screen.x, s.y / screen.y);  // the scene is composed for the full screen
+    scene(cr, screen);
+    cairo_restore(cr);
+    cairo_pattern_t* picture = cairo_pop_group(cr);
+    cairo_pattern_t* mask = cairo_pattern_create_radial(s.x / 2, s.y * 0.42, s.y * 0.2, s.x / 2, s.y * 0.42, s.x * 0.5);
+    cairo_pattern_add_color_stop_rgba(mask, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(mask, 0.65, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(mask, 1, 0, 0, 0, 0);
+    cairo_matrix_t squash;  // an oval that follows the picture's shape
+    cairo_matrix_init_translate(&squash, s.x / 2, s.y * 0.42);
+    cairo_matrix_scale(&squash, 1, s.x / s.y);
+    cairo_matrix_translate(&squash, -s.x / 2, -s.y * 0.42);
+    cairo_pattern_set_matrix(mask, &squash);
+    cairo_set_source(cr, picture);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
+    cairo_pattern_destroy(picture);
 }
 
 enum class Piece { sunCloud, books, balloons, plane };
@@ -257,8 +283,8 @@ void PaintPiece(cairo_t* cr, Vec2 s, Piece piece) {
 void RegisterPanelPictures() {
     AddPicture("panel.night", screen, PaintNight, screenDensity);
     AddPicture("panel.morning", screen, PaintMorning, screenDensity);
-    AddPicture("panel.death", screen, PaintDeath, screenDensity);
-    AddPicture("panel.ending", screen, PaintEnding, screenDensity);
+    AddPicture("panel.death", shown, [](cairo_t* cr, Vec2 s) { OnBlack(cr, s, PaintDeath); }, screenDensity);
+    AddPicture("panel.ending", shown, [](cairo_t* cr, Vec2 s) { OnBlack(cr, s, PaintEnding); }, screenDensity);
     AddPicture("menu.bg", screen, PaintMenu, screenDensity);
     struct BoardEntry {
         const char* name;
@@ -266,10 +292,10 @@ void RegisterPanelPictures() {
         Board look;
     };
     static const BoardEntry boards[] = {
-        {"panel.character", {16, 9}, {Hex(0xff9ec2), Hex(0xf26d8f), Motif::heart}},
-        {"panel.deck", {18, 10.5f}, {Hex(0x8fd1a8), Hex(0x4fae7a), Motif::card}},
-        {"panel.settings", {9, 6}, {Hex(0xb9a6e8), Hex(0x8a73d0), Motif::note}},
-        {"panel.tutorial", {16, 10}, {Hex(0x9ec9f0), Hex(0x5b8def), Motif::book}},
+        {"panel.character", {14, 8.4f}, {Hex(0xff9ec2), Hex(0xf26d8f), Motif::heart}},
+        {"panel.deck", {19.5f, 11}, {Hex(0x8fd1a8), Hex(0x4fae7a), Motif::card}},
+        {"panel.settings", {8, 5.4f}, {Hex(0xb9a6e8), Hex(0x8a73d0), Motif::note}},
+        {"panel.tutorial", {14, 8.6f}, {Hex(0x9ec9f0), Hex(0x5b8def), Motif::book}},
     };
     for (const auto& b : boards)
         AddPicture(b.name, b.size, [look = b.look](cairo_t* cr, Vec2 s) { PaintBoard(cr, s, look); }, screenDensity);
