@@ -2,6 +2,7 @@
 // the options; so --help, the parser and its errors cannot drift apart.
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -26,7 +27,8 @@ std::optional<T> ParseInteger(std::string_view text) {
     return value;
 }
 
-std::string Quoted(std::string_view value) { return "'" + std::string(value) + "'"; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "'" + std::string(...).
+std::string Quoted(std::string_view value) { return std::string(1, '\'').append(value).append(1, '\''); }
 
 std::string SetLang(Options& o, std::string_view v) {
     if (v == "en") o.english = true;
@@ -160,7 +162,7 @@ std::string Usage() {
     std::string text = "Usage: moodweek [options]\n\nOptions:\n";
     for (const Row& row : Rows()) {
         std::string left = "  " + std::string(row.name);
-        if (!row.valueName.empty()) left += " " + std::string(row.valueName);
+        if (!row.valueName.empty()) left.append(" ").append(row.valueName);
         left.resize(std::max<std::size_t>(left.size() + 1, 22), ' ');
         text += left + std::string(row.help) + "\n";
     }

@@ -81,7 +81,7 @@ std::string ReadArgs(const Row& row, std::string_view rest, ScriptCommand& out) 
     if (words.size() != wanted) return "expected '" + usage + "'";
     for (auto word : words) {
         auto value = Number(word);
-        if (!value) return "'" + std::string(word) + "' is not a number (expected '" + usage + "')";
+        if (!value) return std::string(1, '\'').append(word).append("' is not a number (expected '" + usage + "')");
         out.numbers.push_back(*value);
     }
     double last = out.numbers.empty() ? 0 : out.numbers.back();
