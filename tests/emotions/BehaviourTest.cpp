@@ -82,8 +82,10 @@ TEST_F(Behaviours, AnExcitedBurstHitsLivingNegativeNeighboursAndFreesItsTileAtOn
     EXPECT_EQ(far.health, 9);
     EXPECT_EQ(friendly.health, 9);
     Ref<Entity> gone = excited.entity().ref();
+    EXPECT_EQ(lists().posEmoList.size(), 2u);  // listed until destroyed, then swept out
     game.Seconds(0.4f);
     EXPECT_FALSE(gone);
+    EXPECT_EQ(lists().posEmoList.size(), 1u);
 }
 
 TEST_F(Behaviours, SuperExcitedHitsEveryLivingNegativeNearOrFarAndFreeExcitedStays) {

@@ -83,6 +83,17 @@ TEST_F(EmotionUnit, ALockedAngryEmotionShakesAndShowsTheLockInsteadOfAnswering) 
     EXPECT_EQ(CountClones("nagHeartBullet"), 0);
 }
 
+TEST_F(EmotionUnit, AShooterDestroyedInFlightLandsNothingAndLeavesNoBulletBehind) {
+    Emotion& target = Put(emotionType::bored, 9, 0, 0);
+    Emotion& shooter = Put(emotionType::happy, 3, 5, 3);
+    shooter.HurtBullet(target.entity().ref(), 3);
+    game.Frames(6);
+    Behaviour::Destroy(&shooter.entity());
+    game.Seconds(1);
+    EXPECT_EQ(target.health, 9);
+    EXPECT_EQ(CountClones("posHeartBullet"), 0);
+}
+
 TEST_F(EmotionUnit, DeathDamageFiresAtEveryNegativeUnlessLockedAlsoAtItsDeath) {
     Emotion& a = Put(emotionType::bored, 9, 0, 0);
     Emotion& b = Put(emotionType::bored, 9, 5, 3);
