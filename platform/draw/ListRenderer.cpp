@@ -28,6 +28,25 @@ std::string TextKey(const TextStyle& s) {
     return key + s.text;
 }
 
+// The part of a picture that a horizontal or vertical fill keeps.
+ListRenderer::Part FilledPart(const TextureCache::Texture& t, const DrawItem& item, float fill, bool radial) {
+    ListRenderer::Part part{{0, 0, t.width, t.height}, {}, item.size};
+    if (radial || fill >= 1) return part;
+    if (item.fillMethod == FillMethod::Horizontal) {
+        part.crop.w = std::max(1, static_cast<int>(std::lround(t.width * fill)));
+        float kept = static_cast<float>(part.crop.w) / t.width;
+        part.offset.x = (kept - 1) / 2 * part.size.x;  // the left part stays
+        part.size.x *= kept;
+    } else if (item.fillMethod == FillMethod::Vertical) {
+        part.crop.h = std::max(1, static_cast<int>(std::lround(t.height * fill)));
+        part.crop.y = t.height - part.crop.h;
+        float kept = static_cast<float>(part.crop.h) / t.height;
+        part.offset.y = (kept - 1) / 2 * part.size.y;  // the bottom part stays
+        part.size.y *= kept;
+    }
+    return part;
+}
+
 void SetMods(SDL_Texture* texture, Colour tint, float alpha, SDL_BlendMode blend) {
     SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(texture, Byte(alpha));
@@ -78,29 +97,15 @@ void ListRenderer::DrawPicture(const DrawItem& item, const Viewport& view) {
     const TextureCache::Texture* t = texture(false);
     if (!t) return;
 
-    SDL_Rect crop{0, 0, t->width, t->height};
-    Vec2 size = item.size, offset;
-    if (!radial && fill < 1 && item.fillMethod == FillMethod::Horizontal) {
-        crop.w = std::max(1, static_cast<int>(std::lround(t->width * fill)));
-        float kept = static_cast<float>(crop.w) / t->width;
-        offset.x = (kept - 1) / 2 * size.x;  // the left part stays
-        size.x *= kept;
-    } else if (!radial && fill < 1 && item.fillMethod == FillMethod::Vertical) {
-        crop.h = std::max(1, static_cast<int>(std::lround(t->height * fill)));
-        crop.y = t->height - crop.h;
-        float kept = static_cast<float>(crop.h) / t->height;
-        offset.y = (kept - 1) / 2 * size.y;  // the bottom part stays
-        size.y *= kept;
-    }
     SetMods(t->texture, item.colour, item.colour.a, SDL_BLENDMODE_BLEND);
-    Copy(*t, crop, item, offset, size, view);
+    Copy(*t, FilledPart(*t, item, fill, radial), item, view);
 
     // A flash adds a white copy of the same shape; it fades with the picture.
     if (item.flash <= 0) return;
     const TextureCache::Texture* white = texture(true);
     if (!white) return;
     SetMods(white->texture, Colour::White(), std::min(item.flash, 1.f) * item.colour.a, SDL_BLENDMODE_ADD);
-    Copy(*white, crop, item, offset, size, view);
+    Copy(*white, FilledPart(*white, item, fill, radial), item, view);
 }
 
 void ListRenderer::DrawText(const DrawItem& item, const TextStyle& style, const Viewport& view) {
@@ -114,16 +119,15 @@ void ListRenderer::DrawText(const DrawItem& item, const TextStyle& style, const 
     // Only the item's alpha tints a text: its colours are the style's and the colour tags'.
     SetMods(t->texture, Colour::White(), item.colour.a, SDL_BLENDMODE_BLEND);
     Vec2 size{t->width / t->scale * item.size.x, t->height / t->scale * item.size.y};
-    Copy(*t, SDL_Rect{0, 0, t->width, t->height}, item, {}, size, view);
+    Copy(*t, {{0, 0, t->width, t->height}, {}, size}, item, view);
 }
 
-void ListRenderer::Copy(const TextureCache::Texture& t, const SDL_Rect& crop, const DrawItem& item, Vec2 offset,
-                        Vec2 size, const Viewport& view) {
-    Vec2 centre = view.ToScreen(item.position + math::Rotate(offset, item.rotation));
-    float w = std::abs(size.x) * view.pixelsPerUnit, h = std::abs(size.y) * view.pixelsPerUnit;
+void ListRenderer::Copy(const TextureCache::Texture& t, const Part& part, const DrawItem& item, const Viewport& view) {
+    Vec2 centre = view.ToScreen(item.position + math::Rotate(part.offset, item.rotation));
+    float w = std::abs(part.size.x) * view.pixelsPerUnit, h = std::abs(part.size.y) * view.pixelsPerUnit;
     SDL_FRect target{centre.x - w / 2, centre.y - h / 2, w, h};
-    int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    int flip = (part.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (part.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
     // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-    SDL_RenderCopyExF(m_renderer, t.texture, &crop, &target, -item.rotation, nullptr,
+    SDL_RenderCopyExF(m_renderer, t.texture, &part.crop, &target, -item.rotation, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }

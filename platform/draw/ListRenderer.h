@@ -9,6 +9,13 @@
 
 class ListRenderer {
 public:
+    /// What of a texture is drawn: `crop` (texture pixels), whose centre sits `offset` (world
+    /// units, before the item's turn) from the item's centre, at `size` world units.
+    struct Part {
+        SDL_Rect crop;
+        Vec2 offset, size;
+    };
+
     explicit ListRenderer(SDL_Renderer* renderer) : m_renderer(renderer), m_cache(renderer) {}
     /// Draws the whole list onto a target of `screen` pixels (the caller presents it).
     void Draw(const DrawList& list, Vec2 screen);
@@ -16,10 +23,7 @@ public:
 private:
     void DrawPicture(const DrawItem& item, const Viewport& view);
     void DrawText(const DrawItem& item, const TextStyle& style, const Viewport& view);
-    /// Copies the part `crop` (texture pixels) of a texture, whose local centre sits at
-    /// `offset` (world units, unrotated) from the item's centre, at `size` world units.
-    void Copy(const TextureCache::Texture& t, const SDL_Rect& crop, const DrawItem& item, Vec2 offset, Vec2 size,
-              const Viewport& view);
+    void Copy(const TextureCache::Texture& t, const Part& part, const DrawItem& item, const Viewport& view);
 
     SDL_Renderer* m_renderer;
     TextureCache m_cache;
