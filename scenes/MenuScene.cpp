@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "scenes/Content.h"
 #include "scenes/SceneNames.h"
+#include "scenes/Wiring.h"
 #include "scenes/build/Layers.h"
 #include "scenes/build/Parts.h"
 #include "脚本/本地化/LanguageCtrl.h"
@@ -80,5 +81,6 @@ void BuildMenuScene(Scene& scene, const Content& content, const GameOptions& opt
     auto& area = world.AddArea(pointer, {});
     area.shape = TriggerShape::Circle;
     area.radius = 0.08f;
-    build::EffectTemplates(world);
+    build::Bursts(world);
+    WireMenu(scene, content);
 }

@@ -43,14 +43,7 @@ void Particle(Builder& b, const Burst& burst) {
 
 }  // namespace
 
-void EffectTemplates(Builder& world) {
-    Marker(world, names::emoLock, "marker.lock", {0.9f, 0.9f});
-    Marker(world, names::deathBone, "marker.death", {0.42f, 0.42f});
-    world.AddPicture(world.Template(names::posHeartBullet), "bullet.pos", {0.35f, 0.35f}, layers::bullet);
-    world.AddPicture(world.Template(names::nagHeartBullet), "bullet.nag", {0.35f, 0.35f}, layers::bullet);
-    Number(world, names::addNumber, Colour::Hex(0x2e9e4f));
-    Number(world, names::posHurtNumber, Colour::Hex(0xe0533d));
-    Number(world, names::nagHurtNumber, Colour::Hex(0x7b4fd6));
+void Bursts(Builder& world) {
     // Bursts on cards and buttons show over the panels; those on the field stay under them.
     for (const Burst& burst : {
              Burst{names::emoParticle, "particle.spark", Colour::Hex(0xffd54a), 10, 3, 0.3f, SortLayer::Ui},
@@ -59,6 +52,17 @@ void EffectTemplates(Builder& world) {
              Burst{names::exciedBoomParticle, "particle.spark", Colour::Hex(0xff9a2e), 24, 5, 0.45f, SortLayer::Field},
          })
         Particle(world, burst);
+}
+
+void EffectTemplates(Builder& world) {
+    Marker(world, names::emoLock, "marker.lock", {0.9f, 0.9f});
+    Marker(world, names::deathBone, "marker.death", {0.42f, 0.42f});
+    world.AddPicture(world.Template(names::posHeartBullet), "bullet.pos", {0.35f, 0.35f}, layers::bullet);
+    world.AddPicture(world.Template(names::nagHeartBullet), "bullet.nag", {0.35f, 0.35f}, layers::bullet);
+    Number(world, names::addNumber, Colour::Hex(0x2e9e4f));
+    Number(world, names::posHurtNumber, Colour::Hex(0xe0533d));
+    Number(world, names::nagHurtNumber, Colour::Hex(0x7b4fd6));
+    Bursts(world);
     Entity& shadow = world.Template(names::anixousShadow);
     world.AddPicture(shadow, "emotion.anxious", {1.4f, 1.4f}, layers::particle).colour = {0.35f, 0.2f, 0.5f, 0.6f};
     // Scaled for the composed card; a companion's choice card rescales it to fit itself.

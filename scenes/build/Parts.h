@@ -21,6 +21,7 @@ void CardFace(Builder& b, Entity& root, const Face& face);
 void CardTemplates(Builder& world, const Content& content);
 void EmotionTemplates(Builder& world, const Content& content);
 void EffectTemplates(Builder& world);  // markers, bullets, numbers, particles, frames
+void Bursts(Builder& world);           // the particle bursts alone
 void EventTemplates(Builder& world, const Content& content);
 void CharacterTemplates(Builder& world, const Content& content);
 

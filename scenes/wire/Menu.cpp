@@ -1,0 +1,3 @@
+#include "scenes/Wiring.h"
+
+void WireMenu(Scene&, const Content&) {}
