@@ -27,7 +27,9 @@ const std::vector<OneShot>& OneShots() {
     using W = Wave;
     static const std::vector<OneShot> sounds = {
         {"sound.0", 0.3, 0.5, {Glide(0, 1800, 5200, 0.09, W::noise, 0.6, 0.06, 0.02), Note(0.05, 79, 0.04, W::pluck, 0.3, 0.15, 8)}},
-        {"sound.1", 0.35, 0.65, {Glide(0, 240, 110, 0.12, W::warm, 0.7, 0.12), Glide(0, 900, 300, 0.05, W::noise, 0.5, 0.05)}},
+        // A soft "pok" over a low thump, so a hit is heard on small speakers too.
+        {"sound.1", 0.35, 0.65, {Glide(0, 240, 110, 0.12, W::warm, 0.6, 0.12), Glide(0, 560, 280, 0.06, W::warm, 0.4, 0.08),
+                                 Glide(0, 900, 300, 0.05, W::noise, 0.4, 0.05)}},
         {"sound.2", 0.22, 0.3, {Note(0, 88, 0.03, W::bell, 0.5, 0.15, 6, 0.6)}},
         {"sound.3", 0.55, 0.5, {Note(0, 72, 0.05, W::pluck, 0.4, 0.2, 5), Note(0.06, 76, 0.05, W::pluck, 0.4, 0.2, 5),
                                 Note(0.12, 79, 0.05, W::pluck, 0.4, 0.2, 5), Note(0.18, 84, 0.05, W::bell, 0.35, 0.3, 4)}},
@@ -40,7 +42,7 @@ const std::vector<OneShot>& OneShots() {
         {"sound.8", 0.4, 0.45, {Note(0, 76, 0.06, W::pluck, 0.5, 0.12, 6), Note(0.1, 72, 0.08, W::pluck, 0.5, 0.2, 6)}},
         {"sound.9", 0.05, 0.22, {Glide(0, 4200, 3000, 0.01, W::noise, 0.6, 0.012, 0.001), Note(0, 98, 0.008, W::sine, 0.15, 0.015)}},
         {"sound.10", 0.2, 0.5, {Note(0, 79, 0.03, W::pluck, 0.5, 0.1, 12), Glide(0, 3500, 2500, 0.01, W::noise, 0.3, 0.02, 0.001)}},
-        {"sound.11", 0.6, 0.6, {Glide(0, 6000, 700, 0.1, W::noise, 0.7, 0.1, 0.002), Note(0.02, 88, 0.04, W::bell, 0.25, 0.3, 4),
+        {"sound.11", 0.6, 0.6, {Glide(0, 3500, 500, 0.1, W::noise, 0.7, 0.1, 0.006), Note(0.02, 88, 0.04, W::bell, 0.25, 0.3, 4),
                                 Note(0.07, 91, 0.04, W::bell, 0.25, 0.3, 4), Note(0.12, 96, 0.04, W::bell, 0.2, 0.3, 4)}},
         {"sound.12", 0.5, 0.5, {Glide(0, 320, 190, 0.15, W::sine, 0.5, 0.15, 0.01), Note(0.08, 62, 0.08, W::warm, 0.3, 0.2, 3, 0.6),
                                 Note(0.16, 57, 0.1, W::warm, 0.3, 0.2, 3, 0.6)}},

@@ -48,7 +48,7 @@ void Oscillate(float* out, int n, const Tone& t, int rate) {
         case Wave::bell:
             // A modulator at 3.5x: a soft metallic shimmer that settles into a pure tone.
             for (int i = 0; i < n; ++i, inc *= glide, bright *= fade) {
-                float mod = sine[p2 >> shift] * bright * 0.35f;
+                float mod = sine[p2 >> shift] * bright * 0.25f;
                 out[i] = sine[(p1 + std::uint32_t(std::int64_t(mod * 4294967296.0f))) >> shift];
                 p1 += std::uint32_t(inc);
                 p2 += std::uint32_t(inc * 3.5);
@@ -62,13 +62,16 @@ void Oscillate(float* out, int n, const Tone& t, int rate) {
             break;
         case Wave::noise: {
             std::uint32_t seed = 0x9e3779b9u;
-            float low = 0;
+            // Two gentle low-pass stages: a breath rather than a hiss.
+            float low = 0, lower = 0;
             const double toK = twoPi / rate;
             for (int i = 0; i < n; ++i, inc *= glide) {
                 seed = seed * 1664525u + 1013904223u;
                 float white = float(std::int32_t(seed)) * (1.0f / 2147483648.0f);
-                low += (white - low) * float(std::min(1.0, inc / toPhase * toK));
-                out[i] = low * 2.5f;
+                float k = float(std::min(1.0, inc / toPhase * toK));
+                low += (white - low) * k;
+                lower += (low - lower) * k;
+                out[i] = lower * 3.0f;
             }
             break;
         }
