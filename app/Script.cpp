@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -123,9 +124,11 @@ ParsedScript ParseScript(std::string_view source, const std::string& name) {
 }
 
 ParsedScript LoadScript(const std::string& path) {
+    // A folder opens as a file here and reads as empty, so it is refused by name.
+    std::error_code ec;
     std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path, ec)) return {{}, "cannot read the script '" + path + "'"};
     std::ostringstream text;
-    if (file) text << file.rdbuf();
-    if (!file || file.bad()) return {{}, "cannot read the script '" + path + "'"};
+    text << file.rdbuf();
     return ParseScript(text.str(), path);
 }

@@ -63,11 +63,13 @@ TEST(Script, BadLineStopsTheBinaryBeforeTheGameStarts) {
     EXPECT_EQ(ReadFile(dir / "s.json"), "") << "the game ran";
 }
 
-TEST(Script, MissingFileIsABadArgument) {
+TEST(Script, MissingFileOrAFolderIsABadArgument) {
     TempDir dir;
-    ProcessResult r = RunProcess({MOODWEEK_BIN, "--headless", "--script", dir / "none.txt"});
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find("none.txt"), std::string::npos) << r.err;
+    for (std::string path : {dir / "none.txt", dir.path}) {
+        ProcessResult r = RunProcess({MOODWEEK_BIN, "--headless", "--script", path, "--settings", dir / "settings"});
+        EXPECT_EQ(r.exitCode, 2) << path;
+        EXPECT_NE(r.err.find("'" + path + "'"), std::string::npos) << r.err;
+    }
 }
 
 struct PatternCase {
