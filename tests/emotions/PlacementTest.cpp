@@ -102,3 +102,31 @@ TEST_F(Placement, TheFreeTileDrawIsUniformOverTheFreeTiles) {
     for (int i = 21; i < 24; ++i) EXPECT_NEAR(hits[i], 1000, 120);
 }
 }  // namespace
+
+namespace {
+struct PulseCase {
+    const char* name;
+    bool fast;
+    float leg;  ///< seconds out; the wait and the way back take as long
+};
+
+class Pulse : public Board, public ::testing::WithParamInterface<PulseCase> {};
+
+TEST_P(Pulse, GoesOutToItsScaleAndStraightBackToOne) {
+    const PulseCase& c = GetParam();
+    Entity& obj = game.scene().Create("desk");
+    const float out = c.fast ? 0.9f : 2;
+    round().StartSequence(c.fast ? round().ScaleChangeObjFast(obj.ref(), out) : round().ScaleChangeObj(obj.ref(), out));
+    game.Seconds(c.leg - 0.02f);
+    EXPECT_NEAR(obj.localScale.x, out, std::abs(out - 1) * 0.05f);
+    game.Seconds(c.leg / 2);
+    EXPECT_NE(obj.localScale.x, out);
+    EXPECT_NE(obj.localScale.x, 1);
+    game.Seconds(c.leg / 2 + 0.02f);
+    EXPECT_EQ(obj.localScale, Vec3::One());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Pulse,
+                         ::testing::Values(PulseCase{"lockMarker", false, 0.2f}, PulseCase{"desk", true, 0.15f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
