@@ -57,7 +57,10 @@ void MouseCtrl::Start() {
 void MouseCtrl::Update() {
     if (isMobile) TouchRelease();
     if (isFollow) entity().SetPosition(Input::worldPosition());
-    if (onCardList.empty() && !isCheck) onCard = nullptr;
+    // A finger keeps the card it touched while it slides up: the card is taken only above the
+    // line, and the line lies above the card's own area.
+    const bool fingerKeepsCard = isMobile && Input::GetButton();
+    if (onCardList.empty() && !isCheck && !fingerKeepsCard) onCard = nullptr;
     CardShow();
     CardUse();
     // Values above what the overlapped cards can have are left over from cards now gone.

@@ -223,6 +223,25 @@ TEST_F(PointerTest, TouchTakesACardOnlyAboveTheHandAndPlaysItOnLift) {
     EXPECT_EQ(mouse->entity().position(), MouseCtrl::parkedPosition);
 }
 
+TEST_F(PointerTest, AFingerSlidingUpFromACardKeepsItUntilItIsTakenAboveTheHand) {
+    Build(true);
+    Entity& card = Deal();
+    Settle();
+    game.Touch(Rest(card).x, Rest(card).y);
+    game.UntilFixedStep();
+    game.UntilFixedStep();
+    // A slow slide: the finger leaves the card's area well below the line.
+    for (float y = Rest(card).y; y < -1.5f; y += 0.05f) {
+        game.Move(Rest(card).x, y);
+        game.Frames(1);
+    }
+    EXPECT_TRUE(mouse->isCheck);
+    EXPECT_TRUE(Base(card).isFollowMouse);
+    game.Seconds(0.5f);
+    game.Lift();
+    EXPECT_TRUE(Base(card).isUse);
+}
+
 TEST_F(PointerTest, TouchReleaseOfAnAimedCardLeavesThePointerWhereItWas) {
     Build(true);
     Tile({0, 2});
