@@ -50,7 +50,7 @@ void SettingsPanel(Builder& b, Entity& canvas, const Content& content) {
     b.Picture("把手", &volume, {2, 0}, "slider.knob", {0.5f, 0.5f}, text).Add<SliderKnob>();
     Button(b, panel, "关闭", {-1.7f, -1.6f}, {2.4f, 0.7f}, content.Text("close"), text);
     Button(b, panel, "主菜单", {1.7f, -1.6f}, {2.4f, 0.7f}, content.Text("mainMenu"), text);
-    b.Label("标题", &panel, {0, 2.0f}, content.Text("settings"), {.size = 0.5f, .bold = true}, text);
+    b.Label("标题", &panel, {0, 2.3f}, content.Text("settings"), {.size = 0.5f, .bold = true}, text);
     b.Label("文字", &panel, {-2.4f, 0.5f}, content.Text("volume"), {.size = 0.34f}, text);
 }
 

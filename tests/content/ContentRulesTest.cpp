@@ -107,6 +107,14 @@ TEST(ContentRules, EveryEventLeavesAnOptionOpen) {
             << e.id;
 }
 
+// A day opens on an empty grid (the night clears it), so a lock there could never open.
+TEST(ContentRules, EventsThatOpenADayLockNoOption) {
+    std::vector<std::string> openers = C().schedule.eventList[0];
+    openers.push_back(C().schedule.FinalEvent);
+    for (const auto& id : openers)
+        for (const auto& o : C().Event(id).options) EXPECT_EQ(o.lock, lockType::none) << id;
+}
+
 TEST(ContentRules, EveryKindOfRewardIsOfferedSomewhere) {
     std::set<std::string> used;
     for (const auto& e : C().events)
