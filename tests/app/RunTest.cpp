@@ -61,6 +61,33 @@ TEST(HeadlessRun, SameSeedAndScriptGiveTheSameDumps) {
     EXPECT_EQ(dumps[0], dumps[1]);
 }
 
+struct StopCase {
+    std::vector<std::string> args;
+    std::string script;  // empty: no script
+    int frames;          // the frame the dump at exit reports
+};
+
+class HeadlessStops : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(HeadlessStops, AtTheFirstOfScriptEndMaxSecondsOrOneFrame) {
+    TempDir dir;
+    std::vector<std::string> argv = {MOODWEEK_BIN, "--headless", "--dump", dir / "s.json", "--settings", dir / "settings"};
+    argv.insert(argv.end(), GetParam().args.begin(), GetParam().args.end());
+    if (!GetParam().script.empty()) {
+        WriteFile(dir / "s.txt", GetParam().script);
+        argv.insert(argv.end(), {"--script", dir / "s.txt"});
+    }
+    ProcessResult r = RunProcess(argv);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Json::parse(ReadFile(dir / "s.json"))["frame"], GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HeadlessStops,
+                         ::testing::Values(StopCase{{}, "", 1}, StopCase{{"--max-seconds", "0.5"}, "", 30},
+                                           StopCase{{"--max-seconds", "0.1"}, "frames 100\n", 6},
+                                           StopCase{{"--max-seconds", "9"}, "frames 10\n", 11},
+                                           StopCase{{}, "frames 4\nquit\nframes 100\n", 5}));
+
 TEST(HeadlessRun, ClickEntityWithNoMatchStopsNamingThePath) {
     TempDir dir;
     WriteFile(dir / "lost.txt", "wait 0.1\n\nclick-entity Nowhere/*/按钮\nquit\n");
