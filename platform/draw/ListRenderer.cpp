@@ -86,7 +86,9 @@ void ListRenderer::DrawPicture(const DrawItem& item, const Viewport& view) {
     if (radial && percent == 0) return;
 
     auto texture = [&](bool silhouette) {
-        std::string key = (silhouette ? "s" : "p") + std::to_string(id) + (radial ? "r" + std::to_string(percent) : "");
+        std::string key(silhouette ? "s" : "p");
+        key += std::to_string(id);
+        if (radial) key += 'r' + std::to_string(percent);
         return m_cache.Get(key, scale, [&](float s) {
             cairo_surface_t* surface = Pictures::Paint(id, s);
             if (radial) MaskRadial(surface, percent / 100.f);
@@ -126,6 +128,12 @@ void ListRenderer::Copy(const TextureCache::Texture& t, const Part& part, const 
     Vec2 centre = view.ToScreen(item.position + math::Rotate(part.offset, item.rotation));
     float w = std::abs(part.size.x) * view.pixelsPerUnit, h = std::abs(part.size.y) * view.pixelsPerUnit;
     SDL_FRect target{centre.x - w / 2, centre.y - h / 2, w, h};
+    // An upright texture within a pixel of its drawn size goes texel for pixel: sharp, and
+    // the software renderer's fast path.
+    if (item.rotation == 0 && std::abs(w - part.crop.w) < 1 && std::abs(h - part.crop.h) < 1) {
+        target = {std::round(centre.x - part.crop.w / 2.f), std::round(centre.y - part.crop.h / 2.f),
+                  static_cast<float>(part.crop.w), static_cast<float>(part.crop.h)};
+    }
     int flip = (part.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (part.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
     // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
     SDL_RenderCopyExF(m_renderer, t.texture, &part.crop, &target, -item.rotation, nullptr,
