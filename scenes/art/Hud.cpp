@@ -46,8 +46,13 @@ void PaintPill(cairo_t* cr, Vec2 s, Rgb colour) {
 }
 
 void PaintEndTurn(cairo_t* cr, Vec2 s) {
-    PaintPill(cr, s, Hex(0x8fd16b));
-    DrawMotif(cr, Motif::clock, s.y * 0.5, s.y * 0.46, s.y * 0.52);  // time moves on
+    // Deep enough green for the white label; two dots frame it.
+    PaintPill(cr, s, Hex(0x4fae62));
+    for (double x : {s.y * 0.32, s.x - s.y * 0.32}) {
+        Ellipse(cr, x, s.y * 0.46, s.y * 0.08, s.y * 0.08);
+        SetColour(cr, palette::white, 0.7);
+        cairo_fill(cr);
+    }
 }
 
 void PaintSliderTrack(cairo_t* cr, Vec2 s) {
