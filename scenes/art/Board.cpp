@@ -22,18 +22,18 @@ void PaintBackground(cairo_t* cr, Vec2 s) {
     }
     SetColour(cr, palette::white, 0.12);
     cairo_fill(cr);
-    // window with sky and a cloud
-    RoundedRect(cr, 0.8, 0.45, 4.2, 2.6, 0.2);
+    // window with sky and a cloud, clear of the clock in the top-left corner
+    RoundedRect(cr, 3.2, 0.45, 3.6, 2.6, 0.2);
     Sticker(cr, palette::wood, 0.45, 3.05, 0.07);
-    RoundedRect(cr, 1.0, 0.65, 3.8, 2.2, 0.1);
+    RoundedRect(cr, 3.4, 0.65, 3.2, 2.2, 0.1);
     FillSoft(cr, palette::sky, 0.65, 2.85);
     cairo_new_path(cr);
-    DrawMotif(cr, Motif::cloud, 2.2, 1.4, 1.1, palette::white);
-    DrawMotif(cr, Motif::sun, 4.1, 1.1, 0.8);
-    cairo_move_to(cr, 2.9, 0.65);
-    cairo_line_to(cr, 2.9, 2.85);
-    cairo_move_to(cr, 1.0, 1.75);
-    cairo_line_to(cr, 4.8, 1.75);
+    DrawMotif(cr, Motif::cloud, 4.3, 1.35, 1.0, palette::white);
+    DrawMotif(cr, Motif::sun, 5.9, 1.1, 0.7);
+    cairo_move_to(cr, 5.0, 0.65);
+    cairo_line_to(cr, 5.0, 2.85);
+    cairo_move_to(cr, 3.4, 1.75);
+    cairo_line_to(cr, 6.6, 1.75);
     Outline(cr, 0.12, palette::wood);
     // blackboard with chalk doodles
     RoundedRect(cr, 7.4, 0.35, 7.6, 2.8, 0.15);
