@@ -15,7 +15,7 @@ void BuildGameScene(Scene& scene, const Content& content, const GameOptions& opt
     build::Builder ui(scene, 100);
     Entity& canvas = world.Node("Canvas", nullptr);
     canvas.localScale = Vec3::One() * 0.01f;
-    ui.AddImage(ui.Node("背景", &canvas), "menu.bg", {21.4f, 12}, build::layers::backdrop).colour = {0.8f, 0.85f, 0.9f, 1};
+    ui.AddImage(ui.Node("背景", &canvas), "background", {21.4f, 12}, build::layers::backdrop);
     build::Hud(ui, canvas, content);
     build::SleepOverlays(ui, canvas, content);
     build::Panels(ui, canvas, content);
