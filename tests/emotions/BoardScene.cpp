@@ -61,7 +61,9 @@ void BuildEmotion(Scene& s, emotionType kind) {
 void BuildBoardScene(Scene& s) {
     s.Create("Main Camera").Add<Camera>();
     Entity& canvas = s.Create("Canvas");
-    s.Create("黑白屏", &canvas).Add<Group>().alpha = 0;
+    Entity& fade = s.Create("黑白屏", &canvas);
+    fade.Add<Group>().alpha = 0;
+    s.Create("ending", &fade).Add<Group>().alpha = 0;
     s.Create("卡牌位置", &s.Create("操作", &canvas));
 
     Entity& tiles = s.Create("地块");

@@ -2,6 +2,7 @@
 // their markers, the hate and guilty reactions, striking the player, and the hover card.
 #include "platform/Components.h"
 #include "platform/Scene.h"
+#include "platform/SceneManager.h"
 #include "tests/emotions/Board.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
@@ -276,5 +277,31 @@ TEST_F(EmotionUnit, DestroyingAnEmotionTakesItsLockMarkerAndCardWithIt) {
     Behaviour::Destroy(&happy.entity());
     game.Frames(2);
     EXPECT_FALSE(marker);
+}
+}  // namespace
+
+namespace {
+TEST_F(EmotionUnit, TheAnxiousEmotionsDeathEndsTheGameAndReturnsToTheMainMenu) {
+    SceneManager::Register(0, [](Scene& s) { s.Create("Main Camera").Add<Camera>(); });
+    Emotion& anxious = Put(emotionType::anxious, 3, 2, 2);
+    Ref<Entity> unit = anxious.entity().ref();
+    anxious.Hurt(3, false);
+    game.Frames(1);
+    EXPECT_TRUE(anxious.isDeath);
+    EXPECT_TRUE(player().isOver);
+    EXPECT_EQ(PlayCount(24), 1);
+    EXPECT_EQ(CountClones("anixousShadow"), 1);
+    game.Seconds(4.1f);
+    EXPECT_TRUE(unit);  // it stays for the ending
+    EXPECT_EQ(CountClones("anixousShadow"), 0);  // six, each gone once faded out
+    Entity& fade = *game.Find("Canvas/黑白屏");
+    game.Seconds(3);
+    EXPECT_EQ(fade.Get<Group>()->alpha, 1);
+    EXPECT_TRUE(fade.Get<Group>()->blocksRaycasts);
+    game.Seconds(9);
+    EXPECT_NE(game.scene().index(), 0);
+    EXPECT_EQ(PlayCount(22), 1);
+    game.Seconds(0.6f);
+    EXPECT_EQ(game.scene().index(), 0);
 }
 }  // namespace
