@@ -27,7 +27,7 @@ void CardFace(Builder& b, Entity& root, const Face& face) {
         else b.AddText(e, "", font, text);
     };
     addText("标题", {0, 0.84f}, face.title, {.size = 0.19f, .box = {1.44f, 0.3f}, .bold = true});
-    addText("描述", {0, -0.6f}, face.description, {.size = 0.13f, .box = {1.4f, 0.8f}});
+    addText("描述", {0, -0.6f}, face.description, {.size = 0.13f, .box = {1.3f, 0.8f}});
     Entity& badge = b.Picture("费用", &root, {-0.66f, 0.96f}, "card.cost", {0.46f, 0.46f}, art);
     b.AddText(b.Node("数字", &badge), face.cost, {.size = 0.28f, .bold = true}, text);
     b.Picture("图片", &root, {0, 0.16f}, face.picture, {1.36f, 0.92f}, art);
