@@ -8,7 +8,6 @@
 #include "scenes/Content.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Wiring.h"
-#include "脚本/CardCtrl.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/Music.h"
 #include "脚本/PlayerCtrl.h"
@@ -69,14 +68,6 @@ void WireMusic(Scene& scene) {
     music.soundUI = scene.Find(names::settingsPanel)->GetChild(0);
 }
 
-/// The starting deck, which PlayerCtrl splits when it starts.
-void WireStartingDeck(Scene& scene, const Content& content) {
-    Entity& entity = *scene.Find(names::cardCtrl);
-    auto* cards = entity.Get<CardCtrl>();
-    if (!cards) cards = &entity.Add<CardCtrl>();
-    cards->startCard.clear();
-    for (const std::string& id : content.startCard) cards->startCard.push_back(scene.FindTemplate(id));
-}
 }  // namespace
 
 void WireTurn(Scene& scene, const Content& content) {
@@ -84,5 +75,4 @@ void WireTurn(Scene& scene, const Content& content) {
     WirePlayer(scene, content);
     WireEmotionCtrl(scene);
     WireMusic(scene);
-    WireStartingDeck(scene, content);
 }
