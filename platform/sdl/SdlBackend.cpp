@@ -18,8 +18,6 @@
 
 namespace {
 constexpr float longestFrame = 0.1f;  // after a stall the game steps on instead of leaping
-// Where presenting does not wait for the screen, a frame loop would take every core.
-constexpr double shortestFrame = 1.0 / 120;
 constexpr int minWidth = 320, minHeight = 180;
 
 std::runtime_error NoDisplay(const std::string& why) {
@@ -98,7 +96,8 @@ public:
         m_drawing.Draw(list, screenSize());
         SDL_RenderPresent(m_renderer.get());
         double seconds = static_cast<double>(SDL_GetPerformanceCounter() - m_lastPresent) / SDL_GetPerformanceFrequency();
-        if (seconds < shortestFrame) SDL_Delay(static_cast<Uint32>((shortestFrame - seconds) * 1000));
+        if (double shortest = ShortestFrame(); seconds < shortest)
+            SDL_Delay(static_cast<Uint32>((shortest - seconds) * 1000));
         m_lastPresent = SDL_GetPerformanceCounter();
     }
 
@@ -116,6 +115,15 @@ private:
         int w = 0, h = 0;
         SDL_GetWindowSize(m_window.get(), &w, &h);
         return {static_cast<float>(w), static_cast<float>(h)};
+    }
+
+    // Where presenting does not wait for the screen (no vsync, a virtual display), a frame
+    // loop would take every core: no frame is shorter than one refresh (60 Hz when unknown).
+    double ShortestFrame() const {
+        SDL_DisplayMode mode;
+        int display = SDL_GetWindowDisplayIndex(m_window.get());
+        bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+        return 0.95 / (known ? mode.refresh_rate : 60);
     }
 
     void ToggleFullscreen() {
