@@ -244,12 +244,19 @@ void DrawMotif(cairo_t* cr, Motif m, double x, double y, double s, Rgb c) {
             break;
         case Motif::question: Glyph(cr, "?", x, y, s * 1.05, c); break;
         case Motif::exclaim: Glyph(cr, "!", x, y, s * 1.05, c); break;
-        case Motif::moon:
-            cairo_arc(cr, x, y, h * 0.85, pi * 0.3, pi * 1.7);
-            cairo_arc_negative(cr, x + h * 0.45, y - h * 0.15, h * 0.65, pi * 1.55, pi * 0.55);
+        case Motif::moon: {
+            // A crescent: the outer circle's far arc, then the biting circle's arc back,
+            // joined where the two circles cross.
+            const double R = h * 0.85, r = h * 0.68, dx = h * 0.42, dy = -h * 0.2, d = std::hypot(dx, dy);
+            const double a = (R * R - r * r + d * d) / (2 * d), k = std::sqrt(R * R - a * a);
+            const double px = a * dx / d, py = a * dy / d;
+            const double x1 = px - k * dy / d, y1 = py + k * dx / d, x2 = px + k * dy / d, y2 = py - k * dx / d;
+            cairo_arc(cr, x, y, R, std::atan2(y1, x1), std::atan2(y2, x2) + 2 * pi);
+            cairo_arc_negative(cr, x + dx, y + dy, r, std::atan2(y2 - dy, x2 - dx), std::atan2(y1 - dy, x1 - dx));
             cairo_close_path(cr);
             Sticker(cr, c, top, bottom, lw);
             break;
+        }
         case Motif::ellipsis:
             RoundedRect(cr, x - h * 0.95, y - h * 0.55, h * 1.9, h * 1.05, h * 0.45);
             Sticker(cr, palette::white, top, bottom, lw);
