@@ -105,14 +105,23 @@ TEST(TurnStart, EnergyRefillsAtOnceCardsComeAfterHalfASecondAndTheButtonAfterTwo
     EXPECT_FALSE(f.round().isInSwitch);
 }
 
-TEST(TurnStart, TheCreatingPassiveWithNoTemplatesPlacesNothingAndTheTurnGoesOn) {
-    TurnFixture f;
-    f.player().haveEmoCreat = true;
-    AsAfterEnemyPhase(f, 0);
-    f.round().StartTurn();
-    f.game.Seconds(2.1f);
-    EXPECT_FALSE(f.round().isInSwitch);
-    EXPECT_TRUE(f.emotions().posEmoList.empty());
+TEST(TurnStart, TheCreatingPassivePlacesOnePositiveEmotionTwoSecondsIn) {
+    for (bool withTemplates : {true, false}) {
+        SCOPED_TRACE(withTemplates);
+        TurnFixture f;
+        f.player().haveEmoCreat = true;
+        if (withTemplates) f.player().PosEmoList = {&f.EmotionTemplate("proud", emotionType::proud)};
+        AsAfterEnemyPhase(f, 0);
+        f.round().StartTurn();
+        f.game.Seconds(1.95f);
+        EXPECT_TRUE(f.emotions().posEmoList.empty());
+        f.game.Seconds(0.1f);
+        ASSERT_EQ(f.emotions().posEmoList.size(), withTemplates ? 1u : 0u) << "no templates: nothing to place";
+        if (withTemplates) {
+            EXPECT_EQ(f.emotions().posEmoList[0]->Get<Emotion>()->emoType, emotionType::proud);
+        }
+        EXPECT_FALSE(f.round().isInSwitch);
+    }
 }
 
 TEST(TurnEnd, EndingSwitchesTheFieldOffAndMarksTheButtonOnlyAfterATurn) {

@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/Components.h"
 #include "platform/Settings.h"
+#include "脚本/AttackSense.h"
 #include "脚本/CardCtrl.h"
 #include "脚本/Ground.h"
 #include "脚本/GroundCtrl.h"
@@ -59,6 +60,7 @@ void BuildPlayer(Scene& s, PlayerCtrl& player) {
     addNumber.Add<Text>();
     addNumber.Add<HurtNumber>();
     player.addNumber = &addNumber;
+    player.emoParticle = &s.CreateTemplate("emoParticle");
     player.maxEnergy = 4;
     player.drawNum = 5;
     player.health = 100;
@@ -114,6 +116,7 @@ TurnFixture::TurnFixture(bool tutorial, bool english, const std::function<void(S
             s.Create("tile" + std::to_string(i), &ground).Add<Ground>().groundPos = {float(i % 6), float(i / 6)};
         ground.Add<GroundCtrl>();
 
+        s.Create("AttackSense").Add<AttackSense>();
         s.Create("EmotionCtrl").Add<EmotionCtrl>();
         s.Create("EventCtrl").Add<RecordingEventCtrl>().requests = &events;
         s.Create("CardCtrl").Add<CardCtrl>();
