@@ -10,9 +10,10 @@
 
 using WorldPainter = std::function<void(cairo_t* cr, Vec2 size)>;
 
-/// Pixels per world unit: sharp at 1280x720 even when a card is shown enlarged.
+/// Pixels per world unit a picture is registered with. The texture cache repaints at the
+/// scale a picture is shown at, so this is its nominal size, not its sharpness.
 constexpr float sharpDensity = 128;
-/// For full-screen pictures, whose soft gradients need fewer pixels.
+/// For full-screen pictures: a nominal size that stays well inside the painting limit.
 constexpr float screenDensity = 64;
 
 void AddPicture(const std::string& name, Vec2 size, WorldPainter painter, float density = sharpDensity);

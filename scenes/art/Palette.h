@@ -20,7 +20,6 @@ constexpr Rgb Darker(Rgb c, double t) { return Mix(c, {0.18, 0.12, 0.14}, t); }
 namespace palette {
 constexpr Rgb ink = Hex(0x4a3838);       // outlines and drawn features: a warm brown, never black
 constexpr Rgb paper = Hex(0xfff5e4);     // card and panel faces
-constexpr Rgb cream = Hex(0xf7e6c8);
 constexpr Rgb wood = Hex(0xc98d5a);
 constexpr Rgb woodDark = Hex(0x9a6440);
 constexpr Rgb blush = Hex(0xff9e9e);
@@ -29,8 +28,6 @@ constexpr Rgb gold = Hex(0xffc94a);
 constexpr Rgb energy = Hex(0x4cc3ff);
 constexpr Rgb leaf = Hex(0x7cc66a);
 constexpr Rgb sky = Hex(0x9fd8f5);
-constexpr Rgb night = Hex(0x2c3566);
-constexpr Rgb lilac = Hex(0xb9a6e8);
 constexpr Rgb white = Hex(0xffffff);
 constexpr Rgb chalk = Hex(0x3f6b58);      // blackboard green
 }  // namespace palette
