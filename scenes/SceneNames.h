@@ -92,6 +92,5 @@ inline constexpr const char* menuStart = "Canvas/开始";      ///< trigger area
 inline constexpr const char* menuQuit = "Canvas/退出";
 inline constexpr const char* menuTick = "Canvas/跳过教程";   ///< child 0/0 the tick label
 inline constexpr const char* menuFade = "Canvas/黑白屏";
-inline constexpr const char* menuParticle = "UIParticle";
 
 }  // namespace names

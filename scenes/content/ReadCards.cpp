@@ -8,16 +8,19 @@
 namespace content {
 namespace {
 
-// A placeholder stays unfilled while its number is 0, so the two must agree.
+// A composed card fills its first effect's text with that card's plain numbers and its second
+// effect's text with the other card's suffix-1 numbers; each text may therefore only name the
+// number its own effect reads (which CheckEffect keeps above 0).
 void CheckPlaceholders(const Node& node, const CardData& card) {
+    const EffectRule& rule = RuleOf(card.cardNum);
     for (CardNumber number : kAllNumbers) {
-        const char* placeholder = PlaceholderOf(number);
+        const std::string placeholder = PlaceholderOf(number);
         bool inZh = card.description.zh.find(placeholder) != std::string::npos;
         bool inEn = card.description.en.find(placeholder) != std::string::npos;
-        if (inZh != inEn)
-            node.At("description").Fail(std::string(placeholder) + " appears in one language only");
-        if (inZh && NumberOf(card, number) <= 0)
-            node.At("description").Fail(std::string(placeholder) + " needs " + NameOf(number) + " above 0");
+        if (inZh != inEn) node.At("description").Fail(placeholder + " appears in one language only");
+        if (inZh && rule.reads != number)
+            node.At("description").Fail(placeholder + " is not a number effect " + std::to_string(card.cardNum) +
+                                        " reads");
     }
 }
 

@@ -78,6 +78,7 @@ const Edit kEdits[] = {
     {"cards.json", "/cards/0/emotionShow", "sad", "cards.json: cards[0].emotionShow: effect 1 places another kind"},
     {"cards.json", "/cards/0/description/en", "Place a Happy.", "cards.json: cards[0].description: {health} appears in one language only"},
     {"cards.json", "/cards/13/description/zh", "抽{buff1}张牌。", "cards.json: cards[13].description: {buff1} appears in one language only"},
+    {"cards.json", "/cards/0/description", json{{"zh", "放下{buff1}"}, {"en", "Place {buff1}"}}, "cards.json: cards[0].description: {buff1} is not a number effect 1 reads"},
     {"cards.json", "/cards/1/id", "smile", "cards.json: cards[1].id: \"smile\" is used twice"},
     {"cards.json", "/startCard/0", "nobody", "cards.json: startCard[0]: unknown card \"nobody\""},
     {"cards.json", "/arrowCard/0", "deepBreath", "cards.json: arrowCard[0]: card \"deepBreath\" is not aimed"},

@@ -25,7 +25,7 @@ TEST_F(MenuSceneTree, ButtonsAndTheTutorialBoxCanBeHovered) {
     EXPECT_EQ(At(&Path(names::menuTick), {0, 0}).Get<Text>()->text, "");
     EXPECT_NE(Path(names::menuFade).Get<Group>(), nullptr);
     EXPECT_EQ(Path(names::pointer).tag, "mouse");
-    EXPECT_NE(game.scene().FindTemplate(names::menuParticle), nullptr);
+    EXPECT_NE(game.scene().FindTemplate(names::UIParticle), nullptr);
 }
 
 TEST_F(MenuSceneTree, TheMenuSoundsAreNumberOneAndTwo) {
