@@ -20,10 +20,11 @@ inline constexpr Layer marker{SortLayer::Field, 14};
 inline constexpr Layer markerText{SortLayer::Field, 15};
 inline constexpr Layer bullet{SortLayer::Field, 20};
 inline constexpr Layer particle{SortLayer::Field, 30};
-inline constexpr Layer number{SortLayer::Field, 40};
 inline constexpr Layer card{SortLayer::Ui, 5};  // the card code re-sorts cards and their children
 inline constexpr Layer hud{SortLayer::Ui, 40};
 inline constexpr Layer hudText{SortLayer::Ui, 42};
+// Over the field and the HUD alike: numbers rise from emotions and from the heart.
+inline constexpr Layer number{SortLayer::Ui, 45};
 inline constexpr Layer preview{SortLayer::Ui, 60};  // children sort +1 and +2
 inline constexpr Layer banner{SortLayer::Ui, 70};
 inline constexpr Layer bannerText{SortLayer::Ui, 71};
