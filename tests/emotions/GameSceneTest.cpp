@@ -1,24 +1,34 @@
 // The board on the real game scene: the grid in tile order with the content's coordinates,
-// every kind's unit from its content, and a placement through the turn flow's operation.
+// every kind's unit from its content, every kind placed and set to work, and the hover card
+// under the real pointer.
 #include <gtest/gtest.h>
 
+#include "platform/Components.h"
+#include "platform/Settings.h"
 #include "scenes/Content.h"
+#include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestGame.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/Ground.h"
 #include "脚本/GroundCtrl.h"
+#include "脚本/PlayerCtrl.h"
+#include "脚本/RoundCtrl.h"
 
 namespace {
 
 struct GameScene : ::testing::Test {
     TestGame game;
-    void SetUp() override {
+    /// With the tutorial open the day never starts, so nothing but the test acts on the board.
+    void Open(bool tutorial) {
+        Settings::SetInt("IsTeach", tutorial ? 1 : 0);
         ASSERT_TRUE(RegisterScenes({}));
         game.LoadScene(1);
         game.Frames(1);
     }
+    void SetUp() override { Open(true); }
+    Entity& Unit(emotionType kind) { return *game.scene().FindTemplate(names::Emotion(kind)); }
 };
 
 TEST_F(GameScene, TheGridListsItsTilesInChildOrderWithTheContentsCoordinates) {
@@ -34,14 +44,56 @@ TEST_F(GameScene, TheGridListsItsTilesInChildOrderWithTheContentsCoordinates) {
 
 TEST_F(GameScene, EveryKindsUnitCarriesItsContent) {
     for (const EmotionData& data : LoadContent().emotions) {
-        Entity* unit = game.scene().FindTemplate(std::string("emotion.") + EnumNames(data.kind)[int(data.kind)]);
-        ASSERT_TRUE(unit);
-        const Emotion& emotion = *unit->Get<Emotion>();
+        const Emotion& emotion = *Unit(data.kind).Get<Emotion>();
         EXPECT_EQ(emotion.emoType, data.kind);
         EXPECT_EQ(emotion.health, data.health);
         EXPECT_EQ(emotion.isNagtive, !IsPositive(data.kind));
         EXPECT_TRUE(emotion.emotionShow);
-        EXPECT_TRUE(unit->GetChild(1)->GetChild(0)->Get<Text>());
     }
+}
+
+TEST_F(GameScene, EveryKindPlacedAndSetToWorkShowsItsStateAndClearsAway) {
+    std::vector<Ref<Emotion>> placed;
+    for (const EmotionData& data : LoadContent().emotions) {
+        Ref<Entity> unit = RoundCtrl::Instance()->RandomInsEmotion(Unit(data.kind).ref());
+        ASSERT_TRUE(unit);
+        placed.emplace_back(unit->Get<Emotion>());
+    }
+    game.Seconds(0.6f);
+    for (auto& emotion : placed) {
+        SCOPED_TRACE(EnumNames(emotion->emoType)[int(emotion->emoType)]);
+        const std::string label = emotion->emoType == emotionType::confused ? "?" : std::to_string(emotion->health);
+        EXPECT_EQ(emotion->Label()->text, label);
+        emotion->GetDeathDamage(1);
+        emotion->LockEmotion(1);
+        emotion->lockTime = 0;
+        emotion->emoEffect();
+        emotion->Hurt(1, false);
+    }
+    game.Seconds(0.5f);
+    for (auto& emotion : placed)
+        if (emotion && !emotion->isDeath) emotion->health = 0;
+    RoundCtrl::Instance()->isNight = true;  // cleared as at sleep time, without death damage
+    game.Seconds(1.5f);
+    for (auto& emotion : placed) {
+        // Every unit is gone but the anxious one, which stays for the ending.
+        EXPECT_EQ(static_cast<bool>(emotion), emotion.id() == placed.back().id());
+    }
+    EXPECT_TRUE(PlayerCtrl::Instance()->isOver);
+}
+
+TEST_F(GameScene, TheRealPointerOverAnEmotionShowsItsCardInTheSlot) {
+    Open(false);
+    Ref<Entity> unit = RoundCtrl::Instance()->RandomInsEmotion(Unit(emotionType::sad).ref());
+    ASSERT_TRUE(unit);
+    game.Seconds(0.6f);
+    game.Move(unit->position().x, unit->position().y);
+    game.Seconds(0.1f);
+    Entity& slot = *game.Find(names::cardSlot);
+    ASSERT_EQ(slot.childCount(), 1);
+    EXPECT_TRUE(unit->Get<Emotion>()->_emoShow == slot.GetChild(0));
+    game.Move(-9, -5);
+    game.Seconds(0.1f);
+    EXPECT_EQ(slot.childCount(), 0);
 }
 }  // namespace
