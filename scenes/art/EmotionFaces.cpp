@@ -43,7 +43,7 @@ constexpr Look looks[] = {
     {Hex(0x8fdaf2), Body::wobble, Eyes::wide, Mouth::gasp, Brows::worried, Motif::exclaim, false},      // fear
     {Hex(0x4d5ea8), Body::round, Eyes::dot, Mouth::pout, Brows::worried, Motif::moon, false},          // loneliness
     {Hex(0x4fa387), Body::round, Eyes::down, Mouth::wobble, Brows::worried, Motif::ellipsis, true},     // guilty
-    {Hex(0x8fa08a), Body::melt, Eyes::tired, Mouth::yawn, Brows::none, Motif::battery, false},          // exhaustion
+    {Hex(0x88a39c), Body::melt, Eyes::tired, Mouth::yawn, Brows::none, Motif::battery, false},          // exhaustion
     {Hex(0x5c3a78), Body::round, Eyes::narrow, Mouth::gritted, Brows::angry, Motif::brokenHeart, false},// hate
     {Hex(0x2d8c9a), Body::wobble, Eyes::shaky, Mouth::zigzag, Brows::worried, Motif::scribble, false},  // anxious
 };
@@ -70,7 +70,6 @@ void BodyPath(cairo_t* cr, Body body, double x, double y, double r) {
     cairo_close_path(cr);
 }
 
-void Stroke(cairo_t* cr, double w) { Outline(cr, w); }
 
 void Eye(cairo_t* cr, Eyes eyes, double x, double y, double r, double side) {
     const double lw = r * 0.09, e = r * 0.13;
@@ -83,7 +82,7 @@ void Eye(cairo_t* cr, Eyes eyes, double x, double y, double r, double side) {
             break;
         case Eyes::happy:
             cairo_arc(cr, x, y + e * 0.5, e * 1.1, pi * 1.1, pi * 1.9);
-            Stroke(cr, lw * 1.2);
+            Outline(cr, lw * 1.2);
             break;
         case Eyes::star:
             StarPath(cr, x, y, e * 1.6, e * 0.75, 5);
@@ -94,7 +93,7 @@ void Eye(cairo_t* cr, Eyes eyes, double x, double y, double r, double side) {
         case Eyes::sleepy:
             cairo_move_to(cr, x - e * 1.2, y);
             cairo_line_to(cr, x + e * 1.2, y);
-            Stroke(cr, lw * 1.1);
+            Outline(cr, lw * 1.1);
             cairo_arc(cr, x, y, e * 0.9, 0.15 * pi, 0.85 * pi);
             SetColour(cr, palette::ink);
             cairo_fill(cr);
@@ -121,7 +120,7 @@ void Eye(cairo_t* cr, Eyes eyes, double x, double y, double r, double side) {
                 double t = i / 39.0, a = t * 4 * pi * side;
                 cairo_line_to(cr, x + std::cos(a) * e * 1.4 * t, y + std::sin(a) * e * 1.4 * t);
             }
-            Stroke(cr, lw * 0.8);
+            Outline(cr, lw * 0.8);
             break;
         case Eyes::wide:
             Ellipse(cr, x, y, e * 1.4, e * 1.6);
@@ -134,18 +133,18 @@ void Eye(cairo_t* cr, Eyes eyes, double x, double y, double r, double side) {
             break;
         case Eyes::down:
             cairo_arc_negative(cr, x, y - e * 0.2, e * 1.0, pi * 0.9, pi * 0.1);
-            Stroke(cr, lw * 1.1);
+            Outline(cr, lw * 1.1);
             break;
         case Eyes::tired:
             cairo_move_to(cr, x - side * e * 1.1, y - e * 0.9);
             cairo_line_to(cr, x + side * e * 0.9, y);
             cairo_line_to(cr, x - side * e * 1.1, y + e * 0.9);
-            Stroke(cr, lw * 1.1);
+            Outline(cr, lw * 1.1);
             break;
         case Eyes::narrow:
             cairo_move_to(cr, x - e * 1.2, y - side * e * 0.25);
             cairo_line_to(cr, x + e * 1.2, y + side * e * 0.25);
-            Stroke(cr, lw * 1.6);
+            Outline(cr, lw * 1.6);
             break;
         case Eyes::shaky:
             Ellipse(cr, x, y, e * 1.45, e * 1.45);
@@ -156,14 +155,14 @@ void Eye(cairo_t* cr, Eyes eyes, double x, double y, double r, double side) {
             SetColour(cr, palette::ink);
             cairo_fill(cr);
             cairo_arc(cr, x, y, e * 1.9, pi * 1.05, pi * 1.45);
-            Stroke(cr, lw * 0.6);
+            Outline(cr, lw * 0.6);
             break;
         case Eyes::smug:
             cairo_arc_negative(cr, x, y - e * 0.6, e * 1.1, pi * 0.85, pi * 0.15);
-            Stroke(cr, lw * 1.2);
+            Outline(cr, lw * 1.2);
             cairo_move_to(cr, x + side * e * 0.9, y - e * 0.15);
             cairo_line_to(cr, x + side * e * 1.5, y - e * 0.6);
-            Stroke(cr, lw * 0.8);
+            Outline(cr, lw * 0.8);
             break;
     }
 }

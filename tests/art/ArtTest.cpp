@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -20,6 +21,10 @@
 #include "scenes/art/Art.h"
 
 namespace {
+/// In emotionType order: the first four are the positive kinds.
+constexpr const char* kinds[] = {"happy", "excited", "brave", "proud", "bored", "sad", "angry", "awkward",
+                                 "confused", "fear", "loneliness", "guilty", "exhaustion", "hate", "anxious"};
+
 std::vector<std::string> Numbered(const std::string& prefix, int from, int to, const std::string& suffix = "") {
     std::vector<std::string> names;
     for (int i = from; i <= to; ++i) names.push_back(prefix + std::to_string(i) + suffix);
@@ -38,9 +43,7 @@ std::vector<std::string> RequiredPictures() {
     for (auto& n : Numbered("card.pic.", 1, 33)) names.push_back(n);
     for (auto& n : Numbered("menu.piece.", 1, 4)) names.push_back(n);
     for (auto& n : Numbered("character.", 1, 9)) names.push_back(n);
-    for (const char* kind : {"happy", "excited", "brave", "proud", "bored", "sad", "angry", "awkward", "confused",
-                             "fear", "loneliness", "guilty", "exhaustion", "hate", "anxious"})
-        names.push_back(std::string("emotion.") + kind);
+    for (const char* kind : kinds) names.push_back(std::string("emotion.") + kind);
     for (const char* motif : {"classroom", "library", "canteen", "playground", "exam", "rain", "friends", "homework",
                               "music", "art", "sports", "night", "home", "bus", "festival", "final"})
         for (const char* frame : {".0", ".1"}) names.push_back(std::string("event.") + motif + frame);
@@ -97,6 +100,24 @@ TEST_F(Art, EveryPicturePaintsCleanlyToSomethingVisibleAndItsOwn) {
         cairo_surface_destroy(surface);
     }
     for (const LogEntry& e : Log::entries()) EXPECT_NE(e.level, LogLevel::Warning) << e.text;
+}
+
+TEST_F(Art, PositiveFacesAreWarmAndNegativeFacesCool) {
+    for (int k = 0; k < 15; ++k) {
+        cairo_surface_t* surface = Pictures::Paint(Sprite::Named(std::string("emotion.") + kinds[k]).id, 0.5f);
+        const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        long warmth = 0;  // red minus blue over the solid pixels
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+                if ((p >> 24) > 200) warmth += long((p >> 16) & 0xff) - long(p & 0xff);
+            }
+        cairo_surface_destroy(surface);
+        if (k < 4) EXPECT_GT(warmth, 0) << kinds[k];
+        else EXPECT_LT(warmth, 0) << kinds[k];
+    }
 }
 
 TEST_F(Art, EverySoundIsAudibleNeverClipsAndIsItsOwn) {
