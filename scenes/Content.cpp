@@ -14,10 +14,14 @@ struct FileReader {
 };
 
 constexpr FileReader kReaders[] = {
-    {"player.json", content::ReadPlayer},         {"texts.json", content::ReadTexts},
-    {"emotions.json", content::ReadEmotions},     {"cards.json", content::ReadCards},
-    {"enchantments.json", content::ReadEnchantments}, {"characters.json", content::ReadCharacters},
-    {"tutorial.json", content::ReadTutorial},     {"events.json", content::ReadEvents},
+    {"player.json", content::ReadPlayer},
+    {"texts.json", content::ReadTexts},
+    {"emotions.json", content::ReadEmotions},
+    {"cards.json", content::ReadCards},
+    {"enchantments.json", content::ReadEnchantments},
+    {"characters.json", content::ReadCharacters},
+    {"tutorial.json", content::ReadTutorial},
+    {"events.json", content::ReadEvents},
 };
 
 template <class List, class Key>
@@ -32,7 +36,8 @@ const auto& FindIn(const List& list, Key key, const char* file, std::string_view
 Content ParseContent(const std::vector<EmbeddedFile>& files) {
     Content out;
     for (const FileReader& reader : kReaders) {
-        auto file = std::find_if(files.begin(), files.end(), [&](const EmbeddedFile& f) { return f.name == reader.name; });
+        auto file =
+            std::find_if(files.begin(), files.end(), [&](const EmbeddedFile& f) { return f.name == reader.name; });
         if (file == files.end()) throw ContentError(std::string(reader.name) + ": missing file");
         nlohmann::json json = nlohmann::json::parse(file->bytes, file->bytes + file->size, nullptr, false);
         if (json.is_discarded()) throw ContentError(std::string(reader.name) + ": not valid JSON");
@@ -47,11 +52,13 @@ const Content& LoadContent() {
 }
 
 const CardData& Content::Card(std::string_view id) const {
-    return FindIn(cards, [&](const CardData& c) { return c.id == id; }, "cards.json", id);
+    return FindIn(
+        cards, [&](const CardData& c) { return c.id == id; }, "cards.json", id);
 }
 
 const EventData& Content::Event(std::string_view id) const {
-    return FindIn(events, [&](const EventData& e) { return e.id == id; }, "events.json", id);
+    return FindIn(
+        events, [&](const EventData& e) { return e.id == id; }, "events.json", id);
 }
 
 const EmotionData& Content::Emotion(emotionType kind) const { return emotions.at(static_cast<std::size_t>(kind)); }

@@ -18,8 +18,8 @@ enum class CardNumber { buff, debuff, damage, InsHealth, buff1, debuff1, damage1
 struct EffectRule {
     EffectTarget target = EffectTarget::none;
     std::optional<CardNumber> reads;
-    bool places = false;                 ///< places at least one emotion
-    std::optional<emotionType> kind;     ///< the kind placed, when it is always the same
+    bool places = false;              ///< places at least one emotion
+    std::optional<emotionType> kind;  ///< the kind placed, when it is always the same
 };
 
 /// The rule of effect `cardNum` (1 … kEffectCount).
@@ -32,5 +32,6 @@ int NumberOf(const CardData& card, CardNumber number);
 const char* NameOf(CardNumber number);
 /// The description placeholder filled with that number ("{health}" for InsHealth).
 const char* PlaceholderOf(CardNumber number);
-constexpr CardNumber kAllNumbers[] = {CardNumber::buff,  CardNumber::debuff,  CardNumber::damage,  CardNumber::InsHealth,
-                                      CardNumber::buff1, CardNumber::debuff1, CardNumber::damage1, CardNumber::InsHealth1};
+constexpr CardNumber kAllNumbers[] = {CardNumber::buff,      CardNumber::debuff,    CardNumber::damage,
+                                      CardNumber::InsHealth, CardNumber::buff1,     CardNumber::debuff1,
+                                      CardNumber::damage1,   CardNumber::InsHealth1};

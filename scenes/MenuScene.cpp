@@ -16,7 +16,11 @@ namespace layers = build::layers;
 // Sound 0 is the menu's music; 1 clicks, 2 hovers and appearances.
 void MenuAudio(Builder& world) {
     Entity& music = world.Node(names::music, nullptr);
-    struct Sound { const char* clip; float volume; bool loop; };
+    struct Sound {
+        const char* clip;
+        float volume;
+        bool loop;
+    };
     for (const Sound& s : {Sound{"sound.20", 0.4f, true}, Sound{"menu.1", 0.8f, false}, Sound{"menu.2", 0.6f, false}}) {
         auto& source = world.Node(s.clip, &music).Add<AudioSource>();
         source.clip = Audio::FindClip(s.clip);
@@ -30,7 +34,10 @@ void MenuAudio(Builder& world) {
 void Background(Builder& ui, Entity& canvas, const Content& content) {
     Entity& background = ui.Node("背景", &canvas);
     ui.AddImage(background, "menu.bg", {21.4f, 12}, layers::backdrop).raycastTarget = false;
-    struct Piece { Vec2 at; float size; };
+    struct Piece {
+        Vec2 at;
+        float size;
+    };
     const Piece pieces[] = {{{-6.6f, 2.6f}, 3.2f}, {{6.8f, 2.9f}, 3}, {{-7.2f, -3.1f}, 2.8f}, {{7.1f, -3}, 3.1f}};
     for (int i = 0; i < 4; ++i) {
         std::string name = "menu.piece." + std::to_string(i + 1);

@@ -11,8 +11,8 @@ namespace {
 void Marker(Builder& b, const char* name, const char* picture, Vec2 size) {
     Entity& e = b.Template(name);
     b.AddPicture(e, picture, size, layers::marker);
-    b.AddText(b.Node("数字", &e), "", {.size = 0.26f, .colour = Colour::White(), .bold = true, .outline = Colour::Black()},
-              layers::markerText);
+    b.AddText(b.Node("数字", &e), "",
+              {.size = 0.26f, .colour = Colour::White(), .bold = true, .outline = Colour::Black()}, layers::markerText);
 }
 
 void Number(Builder& b, const char* name, Colour colour) {

@@ -33,8 +33,8 @@ void EndButton(Builder& b, Entity& parent, const Content& content) {
     auto& animator = e.Add<Animator>();
     animator.clips["startTurn"] = {{{AnimProperty::Alpha, {{0, 0.45f}, {0.2f, 1}}},
                                     {AnimProperty::Scale, {{0, 0.92f}, {0.15f, 1.1f}, {0.3f, 1}}}}};
-    animator.clips["endTurn"] = {{{AnimProperty::Alpha, {{0, 1}, {0.25f, 0.45f}}},
-                                  {AnimProperty::Scale, {{0, 1}, {0.25f, 0.92f}}}}};
+    animator.clips["endTurn"] = {
+        {{AnimProperty::Alpha, {{0, 1}, {0.25f, 0.45f}}}, {AnimProperty::Scale, {{0, 1}, {0.25f, 0.92f}}}}};
     b.Label("文字", &e, {}, content.Text("endTurn"), {.size = 0.32f, .colour = Colour::White(), .bold = true},
             layers::hudText);
 }
@@ -55,7 +55,8 @@ void Hud(Builder& ui, Entity& canvas, const Content& content) {
     Counter(ui, hud, "费用", {-8.2f, -3.6f}, "energy", {1.2f, 1.2f}, "0/0");
     Counter(ui, hud, "抽牌", {-9.3f, -5.1f}, "drawpile", {1.0f, 1.3f}, "0");
     Entity& heart = ui.Picture("精神", &hud, {-9.7f, -3.6f}, "heart", {1.2f, 1.2f}, layers::hud);
-    Image& fill = ui.AddImage(ui.Node("填充", &heart), "heart.fill", {1.2f, 1.2f}, {SortLayer::Ui, layers::hud.order + 1});
+    Image& fill =
+        ui.AddImage(ui.Node("填充", &heart), "heart.fill", {1.2f, 1.2f}, {SortLayer::Ui, layers::hud.order + 1});
     fill.fillMethod = FillMethod::Vertical;
     fill.raycastTarget = false;
     ui.AddText(ui.Node("文字", &heart), std::to_string(content.player.health), kCount, layers::hudText);

@@ -43,8 +43,8 @@ void Morning(Builder& b, Entity& panel, const Content& content) {
     for (int i = 0; i < 12; ++i)
         inSlots.Node("槽" + std::to_string(i), &slots, {(i % 6 - 2.5f) * 2.6f, i < 6 ? 1.55f : -1.75f});
     Title(b, morning, "标题", {0, 4.4f}, content.Text("morningTitle"));
-    b.Label("天数", &morning, {-7.8f, 4.4f}, content.Text("dayCounter"), {.size = 0.5f, .colour = Colour::White(), .bold = true},
-            layers::panelText);
+    b.Label("天数", &morning, {-7.8f, 4.4f}, content.Text("dayCounter"),
+            {.size = 0.5f, .colour = Colour::White(), .bold = true}, layers::panelText);
     b.Label("提示", &morning, {0, 3.45f}, content.Text("morningHint"), {.size = 0.3f, .colour = Colour::White()},
             layers::panelText);
     b.AddText(b.Node("决心", &morning, {7.6f, 4.4f}), "", {.size = 0.45f, .colour = Colour::White(), .bold = true},
