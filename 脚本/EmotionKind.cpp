@@ -1,5 +1,7 @@
 #include "脚本/EmotionKind.h"
 
+#include <iterator>
+
 #include "platform/Tween.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"

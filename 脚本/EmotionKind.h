@@ -1,13 +1,12 @@
 // What sets the fifteen kinds of emotion apart: how each acts when told to, and how it reacts
 // to its start, its hits and its death. Kinds are stateless; one shared object per kind, found
-// by `emotionType`. The helpers here are the walks over the grid and the lists they share.
+// by `emotionType`. The helpers below are the walks over the lists that several kinds share.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Ref.h"
-
 #include "脚本/GameTypes.h"
 
 class Emotion;
