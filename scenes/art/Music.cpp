@@ -1,6 +1,8 @@
 // The music: a small sequencer reads one note table per piece and plays it through the
 // synthesizer. Loops wrap their tails to the start so that they join without a seam.
+#include <cassert>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -139,7 +141,10 @@ void RegisterMusic() {
     for (const Piece& piece : Pieces()) {
         const double beatSeconds = 60.0 / piece.bpm;
         std::vector<float> half(SampleCount(piece.beats * beatSeconds + piece.tail, halfRate));
-        for (const Part& part : piece.parts) Play(half, part, beatSeconds, piece.loop);
+        for (const Part& part : piece.parts) {
+            [[maybe_unused]] const double beats = Play(half, part, beatSeconds, piece.loop);
+            assert(std::abs(beats - piece.beats) < 1e-9 && "every part of a piece fills it exactly");
+        }
         std::vector<float> samples = Upsample(half);
         Normalize(samples, 0.6f);
         Audio::RegisterClip(piece.name, std::move(samples));
