@@ -13,6 +13,7 @@
 #include "脚本/EmotionCtrl.h"
 #include "脚本/Ground.h"
 #include "脚本/GroundCtrl.h"
+#include "脚本/HandManager.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 
@@ -28,6 +29,11 @@ struct GameScene : ::testing::Test {
         game.Frames(1);
     }
     void SetUp() override { Open(true); }
+    bool Floats(const std::string& text) {
+        for (Entity* e : game.scene().roots())
+            if (e->name == std::string(names::addNumber) + "(Clone)" && e->Get<Text>()->text == text) return true;
+        return false;
+    }
     Entity& Unit(emotionType kind) { return *game.scene().FindTemplate(names::Emotion(kind)); }
 };
 
@@ -95,5 +101,16 @@ TEST_F(GameScene, TheRealPointerOverAnEmotionShowsItsCardInTheSlot) {
     game.Move(-9, -5);
     game.Seconds(0.1f);
     EXPECT_EQ(slot.childCount(), 0);
+}
+TEST_F(GameScene, WhileEmotionsDrawARandomPlacementDrawsOneCardAndSaysSo) {
+    RoundCtrl::Instance()->isEmoDraw = true;
+    ASSERT_TRUE(RoundCtrl::Instance()->RandomInsEmotion(Unit(emotionType::happy).ref()));
+    EXPECT_TRUE(Floats("抽！"));
+    game.Seconds(1.5f);
+    EXPECT_EQ(HandManager::Instance()->handCard.size(), 1u);
+
+    RoundCtrl::Instance()->InsEmo(Unit(emotionType::sad).ref());  // the desk's placement ignores the flag
+    game.Seconds(1.5f);
+    EXPECT_EQ(HandManager::Instance()->handCard.size(), 1u);
 }
 }  // namespace
