@@ -235,13 +235,18 @@ void MouseCtrl::OnTriggerExit(Entity& other) {
     }
     Ground* tile = other.tag == "ground" ? other.Get<Ground>() : nullptr;
     if (!tile || !tile->isCheck) return;
-    ground = nullptr;
     tile->isCheck = false;
+    // Neighbouring tiles overlap the pointer together for a moment: leaving the one behind
+    // must not take the target from the one reached.
+    if (ground != &other) return;
+    ground = nullptr;
     RemoveEdges();
     if (CardBase* card = CardOf(onCard)) card->target = nullptr;
 }
 
 void MouseCtrl::InsEdge(Entity& tile) {
+    // The highlight moves on: one tile carries it at a time.
+    if (ground) RemoveEdges();
     ground = tile.ref();
     tile.Get<Ground>()->isCheck = true;
     Entity* frame = Instantiate(*edge, tile.position(), 0);

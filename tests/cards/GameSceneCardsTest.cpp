@@ -1,5 +1,9 @@
-// The cards on the real game scene: every card template carries its content's numbers, and
-// the hand, pointer, arrow and end-turn button stand on their entities, touch mode included.
+// The cards on the real game scene: every card template carries its content's numbers; the
+// hand, pointer, arrow and end-turn button stand on their entities; and on a player's turn a
+// card is played by dragging it up, one is aimed at a tile and one is put back, with the
+// mouse and by touch.
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "scenes/Content.h"
@@ -10,7 +14,10 @@
 #include "脚本/CardBase.h"
 #include "脚本/CardEffect.h"
 #include "脚本/HandManager.h"
+#include "脚本/Ground.h"
 #include "脚本/MouseCtrl.h"
+#include "脚本/PlayerCtrl.h"
+#include "脚本/RoundCtrl.h"
 #include "脚本/UI/MouseOnChange.h"
 
 namespace {
@@ -21,6 +28,41 @@ struct GameSceneCards : ::testing::Test {
         ASSERT_TRUE(RegisterScenes({.touch = touch}));
         game.LoadScene(1);
         game.Frames(1);
+    }
+    /// The day's opening asks for its desk event; its answer would start the turn, the test does.
+    void StartTurnWith(const std::vector<std::string>& cards) {
+        game.Seconds(4.1f);
+        MouseCtrl& mouse = *MouseCtrl::Instance();
+        mouse.entity().tag = "mouse";
+        mouse.isOnUI = false;
+        PlayerCtrl& player = *PlayerCtrl::Instance();
+        player.drawNum = static_cast<int>(cards.size());
+        player.haveCard.clear();
+        for (const std::string& id : cards) player.haveCard.push_back(game.scene().FindTemplate(id)->ref());
+        RoundCtrl::Instance()->StartTurn();
+        game.Seconds(2.5f);
+        ASSERT_EQ(HandManager::Instance()->handCard.size(), cards.size());
+    }
+    Entity& InHand(const std::string& id) {
+        for (const Ref<Entity>& card : HandManager::Instance()->handCard)
+            if (card->name.starts_with(id)) return *card;
+        throw std::runtime_error("not in the hand: " + id);
+    }
+    /// Puts the finger (or the pressed mouse) on the card, slides it to (x, y) and lets go.
+    void Slide(Entity& card, Vec2 to, bool touch) {
+        const Vec3 from = card.position();
+        if (touch) game.Touch(from.x, from.y);
+        else game.Move(from.x, from.y);
+        game.UntilFixedStep();
+        game.UntilFixedStep();
+        if (!touch) game.Press();
+        for (int step = 1; step <= 30; ++step) {
+            game.Move(math::Lerp(from.x, to.x, step / 30.f), math::Lerp(from.y, to.y, step / 30.f));
+            game.Frames(1);
+        }
+        game.Seconds(0.5f);
+        if (touch) game.Lift();
+        else game.Release();
     }
 };
 
@@ -62,6 +104,38 @@ TEST_F(GameSceneCards, HandPointerArrowAndButtonStandOnTheirEntities) {
         const CardArrow& arrow = *mouse.cardArrow->Get<CardArrow>();
         EXPECT_EQ(static_cast<int>(arrow.arrowNodes.size()), content.player.arrowNodeNum + 1);
         EXPECT_TRUE(game.Find(names::endButton)->Get<MouseOnChange>());
+    }
+}
+
+TEST_F(GameSceneCards, ACardIsPlayedAimedOrPutBackWithTheMouseAndByTouch) {
+    for (bool touch : {false, true}) {
+        SCOPED_TRACE(touch);
+        Load(touch);
+        StartTurnWith({"groupCheer", "smile", "deepBreath"});
+        PlayerCtrl& player = *PlayerCtrl::Instance();
+        const int energy = player.energy;
+
+        Entity& cheer = InHand("groupCheer");
+        Slide(cheer, {cheer.position().x, -4.6f}, touch);  // not high enough: back to the hand
+        game.Seconds(1);
+        EXPECT_FALSE(cheer.Get<CardBase>()->isUse);
+        EXPECT_EQ(player.energy, energy);
+
+        Slide(cheer, {0, 1}, touch);
+        EXPECT_TRUE(cheer.Get<CardBase>()->isUse);
+        EXPECT_EQ(player.energy, energy - cheer.Get<CardBase>()->energy);
+        game.Seconds(1);
+
+        Entity& smile = InHand("smile");
+        Entity& tile = *game.Find(names::grid)->GetChild(8);
+        ASSERT_FALSE(tile.Get<Ground>()->emotion);
+        const Ref<Entity> aimed = smile.ref();
+        Slide(smile, tile.position().xy(), touch);
+        EXPECT_TRUE(smile.Get<CardBase>()->isUse);
+        EXPECT_EQ(player.energy, energy - 2);
+        game.Seconds(2);
+        EXPECT_FALSE(aimed) << "played, discarded and destroyed";
+        EXPECT_EQ(HandManager::Instance()->handCard.size(), 1u);
     }
 }
 

@@ -191,6 +191,28 @@ TEST_F(PointerTest, LeavingALitTileClearsTheTargetAndFadesTheFrame) {
     EXPECT_FALSE(Base(card).isUse);
 }
 
+TEST_F(PointerTest, AimingAcrossNeighbouringTilesKeepsTheTileReached) {
+    Build();
+    // Tiles closer than the pointer is wide: for a moment it overlaps both.
+    Entity& first = Tile({-0.52f, 2});
+    Entity& second = Tile({0.52f, 2});
+    Entity& card = Deal({.isArrow = true, .arrowType = ArrowType::singleEmp});
+    Settle();
+    Hover(Rest(card).x, Rest(card).y);
+    game.Press();
+    Hover(-0.6f, 2);
+    ASSERT_EQ(Base(card).target, &first);
+    Hover(0, 2);  // on both
+    Hover(0.6f, 2);
+    EXPECT_EQ(Base(card).target, &second);
+    EXPECT_TRUE(second.Get<Ground>()->isCheck);
+    EXPECT_FALSE(first.Get<Ground>()->isCheck);
+    ASSERT_EQ(mouse->_edgeList.size(), 1u);
+    EXPECT_NEAR(mouse->_edgeList[0]->position().x, 0.52f, 1e-4f);
+    game.Release();
+    EXPECT_TRUE(Base(card).isUse);
+}
+
 TEST_F(PointerTest, TouchLiftWithoutACardParksThePointer) {
     Build(true);
     game.Touch(1, 1);
