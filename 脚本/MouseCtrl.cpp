@@ -63,7 +63,7 @@ void MouseCtrl::Update() {
     if (onCardList.empty() && !isCheck && !fingerKeepsCard) onCard = nullptr;
     CardShow();
     CardUse();
-    // Values above what the overlapped cards can have are left over from cards now gone.
+    // Stale values go; the cards still overlapped add theirs again in the next frame.
     const int highest = 3 * static_cast<int>(onCardList.size()) + 5;
     std::erase_if(sortList, [highest](int v) { return v > highest; });
 }
