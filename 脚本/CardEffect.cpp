@@ -1,3 +1,97 @@
+// The dispatch of a played card, the energy it grants, its small animations and the
+// enchantment sequence that follows every play.
 #include "脚本/CardEffect.h"
 
-void CardEffect::UseEffect() {}
+#include <array>
+#include <string>
+
+#include "platform/Components.h"
+#include "platform/Scene.h"
+#include "脚本/CardBase.h"
+#include "脚本/Emotion.h"
+#include "脚本/EmotionCtrl.h"
+#include "脚本/Ground.h"
+#include "脚本/HandManager.h"
+#include "脚本/HurtNumber.h"
+#include "脚本/Music.h"
+#include "脚本/PlayerCtrl.h"
+#include "脚本/Pulse.h"
+#include "脚本/本地化/LanguageCtrl.h"
+
+namespace {
+using EffectFn = void (CardEffect::*)();
+constexpr std::array<EffectFn, 33> kEffects = {
+    &CardEffect::Effect1,  &CardEffect::Effect2,  &CardEffect::Effect3,  &CardEffect::Effect4,  &CardEffect::Effect5,
+    &CardEffect::Effect6,  &CardEffect::Effect7,  &CardEffect::Effect8,  &CardEffect::Effect9,  &CardEffect::Effect10,
+    &CardEffect::Effect11, &CardEffect::Effect12, &CardEffect::Effect13, &CardEffect::Effect14, &CardEffect::Effect15,
+    &CardEffect::Effect16, &CardEffect::Effect17, &CardEffect::Effect18, &CardEffect::Effect19, &CardEffect::Effect20,
+    &CardEffect::Effect21, &CardEffect::Effect22, &CardEffect::Effect23, &CardEffect::Effect24, &CardEffect::Effect25,
+    &CardEffect::Effect26, &CardEffect::Effect27, &CardEffect::Effect28, &CardEffect::Effect29, &CardEffect::Effect30,
+    &CardEffect::Effect31, &CardEffect::Effect32, &CardEffect::Effect33,
+};
+
+/// Every negative emotion, from the last of the list to the first, takes `damage`.
+void HurtEveryNegative(int damage) {
+    auto& list = EmotionCtrl::Instance()->nagEmoList;
+    for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
+        if (i < static_cast<int>(list.size()) && list[i]) list[i]->Get<Emotion>()->Hurt(damage, false);
+}
+}  // namespace
+
+void CardEffect::UseEffect() {
+    const CardBase& card = Card();
+    // Delayed calls belong to this entity: they are dropped with the card.
+    Invoke([this, number = card.cardNum] { RunEffect(number); }, 0);
+    if (card.extraCardNum > 0) Invoke([this, number = card.extraCardNum] { RunEffect(number); }, 0.3f);
+    StartSequence(TriggerEnchantment());
+}
+
+void CardEffect::RunEffect(int number) {
+    if (number < 1 || number > static_cast<int>(kEffects.size())) return;
+    (this->*kEffects[static_cast<std::size_t>(number - 1)])();
+}
+
+void CardEffect::GetEnergy(int energy) {
+    Music::Instance()->music[5]->Play();
+    PlayerCtrl::Instance()->energy += energy;
+    Entity& display = *Scene::Current().Find("Canvas/操作/费用");
+    StartSequence(ScaleChangeObj(display.ref(), 1.3f));
+    const char* unit = LanguageCtrl::Instance()->isEnglish ? "Energy" : "精力";
+    Announce(display, "+" + std::to_string(energy) + unit);
+}
+
+void CardEffect::Announce(Entity& at, const std::string& text) {
+    auto* player = PlayerCtrl::Instance();
+    Entity* number = HurtNumber::Float(*player->addNumber, at.position(), text);
+    if (auto* label = number->GetInChildren<Text>()) label->sortingOrder = 100;
+    Destroy(Instantiate(*player->emoParticle, at.position()), 1);
+}
+
+Sequence CardEffect::ScaleChangeObj(Ref<Entity> obj, float scale) { return PulseScale(obj, scale, 0.2f); }
+
+Sequence CardEffect::TriggerEnchantment() {
+    co_await Wait(0.5);
+    CardBase& card = Card();
+    if (card.isConsume) {
+        card._isConsume = true;
+        // The played card is a clone: this marks the deck card it came from and its copies.
+        for (const Ref<Entity>& entry : PlayerCtrl::Instance()->deck) {
+            CardBase* other = entry ? entry->Get<CardBase>() : nullptr;
+            if (other && other->isConsume && other->cardNum == card.cardNum && other->extraCardNum == card.extraCardNum)
+                other->_isConsume = true;
+        }
+    }
+    if (card.isDamage) HurtEveryNegative(3);
+    if (card.isDraw) HandManager::Instance()->DrawCard(3);
+    co_await Wait(0.2);
+    if (PlayerCtrl::Instance()->haveCardDamage && Card().energy == 0) HurtEveryNegative(2);
+}
+
+CardBase& CardEffect::Card() const { return *entity().Get<CardBase>(); }
+
+Emotion* CardEffect::TargetEmotion() const {
+    const Ref<Entity>& tile = Card().target;
+    if (!tile) return nullptr;
+    const Ref<Entity>& standing = tile->Get<Ground>()->emotion;
+    return standing ? standing->Get<Emotion>() : nullptr;
+}

@@ -6,10 +6,16 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
+#include "脚本/AttackSense.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/Ground.h"
+#include "脚本/HandManager.h"
+#include "脚本/HurtNumber.h"
+#include "脚本/Music.h"
+#include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
+#include "脚本/本地化/LanguageCtrl.h"
 
 Ref<GroundCtrl> GroundCtrl::s_instance;
 
@@ -61,6 +67,32 @@ Emotion* GroundCtrl::FlyIn(Entity& emo, Vec3 from) {
     TweenScale(clone, clone.localScale, 0.5f).From(0);
     emotion->health += 2 * RoundCtrl::Instance()->dayNum - 2;
     return emotion;
+}
+
+Entity& GroundCtrl::Arrive(Entity& emo, Ground& tile) {
+    AttackSense::Instance()->CameraShake(0.12f, 0.08f);
+    Music::Instance()->music[2]->Play();
+    Entity& clone = Place(emo, tile, true)->entity();
+    TweenScale(clone, clone.localScale, 0.5f).From(0);
+    auto* player = PlayerCtrl::Instance();
+    if (RoundCtrl::Instance()->isEmoDraw) {
+        HandManager::Instance()->DrawCard(1);
+        HurtNumber::Float(*player->addNumber, clone.position(), Localised("DRAW！", "抽！"));
+    }
+    Destroy(Instantiate(*player->emoParticle, tile.entity().position()), 1);
+    return clone;
+}
+
+Entity* GroundCtrl::ArriveAtRandom(Entity& emo) {
+    if (IsCrowded()) return nullptr;
+    Ground* tile = Instance()->DrawFreeTile();
+    return tile ? &Arrive(emo, *tile) : nullptr;
+}
+
+Sequence GroundCtrl::ArrivalBuff(Ref<Entity> emo) {
+    if (!PlayerCtrl::Instance()->haveAddBuff) co_return;
+    co_await Wait(0.5);
+    if (emo) emo->Get<Emotion>()->AddBuff(2);
 }
 
 Ground* GroundCtrl::FirstNeighbour(const Ground& of, bool lastFirst, const std::function<bool(Ground&)>& pick) const {

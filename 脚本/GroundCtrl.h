@@ -29,6 +29,13 @@ public:
     /// Places `emo` on a random free tile, flying from `from`, with 2 × dayNum − 2 more health
     /// (the placement of desk events and of the anxious emotion). nullptr when refused.
     Emotion* FlyIn(Entity& emo, Vec3 from);
+    /// Places `emo` on `tile` with the arrival of a card's or a random placement: camera shake,
+    /// sound 2, scale-in, the card that isEmoDraw draws, the particle; first in its list.
+    static Entity& Arrive(Entity& emo, Ground& tile);
+    /// Arrive on a random free tile; nullptr when the grid is crowded (silently) or full (logged).
+    static Entity* ArriveAtRandom(Entity& emo);
+    /// The gain of haveAddBuff for an arrived emotion: 2 health after 0.5 s, unless it is gone.
+    static Sequence ArrivalBuff(Ref<Entity> emo);
     /// The first neighbour of `of` in tile order (or from the last tile when `lastFirst`) for
     /// which `pick` is true, or nullptr. `pick` may act on each tile and return false to go on.
     Ground* FirstNeighbour(const Ground& of, bool lastFirst, const std::function<bool(Ground&)>& pick) const;

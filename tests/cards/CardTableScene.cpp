@@ -48,7 +48,10 @@ Entity& MakeEdge(Scene& s) {
     return edge;
 }
 
-void MakeHand(Scene& s) {
+}  // namespace
+
+void BuildHand(Scene& s) {
+    MakeCardTemplate(s);
     Entity& curve = s.Create("handCurve");
     auto& spline = curve.Add<Spline>();
     const Vec3 up{0, 0, 1};
@@ -64,7 +67,18 @@ void MakeHand(Scene& s) {
     h.spawnPoint = pile.ref();
     h.disCardPoint = discard.ref();
 }
-}  // namespace
+
+void MakePointer(Scene& s, MouseCtrl& m, bool touch, int arrowNodes) {
+    Entity& pointer = m.entity();
+    pointer.tag = "mouse";
+    pointer.Add<SpriteRenderer>();
+    auto& area = pointer.Add<TriggerArea>();
+    area.shape = TriggerShape::Circle;
+    area.radius = 0.05f;
+    m.isMobile = touch;
+    m.cardArrow = MakeArrow(s, arrowNodes).ref();
+    m.edge = MakeEdge(s).ref();
+}
 
 void BuildCardTable(Scene& s, bool touch, int arrowNodes) {
     s.Create("Main Camera").Add<Camera>();
@@ -76,19 +90,8 @@ void BuildCardTable(Scene& s, bool touch, int arrowNodes) {
     music.music.push_back(Ref<AudioSource>(&s.Create("sound", &controllers).Add<AudioSource>()));
 
     s.Create("卡牌位置", &s.Create("操作", &s.Create("Canvas")));
-    MakeCardTemplate(s);
-    MakeHand(s);
-
-    Entity& pointer = s.Create("mouse");
-    pointer.tag = "mouse";
-    pointer.Add<SpriteRenderer>();
-    auto& area = pointer.Add<TriggerArea>();
-    area.shape = TriggerShape::Circle;
-    area.radius = 0.05f;
-    auto& m = pointer.Add<MouseCtrl>();
-    m.isMobile = touch;
-    m.cardArrow = MakeArrow(s, arrowNodes).ref();
-    m.edge = MakeEdge(s).ref();
+    BuildHand(s);
+    MakePointer(s, s.Create("mouse").Add<MouseCtrl>(), touch, arrowNodes);
 }
 
 Entity& DealCard(const CardSpec& spec) {

@@ -12,7 +12,15 @@ struct CardSpec {
     ArrowType arrowType = ArrowType::none;
 };
 
+class Entity;
+class MouseCtrl;
+
 /// Builds the table into `s`; `arrowNodes` body nodes for the arrow.
 void BuildCardTable(Scene& s, bool touch, int arrowNodes = 10);
+/// The table's card template ("card") and its hand along the curve, with the draw pile and
+/// the discard point, on any scene.
+void BuildHand(Scene& s);
+/// Makes the entity of `mouse` the pointer: tag, sprite, circle area, arrow and tile frame.
+void MakePointer(Scene& s, MouseCtrl& mouse, bool touch, int arrowNodes = 10);
 /// A clone of the table's card template put straight into the hand.
 Entity& DealCard(const CardSpec& spec = {});

@@ -6,9 +6,11 @@
 #include "tests/emotions/BoardScene.h"
 
 void Board::SetUp() {
-    game.Load(BuildBoardScene);
+    game.Load([this](Scene& scene) { Build(scene); });
     game.Frames(1);
 }
+
+void Board::Build(Scene& scene) { BuildBoardScene(scene); }
 
 Entity& Board::Template(emotionType kind) {
     return *game.scene().FindTemplate(EnumNames(kind)[static_cast<int>(kind)]);

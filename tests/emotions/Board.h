@@ -21,6 +21,8 @@ protected:
     static constexpr int kColumns = kBoardColumns, kRows = kBoardRows;
 
     void SetUp() override;
+    /// The scene the fixture loads: the board scene, to which a derived fixture may add.
+    virtual void Build(Scene& scene);
 
     /// Puts a clone of the kind's template on tile (x, y) with `health` and lets it start.
     Emotion& Put(emotionType kind, int health, int x, int y);
