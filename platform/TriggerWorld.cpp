@@ -33,6 +33,14 @@ Area MakeArea(Entity& e, const TriggerArea& t, int index, int order) {
     return a;
 }
 
+// An area scaled to nothing (the buttons of a panel closed to scale 0) touches nothing, though
+// its zero-sized box would still contain the single point at its centre.
+bool HasExtent(const Entity& e, const TriggerArea& t) {
+    const Vec3 scale = e.lossyScale();
+    if (t.shape == TriggerShape::Circle) return t.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) > 0;
+    return t.size.x * scale.x != 0 && t.size.y * scale.y != 0;
+}
+
 bool Overlap(const Area& a, const Area& b) {
     if (a.circle && b.circle) return geometry::Overlap(a.round, b.round);
     if (a.circle) return geometry::Overlap(a.round, b.box);
@@ -76,7 +84,7 @@ void TriggerWorld::Step(const std::vector<Entity*>& tree) {
         for (auto& c : e->components()) {
             auto* t = dynamic_cast<const TriggerArea*>(c.get());
             if (!t) continue;
-            if (t->enabled) areas.push_back(MakeArea(*e, *t, index, static_cast<int>(areas.size())));
+            if (t->enabled && HasExtent(*e, *t)) areas.push_back(MakeArea(*e, *t, index, static_cast<int>(areas.size())));
             ++index;
         }
     }

@@ -34,4 +34,5 @@ void BuildGameScene(Scene& scene, const Content& content, const GameOptions& opt
     WireEmotions(scene, content);
     WireEffects(scene, content);
     WireEvents(scene, content);
+    WireMenus(scene, content);
 }

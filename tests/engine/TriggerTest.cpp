@@ -85,6 +85,15 @@ TEST_F(Triggers, BoxesAreTurnedAndScaledInWorldSpace) {
     EXPECT_EQ(MoveTo(0.9f, 1.8f), (Journal{"button Enter pointer", "pointer Enter button"}));
 }
 
+TEST_F(Triggers, AnAreaScaledToNothingLeavesAndTouchesNotEvenItsCentre) {
+    MoveTo(0, 0);
+    button->localScale = {0, 0, 0};
+    EXPECT_EQ(MoveTo(0, 0), (Journal{"button Exit pointer", "pointer Exit button"}));
+    EXPECT_EQ(MoveTo(0, 0.01f), Journal{});
+    button->localScale = {1, 1, 1};
+    EXPECT_EQ(MoveTo(0, 0), (Journal{"button Enter pointer", "pointer Enter button"}));
+}
+
 TEST_F(Triggers, ReportsWaitForAFixedStep) {
     pointer->localPosition = {0, 0, 0};
     Time::SetTimeScale(0);

@@ -1,0 +1,115 @@
+// The game scene's buttons: the settings button opens its panel, whose slider scales every
+// sound and whose close button closes it; the main-menu button fades out and loads the menu;
+// the sleep panel's buttons work in panel mode only and once per showing.
+#include <gtest/gtest.h>
+
+#include "platform/Components.h"
+#include "platform/Settings.h"
+#include "scenes/SceneNames.h"
+#include "scenes/Scenes.h"
+#include "tests/support/TestGame.h"
+#include "脚本/MouseCtrl.h"
+#include "脚本/Music.h"
+#include "脚本/UI/ExitNight.h"
+
+namespace {
+
+constexpr Vec2 kSettings{9.8f, 5.5f};
+constexpr Vec2 kClose{-1.7f, -1.6f};
+constexpr Vec2 kMainMenu{1.7f, -1.6f};
+constexpr Vec2 kAway{-6, 4};
+
+class GameButtons : public testing::Test {
+protected:
+    void Open(bool touch = false) {
+        Settings::SetInt("IsTeach", 0);
+        ASSERT_TRUE(RegisterScenes({.touch = touch}));
+        game.LoadScene(1);
+        game.Frames(2);
+    }
+    void Click(Vec2 at) {
+        game.Click(at.x, at.y);
+        game.Move(kAway.x, kAway.y);
+        game.UntilFixedStep();
+    }
+    float PanelScale() { return game.Find(names::settingsPanel)->localScale.x; }
+    TestGame game;
+};
+
+TEST_F(GameButtons, TheSettingsPanelOpensAndClosesWithoutChangingThePointersMode) {
+    Open();
+    Click(kSettings);
+    game.Seconds(0.7f);
+    EXPECT_FLOAT_EQ(PanelScale(), 1);
+    EXPECT_EQ(MouseCtrl::Instance()->entity().tag, "mouse");
+    Click(kClose);
+    game.Seconds(0.15f);
+    EXPECT_GT(PanelScale(), 1) << "closing starts 0.2 s after the click with a small overshoot";
+    game.Seconds(0.5f);
+    EXPECT_FLOAT_EQ(PanelScale(), 0);
+    Click(kSettings);
+    game.Seconds(0.7f);
+    EXPECT_FLOAT_EQ(PanelScale(), 1) << "the settings button works again";
+}
+
+TEST_F(GameButtons, TheSlidersValueScalesEverySoundByItsAuthoredVolume) {
+    Open();
+    Click(kSettings);
+    game.Seconds(0.7f);
+    Music& music = *Music::Instance();
+    Entity& slider = *music.soundUI;
+    const Vec3 track = slider.position();
+    game.Move(track.x + 1.9f, track.y);
+    game.Frames(1);
+    game.Press();
+    game.Move(track.x, track.y);
+    game.Frames(2);
+    game.Release();
+    EXPECT_NEAR(slider.Get<Slider>()->value, 0.5f, 0.01f);
+    for (size_t i = 0; i < music.music.size(); ++i)
+        EXPECT_NEAR(music.music[i]->volume, music.sound[i] * 0.5f, 0.01f) << "sound " << i;
+}
+
+TEST_F(GameButtons, TheMainMenuButtonFadesOutAndLoadsTheMenu) {
+    Open();
+    Click(kSettings);
+    game.Seconds(0.7f);
+    game.Click(kMainMenu.x, kMainMenu.y);
+    game.Seconds(1.8f);
+    EXPECT_EQ(game.scene().index(), 1);
+    EXPECT_TRUE(game.Find(names::fade)->Get<Group>()->blocksRaycasts);
+    game.Seconds(0.15f);
+    EXPECT_EQ(game.scene().index(), 0) << "the menu loads 1.9 s after the click";
+}
+
+TEST_F(GameButtons, TheClosedPanelsButtonsDoNotTakeAFingerAtTheScreensCentre) {
+    Open(true);
+    game.Touch(0, 0);
+    game.UntilFixedStep();
+    game.Seconds(2);
+    game.Lift();
+    EXPECT_EQ(game.scene().index(), 1);
+}
+
+TEST_F(GameButtons, TheSleepPanelsButtonsWorkOnlyInPanelModeAndOncePerShowing) {
+    Open();
+    Entity& overNight = *game.Find(names::sleepPanel)->GetChild(2);
+    overNight.Get<Group>()->alpha = 1;
+    overNight.Get<TriggerArea>()->enabled = true;
+    const Vec3 at = overNight.position();
+    const int clicks = Music::Instance()->music[10]->playCount;
+    Click({at.x, at.y});
+    EXPECT_EQ(Music::Instance()->music[10]->playCount, clicks) << "play mode: ignored";
+
+    MouseCtrl::Instance()->entity().tag = "mouse1";
+    Click({at.x, at.y});
+    EXPECT_EQ(Music::Instance()->music[10]->playCount, clicks + 1);
+    EXPECT_FALSE(overNight.Get<TriggerArea>()->enabled);
+    Click({at.x, at.y});
+    EXPECT_EQ(Music::Instance()->music[10]->playCount, clicks + 1) << "used once per showing";
+    game.Seconds(0.8f);
+    EXPECT_FLOAT_EQ(overNight.Get<Group>()->alpha, 0);
+    EXPECT_FALSE(overNight.Get<Group>()->blocksRaycasts);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "脚本/TeacherCtrl.h"
+
+#include "platform/Components.h"
+#include "platform/Tween.h"
+#include "脚本/HoverClick.h"
+#include "脚本/MouseCtrl.h"
+#include "脚本/Music.h"
+#include "脚本/PlayerCtrl.h"
+
+namespace {
+constexpr int kHoverSound = 2;
+constexpr int kPageSound = 10;
+constexpr float kDimmed = 0.3f;
+
+// Only a fully shown page counts: a page still fading is not yet the page shown.
+bool Shown(const Entity& page) { return page.Get<Group>()->alpha == 1; }
+
+void Pulse(Entity& e, float scale) { TweenScale(e, scale, 0.1f); }
+}  // namespace
+
+void TeacherCtrl::Describe(Fields& f) {
+    f("otherPage", otherPage);
+    f("isNext", isNext);
+    f("startBtn", startBtn);
+    f("isOn", isOn);
+}
+
+void TeacherCtrl::Start() {
+    if (isNext) StartSequence(MoveIn());
+}
+
+Entity& TeacherCtrl::Pages() const { return *entity().parent()->GetChild(0); }
+
+Sequence TeacherCtrl::MoveIn() {
+    co_await Wait{1};
+    Entity& first = *Pages().GetChild(0);
+    Entity& title = *first.GetChild(0);
+    TweenAlpha(title, 1, 0.8f);
+    TweenPositionY(title, title.position().y, 0.8f).From(title.position().y - 1);
+    co_await Wait{1};
+    TweenAlpha(*Pages().GetChild(0)->GetChild(1), 1, 0.5f);
+}
+
+void TeacherCtrl::Update() {
+    if (!HoverClicked(isOn, MouseCtrl::Instance()->isMobile)) return;
+    if (isNext)
+        NextPage();
+    else
+        PreviousPage();
+}
+
+void TeacherCtrl::OnTriggerEnter(Entity& other) {
+    if (other.tag != "mouse1" || isOn || entity().Get<Group>()->alpha != 1) return;
+    Music::Instance()->music[kHoverSound]->Play();
+    Entity* burst = Instantiate(*PlayerCtrl::Instance()->emoParticle, entity().position());
+    if (auto* particles = burst->Get<Particles>()) particles->sortingOrder = 120;
+    Destroy(burst, 1);
+    TweenScale(entity(), 1.1f, 0.2f);
+    isOn = true;
+}
+
+void TeacherCtrl::OnTriggerExit(Entity& other) {
+    if (other.tag != "mouse1") return;
+    TweenScale(entity(), 1, 0.2f);
+    isOn = false;
+}
+
+void TeacherCtrl::SetLit(Entity& button, bool lit) {
+    auto* group = button.Get<Group>();
+    group->alpha = lit ? 1 : kDimmed;
+    group->blocksRaycasts = lit;
+}
+
+void TeacherCtrl::Turn(int from, int to, float offset) {
+    Music::Instance()->music[kPageSound]->Play();
+    Entity& pages = Pages();
+    Entity& leaving = *pages.GetChild(from);
+    Entity& coming = *pages.GetChild(to);
+    TweenAlpha(leaving, 0, 0.25f);
+    TweenAlpha(coming, 1, 0.25f);
+    TweenPositionX(coming, coming.position().x, 0.5f).From(leaving.position().x + offset);
+    if (otherPage) SetLit(*otherPage, true);
+}
+
+void TeacherCtrl::NextPage() {
+    Entity& pages = Pages();
+    const int last = pages.childCount() - 1;
+    for (int i = 0; i < last; ++i) {
+        if (!Shown(*pages.GetChild(i))) continue;
+        Turn(i, i + 1, 0.5f);
+        const bool atEnd = i + 1 == last;
+        SetLit(entity(), !atEnd);
+        if (atEnd && !startBtn) StartSequence(InsStartBtn());
+        return;
+    }
+}
+
+void TeacherCtrl::PreviousPage() {
+    Entity& pages = Pages();
+    for (int i = 0; i + 1 < pages.childCount(); ++i) {
+        if (!Shown(*pages.GetChild(i + 1))) continue;
+        Turn(i + 1, i, -0.5f);
+        SetLit(entity(), i != 0);
+        return;
+    }
+}
+
+Sequence TeacherCtrl::InsStartBtn() {
+    Music::Instance()->music[kHoverSound]->Play();
+    Ref<Entity> button = entity().parent()->GetChild(3)->ref();
+    const auto reveal = [](Entity& e) {
+        e.Get<Group>()->alpha = 1;
+        e.Get<TriggerArea>()->enabled = true;
+    };
+    reveal(*button);
+    Destroy(Instantiate(*PlayerCtrl::Instance()->UIParticle, button->position()), 1);
+    Pulse(*button, 1.1f);
+    co_await Wait{0.1};
+    if (!button) co_return;
+    reveal(*button);
+    Pulse(*button, 1.1f);
+    co_await Wait{0.1};
+    if (!button) co_return;
+    Pulse(*button, 1);
+    startBtn = button;
+}

@@ -1,0 +1,58 @@
+#include "脚本/UI/GameButton.h"
+
+#include "platform/Components.h"
+#include "platform/Tween.h"
+#include "脚本/HoverClick.h"
+#include "脚本/MouseCtrl.h"
+#include "脚本/Music.h"
+#include "脚本/PlayerCtrl.h"
+
+namespace {
+constexpr float kHoverScale = 1.2f;
+constexpr float kHoverSeconds = 0.2f;
+constexpr float kPressScale = 0.85f;
+constexpr float kPressSeconds = 0.2f;
+constexpr int kHoverSound = 2;
+constexpr int kClickSound = 10;
+}  // namespace
+
+void GameButton::Describe(Fields& f) { f("isOn", isOn); }
+
+void GameButton::Update() {
+    if (!HoverClicked(isOn, MouseCtrl::Instance()->isMobile)) return;
+    isOn = false;
+    StartSequence(Click());
+}
+
+void GameButton::OnTriggerEnter(Entity& other) {
+    if (!Accepts(other.tag) || isOn) return;
+    EnterEffect();
+    TweenScale(entity(), kHoverScale, kHoverSeconds);
+    isOn = true;
+}
+
+void GameButton::OnTriggerExit(Entity& other) {
+    if (!Accepts(other.tag) || !isOn) return;
+    TweenScale(entity(), 1, kHoverSeconds);
+    isOn = false;
+}
+
+void GameButton::InsParticle() {
+    Destroy(Instantiate(*PlayerCtrl::Instance()->UIParticle, entity().position()), 1);
+}
+
+void GameButton::EnterEffect() {
+    InsParticle();
+    Music::Instance()->music[kHoverSound]->Play();
+}
+
+Sequence GameButton::Steps() { co_return; }
+
+Sequence GameButton::Click() {
+    BeginClick();
+    Music::Instance()->music[kClickSound]->Play();
+    TweenScale(entity(), kPressScale, kPressSeconds);
+    co_await Wait{kPressSeconds};
+    TweenScale(entity(), 1, kPressSeconds);
+    StartSequence(Steps());
+}

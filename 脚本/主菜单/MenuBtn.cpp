@@ -1,0 +1,61 @@
+#include "脚本/主菜单/MenuBtn.h"
+
+#include "platform/Components.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Tween.h"
+#include "脚本/HoverClick.h"
+#include "脚本/Music.h"
+#include "脚本/主菜单/MenuHover.h"
+#include "脚本/主菜单/MenuMouse.h"
+
+void MenuBtn::Describe(Fields& f) {
+    f("isOn", isOn);
+    f("isExit", isExit);
+    f("isStart", isStart);
+}
+
+void MenuBtn::Start() {
+    entity().localScale = {0, 0, 0};
+    StartSequence(startBtn());
+}
+
+Sequence MenuBtn::startBtn() {
+    co_await Wait{2.7};
+    if (isExit) co_await Wait{0.4};
+    MenuMouse::Instance()->Burst(entity().position());
+    Music::Instance()->music[2]->Play();
+    TweenScale(entity(), 1.2f, 0.2f);
+    co_await Wait{0.2};
+    TweenScale(entity(), 1, 0.2f);
+}
+
+void MenuBtn::OnTriggerEnter(Entity& other) { menu_hover::Enter(entity(), other, isOn); }
+
+void MenuBtn::OnTriggerExit(Entity& other) { menu_hover::Leave(entity(), other, isOn); }
+
+void MenuBtn::Update() {
+    MenuMouse* mouse = MenuMouse::Instance();
+    if (mouse->isLoad || !HoverClicked(isOn, mouse->isMobile)) return;
+    mouse->isLoad = true;
+    isOn = false;
+    StartSequence(Click());
+}
+
+Sequence MenuBtn::Click() {
+    Music::Instance()->music[1]->Play();
+    TweenScale(entity(), 0.85f, 0.2f);
+    co_await Wait{0.2};
+    TweenScale(entity(), 1, 0.2f);
+    co_await Wait{0.2};
+    if (isExit) SceneManager::Quit();
+    if (isStart) {
+        Entity& fade = *Scene::Current().Find("Canvas/黑白屏");
+        TweenAlpha(fade, 1, 2);
+        fade.Get<Group>()->blocksRaycasts = true;
+        co_await Wait{2.1};
+        SceneManager::LoadScene(1);
+    }
+    if (auto* group = entity().Get<Group>()) group->blocksRaycasts = false;
+    entity().Get<TriggerArea>()->enabled = false;
+}
