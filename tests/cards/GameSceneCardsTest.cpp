@@ -2,14 +2,12 @@
 // hand, pointer, arrow and end-turn button stand on their entities; and on a player's turn a
 // card is played by dragging it up, one is aimed at a tile and one is put back, with the
 // mouse and by touch.
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include "scenes/Content.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
-#include "tests/support/TestGame.h"
+#include "tests/cards/GameSceneCards.h"
 #include "脚本/CardArrow.h"
 #include "脚本/CardBase.h"
 #include "脚本/CardEffect.h"
@@ -21,50 +19,6 @@
 #include "脚本/UI/MouseOnChange.h"
 
 namespace {
-
-struct GameSceneCards : ::testing::Test {
-    TestGame game;
-    void Load(bool touch) {
-        ASSERT_TRUE(RegisterScenes({.touch = touch}));
-        game.LoadScene(1);
-        game.Frames(1);
-    }
-    /// The day's opening asks for its desk event; its answer would start the turn, the test does.
-    void StartTurnWith(const std::vector<std::string>& cards) {
-        game.Seconds(4.1f);
-        MouseCtrl& mouse = *MouseCtrl::Instance();
-        mouse.entity().tag = "mouse";
-        mouse.isOnUI = false;
-        PlayerCtrl& player = *PlayerCtrl::Instance();
-        player.drawNum = static_cast<int>(cards.size());
-        player.haveCard.clear();
-        for (const std::string& id : cards) player.haveCard.push_back(game.scene().FindTemplate(id)->ref());
-        RoundCtrl::Instance()->StartTurn();
-        game.Seconds(2.5f);
-        ASSERT_EQ(HandManager::Instance()->handCard.size(), cards.size());
-    }
-    Entity& InHand(const std::string& id) {
-        for (const Ref<Entity>& card : HandManager::Instance()->handCard)
-            if (card->name.starts_with(id)) return *card;
-        throw std::runtime_error("not in the hand: " + id);
-    }
-    /// Puts the finger (or the pressed mouse) on the card, slides it to (x, y) and lets go.
-    void Slide(Entity& card, Vec2 to, bool touch) {
-        const Vec3 from = card.position();
-        if (touch) game.Touch(from.x, from.y);
-        else game.Move(from.x, from.y);
-        game.UntilFixedStep();
-        game.UntilFixedStep();
-        if (!touch) game.Press();
-        for (int step = 1; step <= 30; ++step) {
-            game.Move(math::Lerp(from.x, to.x, step / 30.f), math::Lerp(from.y, to.y, step / 30.f));
-            game.Frames(1);
-        }
-        game.Seconds(0.5f);
-        if (touch) game.Lift();
-        else game.Release();
-    }
-};
 
 TEST_F(GameSceneCards, EveryCardTemplateCarriesItsNumbers) {
     Load(false);

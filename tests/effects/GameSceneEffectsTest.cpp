@@ -1,5 +1,6 @@
 // The effects on the real game scene: the enchantment cards carry their values, every card
-// of the content carries its effect, and every card's text shows its numbers in both languages.
+// of the content carries its effect, every card's text shows its numbers in both languages,
+// and on a player's turn cards of the content do what their texts say.
 #include <gtest/gtest.h>
 
 #include "platform/Components.h"
@@ -7,10 +8,14 @@
 #include "scenes/EffectRules.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "tests/cards/GameSceneCards.h"
 #include "tests/support/TestGame.h"
 #include "脚本/CardBase.h"
 #include "脚本/CardEffect.h"
 #include "脚本/CardEnchantment.h"
+#include "脚本/Emotion.h"
+#include "脚本/Ground.h"
+#include "脚本/GroundCtrl.h"
 
 namespace {
 
@@ -60,5 +65,60 @@ TEST_P(GameSceneEffects, EveryCardRunsItsEffectAndShowsItsNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameSceneEffects, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "English" : "Chinese"; });
+
+}  // namespace
+
+namespace {
+
+class GameSceneTurn : public GameSceneCards {
+protected:
+    Ground& TileNo(int i) { return *game.Find(names::grid)->GetChild(i)->Get<Ground>(); }
+    Emotion* On(int i) {
+        const Ref<Entity>& standing = TileNo(i).emotion;
+        return standing ? standing->Get<Emotion>() : nullptr;
+    }
+    void Aim(const std::string& id, int tile) {
+        Slide(InHand(id), TileNo(tile).entity().position().xy(), false);
+        game.Seconds(1);
+    }
+    void Up(const std::string& id) {
+        Slide(InHand(id), {0, 1}, false);
+        game.Seconds(1);
+    }
+    bool Floats(const std::string& text) {
+        for (Entity* e : game.scene().roots())
+            if (e->name == "addNumber(Clone)" && e->GetInChildren<Text>()->text == text) return true;
+        return false;
+    }
+};
+
+TEST_F(GameSceneTurn, ContentCardsDoWhatTheirTextsSay) {
+    Load(false, true);
+    StartTurnWith({"fullOfBeans", "smile", "sayIt", "gatherCourage", "strengthInNumbers"});
+    PlayerCtrl& player = *PlayerCtrl::Instance();
+    player.energy = 20;
+    GroundCtrl::Place(*player.bored, TileNo(14), false)->health = 5;  // as a desk event would
+
+    Up("fullOfBeans");
+    EXPECT_TRUE(RoundCtrl::Instance()->isEmoDraw);
+    const std::size_t hand = HandManager::Instance()->handCard.size();
+    Aim("smile", 8);
+    ASSERT_TRUE(On(8));
+    EXPECT_EQ(On(8)->emoType, emotionType::happy);
+    EXPECT_EQ(On(8)->health, 3);
+    EXPECT_EQ(HandManager::Instance()->handCard.size(), hand) << "one played, one drawn";
+
+    Aim("sayIt", 14);
+    EXPECT_EQ(On(14)->health, 2);
+    Aim("gatherCourage", 3);
+    ASSERT_TRUE(On(3));
+    EXPECT_EQ(On(3)->emoType, emotionType::brave);
+    EXPECT_EQ(On(3)->health, 1);
+
+    const int energy = player.energy;
+    Up("strengthInNumbers");
+    EXPECT_EQ(player.energy, energy + 1);
+    EXPECT_TRUE(Floats("+1Energy"));
+}
 
 }  // namespace
