@@ -134,6 +134,25 @@ const EffectCase kCases[] = {
           EXPECT_TRUE(b.Shows("addNumber", "+1精力"));
           EXPECT_EQ(b.CountClones("emoParticle"), 1);
       }}}},
+    {"E18_EveryPositiveActsAndFiresItsDeathDamageHalfASecondApart", 18, A::none,
+     [](EffectBoard& b, CardBase&) {
+         b.Put(K::happy, 3, 0, 0).GetDeathDamage(2);
+         b.Put(K::happy, 2, 5, 3);
+         b.Put(K::bored, 20, 3, 2);
+     },
+     0, 0,
+     {{0.7, [](EffectBoard& b) { EXPECT_EQ(Health(b.On(3, 2)), 18); }},
+      {1.2, [](EffectBoard& b) { EXPECT_EQ(Health(b.On(3, 2)), 13); }}}},
+    {"E18_ExtraAttacksRepeatThePassWithAgain", 18, A::none,
+     [](EffectBoard& b, CardBase&) {
+         b.round().extraAttackNum = 1;
+         b.Put(K::happy, 2, 0, 0);
+         b.Put(K::bored, 20, 3, 2);
+     },
+     0, 0,
+     {{0.45, [](EffectBoard& b) { EXPECT_FALSE(b.Shows("addNumber", "再来一次！")); }},
+      {0.55, [](EffectBoard& b) { EXPECT_TRUE(b.Shows("addNumber", "再来一次！")); }},
+      {1.2, [](EffectBoard& b) { EXPECT_EQ(Health(b.On(3, 2)), 16); }}}},
     {"E19_TheTargetActsThenFiresItsDeathDamage", 19, A::singlePos,
      [](EffectBoard& b, CardBase&) {
          b.Put(K::happy, 3, 2, 1).GetDeathDamage(2);
