@@ -76,5 +76,6 @@ Emotion* EffectBoard::On(int x, int y) {
 
 int EffectBoard::Drawn() {
     auto& cards = hand().handCard;
-    return static_cast<int>(std::count_if(cards.begin(), cards.end(), [&](const Ref<Entity>& c) { return c && c != m_played; }));
+    return static_cast<int>(
+        std::count_if(cards.begin(), cards.end(), [&](const Ref<Entity>& c) { return c && c != m_played; }));
 }
