@@ -20,7 +20,7 @@ void Page(Builder& b, Entity& pages, const TutorialPage& page, bool first) {
     Entity& e = b.Node("页", &pages, {0, 0.4f});
     b.AddGroup(e, first ? 1 : 0, false);
     // The first page's title and text fade in when the panel opens; the others show whole.
-    Entity& title = b.Label("标题", &e, {0, 3.95f}, page.title,
+    Entity& title = b.Label("标题", &e, {0, 3.3f}, page.title,
                             {.size = 0.55f, .colour = Colour::White(), .bold = true, .outline = Colour::Hex(0x2b4a8a)},
                             layers::panelText);
     b.AddGroup(title, first ? 0 : 1, false);
