@@ -77,13 +77,14 @@ protected:
         const Ref<Entity>& standing = TileNo(i).emotion;
         return standing ? standing->Get<Emotion>() : nullptr;
     }
+    /// Plays the card onto the tile, or up above the play line; runs 0.2 s into the play.
     void Aim(const std::string& id, int tile) {
         Slide(InHand(id), TileNo(tile).entity().position().xy(), false);
-        game.Seconds(1);
+        game.Seconds(0.2f);
     }
     void Up(const std::string& id) {
         Slide(InHand(id), {0, 1}, false);
-        game.Seconds(1);
+        game.Seconds(0.2f);
     }
     bool Floats(const std::string& text) {
         for (Entity* e : game.scene().roots())
@@ -101,19 +102,25 @@ TEST_F(GameSceneTurn, ContentCardsDoWhatTheirTextsSay) {
 
     Up("fullOfBeans");
     EXPECT_TRUE(RoundCtrl::Instance()->isEmoDraw);
+    EXPECT_TRUE(Floats("SPIRIT！"));
+    game.Seconds(0.8f);
     const std::size_t hand = HandManager::Instance()->handCard.size();
     Aim("smile", 8);
     ASSERT_TRUE(On(8));
     EXPECT_EQ(On(8)->emoType, emotionType::happy);
     EXPECT_EQ(On(8)->health, 3);
+    EXPECT_TRUE(Floats("DRAW！"));
+    game.Seconds(0.8f);
     EXPECT_EQ(HandManager::Instance()->handCard.size(), hand) << "one played, one drawn";
 
     Aim("sayIt", 14);
     EXPECT_EQ(On(14)->health, 2);
+    game.Seconds(0.8f);
     Aim("gatherCourage", 3);
     ASSERT_TRUE(On(3));
     EXPECT_EQ(On(3)->emoType, emotionType::brave);
     EXPECT_EQ(On(3)->health, 1);
+    game.Seconds(0.8f);
 
     const int energy = player.energy;
     Up("strengthInNumbers");
