@@ -1,9 +1,10 @@
 // The game scene's buttons and panels: the settings button and its panel's close and
 // main-menu buttons, the tutorial's page and start buttons, the sleep panel's two buttons
-// and the deck view's close button.
+// and the deck view's close button; the turning glow behind composed and chosen cards.
 #include "platform/Scene.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Wiring.h"
+#include "脚本/Rotating.h"
 #include "脚本/TeacherCtrl.h"
 #include "脚本/UI/ButtonOnChange.h"
 #include "脚本/UI/ExitGame.h"
@@ -44,4 +45,5 @@ void WireMenus(Scene& scene, const Content&) {
     WireTutorial(scene);
     WireSleepPanel(scene);
     scene.Find(names::deckPanel)->GetChild(1)->Add<ButtonOnChange>();
+    scene.FindTemplate(names::cardLight)->Add<Rotating>();
 }

@@ -1,6 +1,7 @@
 // The game scene's buttons: the settings button opens its panel, whose slider scales every
 // sound and whose close button closes it; the main-menu button fades out and loads the menu;
-// the sleep panel's buttons work in panel mode only and once per showing.
+// the sleep panel's buttons work in panel mode only and once per showing; the glow behind
+// composed cards fades in and turns a fixed amount each frame.
 #include <gtest/gtest.h>
 
 #include "platform/Components.h"
@@ -9,6 +10,7 @@
 #include "scenes/Scenes.h"
 #include "tests/support/TestGame.h"
 #include "脚本/MouseCtrl.h"
+#include "脚本/PlayerCtrl.h"
 #include "脚本/Music.h"
 #include "脚本/UI/ExitNight.h"
 
@@ -110,6 +112,43 @@ TEST_F(GameButtons, TheSleepPanelsButtonsWorkOnlyInPanelModeAndOncePerShowing) {
     game.Seconds(0.8f);
     EXPECT_FLOAT_EQ(overNight.Get<Group>()->alpha, 0);
     EXPECT_FALSE(overNight.Get<Group>()->blocksRaycasts);
+}
+
+TEST_F(GameButtons, TheDeckViewsCloseButtonRemovesTheShownCardsAndReturnsToPlayMode) {
+    Open();
+    // The deck view as its opening button leaves it: open, one card shown, the pointer on panels.
+    Entity& panel = *game.Find(names::deckPanel);
+    panel.Get<Group>()->alpha = 1;
+    panel.Get<Group>()->blocksRaycasts = true;
+    Entity& close = *panel.GetChild(1);
+    close.Get<TriggerArea>()->enabled = true;
+    PlayerCtrl& player = *PlayerCtrl::Instance();
+    Ref<Entity> shown = Behaviour::Instantiate(*game.scene().FindTemplate(names::emoParticle), Vec3{0, 0, 0})->ref();
+    player.deckCardUI.push_back(shown);
+    MouseCtrl::Instance()->entity().tag = "mouse1";
+    MouseCtrl::Instance()->isOnUI = true;
+
+    const Vec3 at = close.position();
+    Click({at.x, at.y});
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(player.deckCardUI.empty());
+    EXPECT_EQ(MouseCtrl::Instance()->entity().tag, "mouse");
+    EXPECT_FALSE(MouseCtrl::Instance()->isOnUI);
+    EXPECT_FALSE(close.Get<TriggerArea>()->enabled);
+    EXPECT_FALSE(panel.Get<Group>()->blocksRaycasts);
+    game.Seconds(0.2f);
+    EXPECT_FLOAT_EQ(panel.Get<Group>()->alpha, 0);
+}
+
+TEST_F(GameButtons, TheCardGlowFadesInOverThreeSecondsAndTurnsATenthOfADegreeAFrame) {
+    Open();
+    Entity& glow = *Behaviour::Instantiate(*game.scene().FindTemplate(names::cardLight), Vec3{0, 0, 0});
+    game.Frames(1);  // its Start
+    game.Frames(60);
+    EXPECT_NEAR(glow.localRotation, 6, 0.15f) << "6 degrees a second at 60 frames a second";
+    EXPECT_LT(glow.Get<SpriteRenderer>()->colour.a, 1);
+    game.Seconds(2.1f);
+    EXPECT_FLOAT_EQ(glow.Get<SpriteRenderer>()->colour.a, 1);
 }
 
 }  // namespace
