@@ -27,7 +27,7 @@ void Page(Builder& b, Entity& pages, const TutorialPage& page, bool first) {
     Entity& body = b.Label("正文", &e, {page.picture.empty() ? 0 : 1.6f, -0.1f}, page.body,
                            {.size = 0.42f, .box = {page.picture.empty() ? 11 : 8.2f, 5}}, layers::panelText);
     b.AddGroup(body, first ? 0 : 1, false);
-    if (!page.picture.empty()) b.Picture("图片", &body, {-5.4f, 0}, page.picture, {2.6f, 2.6f}, layers::panelText);
+    if (!page.picture.empty()) b.Picture("图片", &body, {-5.7f, 0}, page.picture, {2.6f, 2.6f}, layers::panelText);
 }
 
 }  // namespace
