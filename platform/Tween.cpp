@@ -114,6 +114,9 @@ Tween TweenLocalPosition(Entity& e, Vec3 to, float duration) { return Make(e, Tw
 Tween TweenRotation(Entity& e, float degrees, float duration) { return Make(e, TweenProperty::Rotation, Splat(degrees), duration); }
 Tween TweenScale(Entity& e, Vec3 to, float duration) { return Make(e, TweenProperty::Scale, to, duration); }
 Tween TweenAlpha(Entity& e, float to, float duration) { return Make(e, TweenProperty::Alpha, Splat(to), duration); }
+Tween TweenImageAlpha(Entity& e, float to, float duration) {
+    return Make(e, TweenProperty::ImageAlpha, Splat(to), duration);
+}
 Tween TweenFill(Entity& e, float to, float duration) { return Make(e, TweenProperty::FillAmount, Splat(to), duration); }
 Tween TweenMaterialFloat(Entity& e, const std::string& property, float to, float duration) {
     return Make(e, TweenProperty::MaterialFloat, Splat(to), duration, property);

@@ -23,6 +23,7 @@ enum class TweenProperty {
     Rotation,       ///< local rotation about the view axis, degrees
     Scale,          ///< local scale
     Alpha,          ///< the entity's Group alpha, else its sprite's, image's or text's colour alpha
+    ImageAlpha,     ///< the entity's Image colour alpha, even under a Group of its own
     FillAmount,     ///< the entity's Image fill amount
     MaterialFloat,  ///< a float of the sprite renderer's material ("_FlashAmount")
 };
@@ -60,6 +61,8 @@ Tween TweenRotation(Entity& e, float degrees, float duration);
 Tween TweenScale(Entity& e, Vec3 to, float duration);
 inline Tween TweenScale(Entity& e, float to, float duration) { return TweenScale(e, Vec3{to, to, to}, duration); }
 Tween TweenAlpha(Entity& e, float to, float duration);
+/// The Image's own alpha, for an entity whose Group must keep fading its whole subtree.
+Tween TweenImageAlpha(Entity& e, float to, float duration);
 Tween TweenFill(Entity& e, float to, float duration);
 Tween TweenMaterialFloat(Entity& e, const std::string& property, float to, float duration);
 /// Kills every tween of the entity, where it is.

@@ -35,6 +35,10 @@ Vec3 Read(const Entity& e, TweenProperty p, const std::string& material) {
         case TweenProperty::Rotation: return Splat(e.localRotation);
         case TweenProperty::Scale: return e.localScale;
         case TweenProperty::Alpha: return Splat(Alpha(e));
+        case TweenProperty::ImageAlpha: {
+            auto* i = e.Get<Image>();
+            return Splat(i ? i->colour.a : 1);
+        }
         case TweenProperty::FillAmount: {
             auto* i = e.Get<Image>();
             return Splat(i ? i->fillAmount : 0);
@@ -56,6 +60,9 @@ void Write(Entity& e, TweenProperty p, const std::string& material, Vec3 v) {
         case TweenProperty::Rotation: e.localRotation = v.x; break;
         case TweenProperty::Scale: e.localScale = v; break;
         case TweenProperty::Alpha: SetAlpha(e, v.x); break;
+        case TweenProperty::ImageAlpha:
+            if (auto* i = e.Get<Image>()) i->colour.a = v.x;
+            break;
         case TweenProperty::FillAmount:
             if (auto* i = e.Get<Image>()) i->fillAmount = v.x;
             break;

@@ -1,6 +1,21 @@
 #include "脚本/CardCtrl.h"
 
+#include <algorithm>
+
+#include "platform/Components.h"
 #include "platform/Scene.h"
+#include "platform/Tween.h"
+#include "脚本/Burst.h"
+#include "脚本/CardBase.h"
+#include "脚本/MouseCtrl.h"
+#include "脚本/Music.h"
+#include "脚本/PlayerCtrl.h"
+
+namespace {
+constexpr Vec3 kOffScreen{99, 99, 0};
+constexpr int kTitle = 0;
+constexpr int kPicture = 3;
+}  // namespace
 
 CardCtrl* CardCtrl::Instance() {
     static Ref<CardCtrl> s_instance;
@@ -8,5 +23,49 @@ CardCtrl* CardCtrl::Instance() {
 }
 
 void CardCtrl::Describe(Fields& f) {
+    f("characterPanel", characterPanel);
+    f("characterBox", characterBox);
+    f("customCard", customCard);
+    f("cardLight", cardLight);
     f("startCard", startCard);
+    f("recordEvent", recordEvent);
+    f("characterList", characterList);
+    f("choiceList", choiceList);
+}
+
+void CardCtrl::InsEventCard(Sprite sprite, const std::string& name) {
+    Entity* card = Instantiate(*customCard, kOffScreen);
+    card->Get<CardBase>()->isShow = true;
+    card->GetChild(kTitle)->Get<Text>()->text = name;
+    card->GetChild(kPicture)->Get<SpriteRenderer>()->sprite = sprite;
+    recordEvent.push_back(card);
+}
+
+void CardCtrl::InsCharacterChoose() { StartSequence(_InsCharacterChoose()); }
+
+Sequence CardCtrl::_InsCharacterChoose() {
+    Music::Instance()->music[13]->Play();
+    MouseCtrl* mouse = MouseCtrl::Instance();
+    mouse->entity().tag = "mouse1";
+    mouse->isOnUI = true;
+    TweenAlpha(*characterPanel, 1, 0.3f);
+    co_await Wait{0.3};
+
+    const std::vector<Ref<Entity>> offered = GetRandomDistinctItems(characterList, 3);
+    for (const Ref<Entity>& c : offered) characterList.erase(std::find(characterList.begin(), characterList.end(), c));
+
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        Music::Instance()->music[2]->Play();
+        Entity& slot = *characterPanel->GetChild(0)->GetChild(0)->GetChild(static_cast<int>(i));
+        Entity* card = Instantiate(*offered[i], &slot);
+        card->SetPosition(slot.position());
+        choiceList.push_back(card);
+        Burst(*PlayerCtrl::Instance()->emoParticle, card->position(), 120);
+        card->localScale = Vec3::One() * 150;
+        const Ref<Entity> shown = card->ref();
+        co_await NextFrame{};
+        if (shown) TweenScale(*shown, 250, 0.2f);
+        co_await Wait{0.2};
+        if (shown) TweenScale(*shown, 200, 0.2f);
+    }
 }

@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
+#include "脚本/EmotionWalk.h"
 #include "脚本/HurtNumber.h"
 #include "脚本/Music.h"
 #include "脚本/PlayerCtrl.h"
@@ -13,17 +14,6 @@
 #include "脚本/本地化/LanguageCtrl.h"
 
 namespace {
-/// The emotion at `index`, or nullptr when the index has left the list or its entity is gone.
-Emotion* EmotionAt(const std::vector<Ref<Entity>>& list, int index) {
-    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-    Entity* e = list[index].Get();
-    return e ? e->Get<Emotion>() : nullptr;
-}
-
-int LastIndex(const std::vector<Ref<Entity>>& list) {
-    return static_cast<int>(list.size()) - 1;
-}
-
 bool ActsEveryPhase(emotionType type) {
     return type == emotionType::sad || type == emotionType::awkward || type == emotionType::loneliness ||
            type == emotionType::exhaustion;

@@ -1,0 +1,104 @@
+#include "脚本/CharacterShow.h"
+
+#include "platform/Components.h"
+#include "platform/Tween.h"
+#include "脚本/Burst.h"
+#include "脚本/CardCtrl.h"
+#include "脚本/Character.h"
+#include "脚本/HoverClick.h"
+#include "脚本/MouseCtrl.h"
+#include "脚本/Music.h"
+#include "脚本/PlayerCtrl.h"
+#include "脚本/RoundCtrl.h"
+
+namespace {
+bool IsPanelPointer(const Entity& other) { return other.tag == "mouse1"; }
+}  // namespace
+
+void CharacterShow::Describe(Fields& f) {
+    f("character", character);
+    f("isShow", isShow);
+    f("isOn", isOn);
+}
+
+void CharacterShow::Start() {
+    if (isShow) return;
+    entity().Get<SpriteRenderer>()->sortingOrder = 110;
+    Entity* light = Instantiate(*CardCtrl::Instance()->cardLight, entity().position(), 0, &entity());
+    light->GetInChildren<SpriteRenderer>()->sortingOrder = 100;
+    light->localScale = Vec3::One() * 1.55f;
+}
+
+void CharacterShow::Update() {
+    SortChildren();
+    if (HoverClicked(isOn, MouseCtrl::Instance()->isMobile) && CanBePicked()) StartSequence(ClosePanel());
+}
+
+void CharacterShow::SortChildren() {
+    const int order = entity().Get<SpriteRenderer>()->sortingOrder;
+    for (int i = 0; i < 3 && i < entity().childCount(); ++i)
+        if (auto* text = entity().GetChild(i)->Get<Text>()) text->sortingOrder = order + 2;
+    if (entity().childCount() > 3)
+        if (auto* art = entity().GetChild(3)->Get<SpriteRenderer>()) art->sortingOrder = order + 1;
+}
+
+bool CharacterShow::CanBePicked() const {
+    bool onOffer = false;
+    for (const Ref<Entity>& card : CardCtrl::Instance()->choiceList) {
+        const CharacterShow* other = card ? card->Get<CharacterShow>() : nullptr;
+        if (other && other->m_isPicked) return false;
+        onOffer = onOffer || other == this;
+    }
+    return onOffer;
+}
+
+void CharacterShow::OnTriggerEnter(Entity& other) {
+    if (!IsPanelPointer(other) || isOn) return;
+    Music::Instance()->music[2]->Play();
+    Burst(*PlayerCtrl::Instance()->emoParticle, entity().position(), 120);
+    TweenScale(entity(), 240, 0.2f);
+    isOn = true;
+}
+
+void CharacterShow::OnTriggerExit(Entity& other) {
+    if (!IsPanelPointer(other)) return;
+    TweenScale(entity(), 200, 0.2f);
+    isOn = false;
+}
+
+Sequence CharacterShow::ClosePanel() {
+    m_isPicked = true;
+    Music::Instance()->music[10]->Play();
+    isOn = false;
+    entity().Get<TriggerArea>()->enabled = false;
+    co_await Wait{0.1};
+
+    const std::vector<Ref<Entity>> offered = CardCtrl::Instance()->choiceList;
+    for (auto it = offered.rbegin(); it != offered.rend(); ++it) {
+        if (*it == &entity() || !*it) continue;
+        TweenScale(**it, 240, 0.1f);
+        co_await Wait{0.1};
+        if (!*it) continue;
+        TweenScale(**it, 0, 0.2f);
+        Destroy(it->Get(), 0.1f);
+    }
+
+    TweenScale(entity(), 240, 0.1f);
+    co_await Wait{0.1};
+    TweenScale(entity(), 0, 0.2f);
+    co_await Wait{0.2};
+
+    CardCtrl* cards = CardCtrl::Instance();
+    TweenAlpha(*cards->characterPanel, 0, 0.3f);
+    cards->choiceList.clear();
+    InsCharacter();
+    MouseCtrl* mouse = MouseCtrl::Instance();
+    mouse->entity().tag = "mouse";
+    mouse->isOnUI = false;
+    RoundCtrl::Instance()->StartTurn();
+    Destroy(&entity(), 1);
+}
+
+void CharacterShow::InsCharacter() {
+    if (character) Character::Join(*character, entity().position());
+}

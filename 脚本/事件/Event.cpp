@@ -1,0 +1,74 @@
+#include "脚本/事件/Event.h"
+
+#include "platform/Components.h"
+#include "platform/Tween.h"
+#include "脚本/Music.h"
+#include "脚本/事件/EventButton.h"
+#include "脚本/事件/TypedText.h"
+#include "脚本/本地化/LanguageCtrl.h"
+
+void Event::Describe(Fields& f) {
+    f("eventName", eventName);
+    f("englishName", englishName);
+    f("delay", delay);
+    f("isPlay", isPlay);
+    f("fullText", fullText);
+    f("currentText", currentText);
+}
+
+void Event::OnEnable() {
+    eventName = entity().name;
+    static constexpr std::string_view clone = "(Clone)";
+    for (auto at = eventName.find(clone); at != std::string::npos; at = eventName.find(clone))
+        eventName.erase(at, clone.size());
+}
+
+void Event::Start() {
+    StartSequence(GetText());
+    entity().GetChild(0)->Get<Group>()->alpha = 0;
+    ShowText();
+    for (int i = kFirstOption; i <= kLastOption; ++i) entity().GetChild(i)->SetActive(false);
+    if (LanguageCtrl::Instance()->isEnglish) delay *= 0.4f;
+}
+
+void Event::ShowText() { StartSequence(_ShowText()); }
+
+Sequence Event::GetText() {
+    // The text's language holder has switched it by then.
+    co_await Wait{0.2};
+    Text* text = entity().GetChild(1)->Get<Text>();
+    fullText = text->text;
+    text->text.clear();
+}
+
+Sequence Event::_ShowText() {
+    co_await Wait{1.1};
+    TweenAlpha(*entity().GetChild(0), 1, 0.5f);
+    StartSequence(PlayMusic());
+    const int length = CharCount(fullText);
+    for (int n = 0; n <= length; ++n) {
+        currentText = FirstChars(fullText, n);
+        entity().GetChild(1)->Get<Text>()->text = currentText;
+        co_await Wait{delay};
+    }
+    co_await Wait{0.3};
+    for (int i = kFirstOption; i <= kLastOption; ++i) {
+        Music::Instance()->music[2]->Play();
+        Entity& option = *entity().GetChild(i);
+        option.SetActive(true);
+        option.Get<EventButton>()->InsParticle();
+        TweenScale(option, 1.1f, 0.15f);
+        co_await Wait{0.15};
+        TweenScale(*entity().GetChild(i), 1, 0.15f);
+        co_await Wait{0.3};
+        entity().GetChild(i)->Get<TriggerArea>()->enabled = true;
+    }
+}
+
+Sequence Event::PlayMusic() {
+    if (isPlay) co_return;
+    isPlay = true;
+    Music::Instance()->music[9]->Play();
+    co_await Wait{1.8};
+    isPlay = false;
+}

@@ -1,0 +1,31 @@
+// A desk event on screen: its picture fades in, its text is typed out (faster in English),
+// then its two options (children 2 and 3) are revealed one after the other. Relies on
+// EventButton for the options, PlayerCtrl, Music and LanguageCtrl.
+#pragma once
+#include <string>
+
+#include "platform/Behaviour.h"
+
+class Event : public Behaviour {
+    MW_BEHAVIOUR(Event)
+public:
+    std::string eventName;    ///< the Chinese name: the entity's name without "(Clone)"
+    std::string englishName;
+    float delay = 0;          ///< seconds per typed character
+    bool isPlay = false;      ///< the typing sound is playing
+    std::string fullText;     ///< taken from child 1
+    std::string currentText;  ///< typed so far
+
+    void Describe(Fields& f) override;
+    void OnEnable() override;
+    void Start() override;
+
+    void ShowText();
+    Sequence GetText();
+    Sequence _ShowText();
+    Sequence PlayMusic();
+
+private:
+    static constexpr int kFirstOption = 2;
+    static constexpr int kLastOption = 3;
+};

@@ -1,0 +1,121 @@
+#include "脚本/事件/EventButton.h"
+
+#include "platform/Components.h"
+#include "platform/Tween.h"
+#include "脚本/Emotion.h"
+#include "脚本/EmotionCtrl.h"
+#include "脚本/HoverClick.h"
+#include "脚本/MouseCtrl.h"
+#include "脚本/Music.h"
+#include "脚本/PlayerCtrl.h"
+#include "脚本/RoundCtrl.h"
+#include "脚本/事件/EventCtrl.h"
+#include "脚本/事件/ResultText.h"
+#include "脚本/本地化/LanguageCtrl.h"
+
+namespace {
+constexpr int kFill = 1;
+constexpr int kLockIcon = 2;
+
+bool IsPanelPointer(const Entity& other) { return other.tag == "mouse1"; }
+
+/// The positive kind a lock asks for; lockType counts from none, emotionType from happy.
+emotionType KindOf(lockType lock) { return static_cast<emotionType>(static_cast<int>(lock) - 1); }
+}  // namespace
+
+void EventButton::Describe(Fields& f) {
+    f("isOn", isOn);
+    f("isUnlock", isUnlock);
+    f("lockType", lockType);
+    f("isChooseCharacter", isChooseCharacter);
+    f("isRandomCharacter", isRandomCharacter);
+    f("addHealth", addHealth);
+    f("addDetermination", addDetermination);
+    f("result", result);
+    f("englishresult", englishresult);
+    f("allDamage", allDamage);
+    f("insList", insList);
+    f("insList1", insList1);
+}
+
+void EventButton::Awake() {
+    if (lockType == lockType::none || KindOnField()) isUnlock = true;
+    entity().GetChild(kLockIcon)->SetActive(!isUnlock);
+}
+
+bool EventButton::KindOnField() const {
+    for (const Ref<Entity>& e : EmotionCtrl::Instance()->posEmoList) {
+        const Emotion* emo = e ? e->Get<Emotion>() : nullptr;
+        if (emo && emo->emoType == KindOf(lockType)) return true;
+    }
+    return false;
+}
+
+void EventButton::Update() {
+    if (!HoverClicked(isOn, MouseCtrl::Instance()->isMobile)) return;
+    isOn = false;
+    StartSequence(ScaleChange());
+}
+
+void EventButton::OnTriggerEnter(Entity& other) {
+    if (!IsPanelPointer(other) || isOn || !isUnlock) return;
+    InsParticle();
+    Music::Instance()->music[2]->Play();
+    TweenScale(entity(), 1.2f, 0.2f);
+    isOn = true;
+}
+
+void EventButton::OnTriggerExit(Entity& other) {
+    if (!IsPanelPointer(other) || !isOn) return;
+    TweenScale(entity(), 1, 0.2f);
+    isOn = false;
+}
+
+void EventButton::InsParticle() {
+    Destroy(Instantiate(*PlayerCtrl::Instance()->UIParticle, entity().position()), 1);
+}
+
+Sequence EventButton::ScaleChange() {
+    Music::Instance()->music[10]->Play();
+    MouseCtrl* mouse = MouseCtrl::Instance();
+    mouse->entity().tag = "mouse";
+    mouse->isOnUI = false;
+    entity().parent()->Get<Group>()->blocksRaycasts = false;
+    TweenFill(*entity().GetChild(kFill), 1, 0.4f);
+    TweenScale(entity(), 0.85f, 0.2f);
+    co_await Wait{0.2};
+
+    TweenScale(entity(), 1, 0.2f);
+    co_await Wait{0.4};
+
+    Entity& event = *entity().parent();
+    TweenPositionY(event, event.position().y + 10, 0.8f);
+    co_await Wait{0.2};
+
+    EventCtrl* events = EventCtrl::Instance();
+    TweenImageAlpha(events->entity(), 0, 0.5f);
+    events->entity().Get<Group>()->blocksRaycasts = false;
+    events->eventShow->Get<ResultText>()->result = LanguageCtrl::Instance()->isEnglish ? englishresult : result;
+    events->ShowResult();
+    co_await Wait{0.2};
+
+    Entity& picture = *EventCtrl::Instance()->eventShow->GetChild(0);
+    TweenScale(picture, 2.1f, 0.2f);
+    co_await Wait{0.2};
+
+    TweenScale(*EventCtrl::Instance()->eventShow->GetChild(0), 1.9f, 0.2f);
+    HandOverRewards();
+    Destroy(entity().parent(), 1);
+}
+
+void EventButton::HandOverRewards() {
+    RoundCtrl* round = RoundCtrl::Instance();
+    round->allDamage = allDamage;
+    if (addHealth > 0) round->addHealth = addHealth;
+    if (addDetermination > 0) round->addDetermination = addDetermination;
+    if (isChooseCharacter) round->isChooseCharacter = true;
+    if (isRandomCharacter) round->isRandomCharacter = true;
+    round->insList.insert(round->insList.end(), insList.begin(), insList.end());
+    round->insList1.insert(round->insList1.end(), insList1.begin(), insList1.end());
+    EventCtrl::Instance()->eventShow->Get<ResultText>()->RewardsHandedOver();
+}

@@ -1,0 +1,45 @@
+#include "脚本/事件/ResultText.h"
+
+#include "platform/Components.h"
+#include "脚本/Music.h"
+#include "脚本/RoundCtrl.h"
+#include "脚本/事件/TypedText.h"
+#include "脚本/本地化/LanguageCtrl.h"
+
+void ResultText::Describe(Fields& f) {
+    f("delay", delay);
+    f("result", result);
+    f("isPlay", isPlay);
+    f("currentText", currentText);
+}
+
+void ResultText::Start() {
+    if (LanguageCtrl::Instance()->isEnglish) delay *= 0.4f;
+}
+
+void ResultText::ShowText() {
+    m_typed = false;
+    m_handedOver = false;
+    StartSequence(_ShowText());
+}
+
+Sequence ResultText::_ShowText() {
+    Music::Instance()->music[9]->Play();
+    const int length = CharCount(result);
+    for (int n = 0; n <= length; ++n) {
+        currentText = FirstChars(result, n);
+        entity().GetChild(1)->Get<Text>()->text = currentText;
+        co_await Wait{delay};
+    }
+    m_typed = true;
+    GoOnWhenReady();
+}
+
+void ResultText::RewardsHandedOver() {
+    m_handedOver = true;
+    GoOnWhenReady();
+}
+
+void ResultText::GoOnWhenReady() {
+    if (m_typed && m_handedOver) RoundCtrl::Instance()->isChoose = true;
+}

@@ -1,0 +1,31 @@
+// The chosen option's result, typed onto the desk display (its child 1). The turn flow is
+// told to go on only once the text is typed and the option has handed its rewards over,
+// whichever comes last, so that a short text never lets it read rewards not yet written.
+// Relies on RoundCtrl, Music and LanguageCtrl.
+#pragma once
+#include <string>
+
+#include "platform/Behaviour.h"
+
+class ResultText : public Behaviour {
+    MW_BEHAVIOUR(ResultText)
+public:
+    float delay = 0.07f;  ///< seconds per typed character
+    std::string result;   ///< the text to type, set by the chosen option
+    bool isPlay = false;
+    std::string currentText;
+
+    void Describe(Fields& f) override;
+    void Start() override;
+
+    /// Types `result`; the turn flow goes on after it and the rewards' hand-over.
+    void ShowText();
+    Sequence _ShowText();
+    /// Called by the chosen option once its rewards are in RoundCtrl.
+    void RewardsHandedOver();
+
+private:
+    void GoOnWhenReady();
+    bool m_typed = false;
+    bool m_handedOver = false;
+};
