@@ -10,6 +10,7 @@
 #include "脚本/CardBase.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
+#include "脚本/EmotionWalk.h"
 #include "脚本/Ground.h"
 #include "脚本/HandManager.h"
 #include "脚本/HurtNumber.h"
@@ -33,8 +34,8 @@ constexpr std::array<EffectFn, 33> kEffects = {
 /// Every negative emotion, from the last of the list to the first, takes `damage`.
 void HurtEveryNegative(int damage) {
     auto& list = EmotionCtrl::Instance()->nagEmoList;
-    for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
-        if (i < static_cast<int>(list.size()) && list[i]) list[i]->Get<Emotion>()->Hurt(damage, false);
+    for (int i = LastIndex(list); i >= 0; --i)
+        if (Emotion* e = EmotionAt(list, i)) e->Hurt(damage, false);
 }
 }  // namespace
 

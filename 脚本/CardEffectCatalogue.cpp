@@ -7,6 +7,7 @@
 #include "脚本/CardEffect.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
+#include "脚本/EmotionWalk.h"
 #include "脚本/HandManager.h"
 #include "脚本/Music.h"
 #include "脚本/PlayerCtrl.h"
@@ -22,10 +23,8 @@ std::vector<Ref<Entity>>& Negatives() { return EmotionCtrl::Instance()->nagEmoLi
 template <class F>
 void ForEach(std::vector<Ref<Entity>>& list, bool lastFirst, F act) {
     const int count = static_cast<int>(list.size());
-    for (int step = 0; step < count; ++step) {
-        const int i = lastFirst ? count - 1 - step : step;
-        if (i < static_cast<int>(list.size()) && list[i]) act(*list[i]->Get<Emotion>());
-    }
+    for (int step = 0; step < count; ++step)
+        if (Emotion* e = EmotionAt(list, lastFirst ? count - 1 - step : step)) act(*e);
 }
 
 template <class F>
@@ -33,10 +32,6 @@ void ForEachOfKind(emotionType kind, F act) {
     ForEach(Positives(), false, [&](Emotion& e) {
         if (e.emoType == kind) act(e);
     });
-}
-
-Emotion* At(const std::vector<Ref<Entity>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) && list[i] ? list[i]->Get<Emotion>() : nullptr;
 }
 
 PlayerCtrl& Player() { return *PlayerCtrl::Instance(); }
@@ -163,14 +158,14 @@ Sequence CardEffect::_Effect9() {
     for (int pass = 0; pass < 2; ++pass) {
         auto& list = Positives();
         if (list.empty()) continue;
-        if (Emotion* e = At(list, Random::Range(0, static_cast<int>(list.size())))) e->AddBuff(Card().buff1);
+        if (Emotion* e = EmotionAt(list, Random::Range(0, static_cast<int>(list.size())))) e->AddBuff(Card().buff1);
         co_await Wait(0.35);
     }
 }
 
 Sequence CardEffect::_Effect25() {
-    for (int i = 0; i < static_cast<int>(Positives().size()); ++i) {
-        Emotion* e = At(Positives(), i);
+    for (int i = 0; i <= LastIndex(Positives()); ++i) {
+        Emotion* e = EmotionAt(Positives(), i);
         if (!e || e->emoType != emotionType::happy) continue;
         e->AddBuff(Card().buff1);
         e->emoEffect();
@@ -181,8 +176,8 @@ Sequence CardEffect::_Effect25() {
 Sequence CardEffect::_Effect26() {
     if (!PlaceOnTarget(Player().bored, 1)) co_return;
     co_await Wait(0.7);
-    for (int i = static_cast<int>(Positives().size()) - 1; i >= 0 && i < static_cast<int>(Positives().size()); --i) {
-        Emotion* e = At(Positives(), i);
+    for (int i = LastIndex(Positives()); i >= 0 && i <= LastIndex(Positives()); --i) {
+        Emotion* e = EmotionAt(Positives(), i);
         if (!e || e->emoType != emotionType::brave) continue;
         e->emoEffect();
         co_await Wait(0.5);
