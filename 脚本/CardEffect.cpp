@@ -30,13 +30,6 @@ constexpr std::array<EffectFn, 33> kEffects = {
     &CardEffect::Effect26, &CardEffect::Effect27, &CardEffect::Effect28, &CardEffect::Effect29, &CardEffect::Effect30,
     &CardEffect::Effect31, &CardEffect::Effect32, &CardEffect::Effect33,
 };
-
-/// Every negative emotion, from the last of the list to the first, takes `damage`.
-void HurtEveryNegative(int damage) {
-    auto& list = EmotionCtrl::Instance()->nagEmoList;
-    for (int i = LastIndex(list); i >= 0; --i)
-        if (Emotion* e = EmotionAt(list, i)) e->Hurt(damage, false);
-}
 }  // namespace
 
 void CardEffect::UseEffect() {
@@ -86,6 +79,12 @@ Sequence CardEffect::TriggerEnchantment() {
     if (card.isDraw) HandManager::Instance()->DrawCard(3);
     co_await Wait(0.2);
     if (PlayerCtrl::Instance()->haveCardDamage && Card().energy == 0) HurtEveryNegative(2);
+}
+
+void CardEffect::HurtEveryNegative(int damage) {
+    auto& list = EmotionCtrl::Instance()->nagEmoList;
+    for (int i = LastIndex(list); i >= 0; --i)
+        if (Emotion* e = EmotionAt(list, i)) e->Hurt(damage, false);
 }
 
 CardBase& CardEffect::Card() const { return *entity().Get<CardBase>(); }

@@ -75,6 +75,8 @@ private:
     Sequence _Effect30();
     Sequence _Effect32();
 
+    /// Every negative emotion, from the last of the list to the first, takes `damage`.
+    static void HurtEveryNegative(int damage);
     CardBase& Card() const;
     /// The emotion standing on the card's target tile, or nullptr.
     Emotion* TargetEmotion() const;

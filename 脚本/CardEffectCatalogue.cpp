@@ -56,9 +56,7 @@ void CardEffect::Effect8() {
 void CardEffect::Effect9() { StartSequence(_Effect9()); }
 void CardEffect::Effect10() { Effect7(); }
 
-void CardEffect::Effect11() {
-    ForEach(Negatives(), true, [damage = Card().damage1](Emotion& e) { e.Hurt(damage, false); });
-}
+void CardEffect::Effect11() { HurtEveryNegative(Card().damage1); }
 
 void CardEffect::Effect12() {
     ForEach(Positives(), false, [buff = Card().buff1](Emotion& e) { e.AddBuff(buff); });
