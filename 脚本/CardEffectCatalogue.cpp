@@ -1,6 +1,8 @@
 // The 33 numbered effects and the sequences behind those that take more than one frame.
 // Effects with a target read the plain numbers of the card, the others the numbers with
 // suffix 1, so that a composed card's extra effect finds its own.
+#include <vector>
+
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "脚本/CardBase.h"
@@ -18,8 +20,8 @@ namespace {
 std::vector<Ref<Entity>>& Positives() { return EmotionCtrl::Instance()->posEmoList; }
 std::vector<Ref<Entity>>& Negatives() { return EmotionCtrl::Instance()->nagEmoList; }
 
-/// Calls `act` on every emotion of `list`, first to last (or last to first), reading the
-/// list's size at every step: an act may make emotions leave it.
+/// Calls `act` on every emotion of `list`, first to last (or last to first); an index that
+/// has left the list is skipped, as an act may make emotions leave it.
 template <class F>
 void ForEach(std::vector<Ref<Entity>>& list, bool lastFirst, F act) {
     const int count = static_cast<int>(list.size());
