@@ -19,6 +19,14 @@ void EventScene::Open(bool english, bool touch, const std::function<void()>& bef
     game.Frames(1);
 }
 
+void EventScene::OpenWith(const std::string& id, bool english, bool touch, const std::function<void(Entity&)>& adjust) {
+    Open(english, touch, [&] {
+        Entity& event = Template(id);
+        if (adjust) adjust(event);
+        events().eventList1 = {&event};
+    });
+}
+
 Entity& EventScene::Show(int turnNum, int dayNum, bool isFull, bool isFinal) {
     round().turnNum = turnNum;
     round().dayNum = dayNum;

@@ -23,6 +23,9 @@ protected:
     /// Loads the game scene; `beforeStart` runs once the scene is built, before its first frame.
     void Open(bool english = false, bool touch = false, const std::function<void()>& beforeStart = {});
 
+    /// As Open, with the opening pool holding only the event `id`, which `adjust` may change.
+    void OpenWith(const std::string& id, bool english = false, bool touch = false,
+                  const std::function<void(Entity&)>& adjust = {});
     /// Asks for an event after the enemy phase of `turnNum` on `dayNum`, and enters panel
     /// mode, as the enemy phase does. Returns the event now shown.
     Entity& Show(int turnNum, int dayNum, bool isFull = false, bool isFinal = false);

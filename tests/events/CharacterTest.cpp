@@ -1,0 +1,185 @@
+// Characters: the nine bonuses through one table, the two slots, the detail card under the
+// pointer, the choice panel's cards, and one pick only, however fast the player is.
+#include <functional>
+
+#include "platform/Components.h"
+#include "scenes/SceneNames.h"
+#include "tests/events/EventScene.h"
+#include "脚本/Character.h"
+#include "脚本/CharacterShow.h"
+
+class Characters : public EventScene {
+protected:
+    Entity& CharacterTemplate(int n) { return *game.scene().FindTemplate(names::Character(n)); }
+    Entity& Join(int n) { return *Character::Join(CharacterTemplate(n), {6, 1.5f, 0}); }
+    Entity& Slot(int i) { return *cards().characterBox->GetChild(i); }
+    /// Opens the panel and lets its three cards appear.
+    std::vector<Ref<Entity>> OpenChoice() {
+        cards().InsCharacterChoose();
+        game.Seconds(1.2f);
+        return cards().choiceList;
+    }
+};
+
+TEST_F(Characters, EachNumberGivesItsOwnBonusWhenTheCharacterIsMade) {
+    Open();
+    PlayerCtrl& p = player();
+    const std::function<bool()> gained[] = {
+        [&] { return p.haveSuperHappy; }, [&] { return p.haveSuperExcited; }, [&] { return p.haveSuperBrave; },
+        [&] { return p.haveSuperProud; }, [&] { return p.haveAddBuff; },      [&] { return p.haveCardDamage; },
+        [&] { return p.haveEmoCreat; },
+    };
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        const int drawNum = p.drawNum, maxEnergy = p.maxEnergy;
+        const std::function<bool()> flag = n <= 7 ? gained[n - 1] : [] { return false; };
+        Behaviour::Instantiate(CharacterTemplate(n), Vec3{-9, -3, 0});
+        EXPECT_FALSE(flag()) << "scheduled, not inside the clone";
+        game.Frames(1);
+        EXPECT_EQ(flag(), n <= 7);
+        EXPECT_EQ(p.drawNum, drawNum + (n == 8 ? 2 : 0));
+        EXPECT_EQ(p.maxEnergy, maxEnergy + (n == 9 ? 1 : 0));
+    }
+}
+
+TEST_F(Characters, TwoWithTheEnergyBonusRaiseTheEnergyByTwoFromTheFirstSlotOn) {
+    Open();
+    const int maxEnergy = player().maxEnergy;
+    Entity& first = Join(9);
+    Entity& second = Join(9);
+    EXPECT_EQ(first.parent(), &Slot(0));
+    EXPECT_EQ(second.parent(), &Slot(1));
+    EXPECT_EQ(Character::Join(CharacterTemplate(1), {}), nullptr) << "both slots are taken";
+    game.Seconds(1);
+    EXPECT_EQ(player().maxEnergy, maxEnergy + 2);
+    EXPECT_FALSE(player().haveSuperHappy);
+    EXPECT_NEAR(first.position().x, Slot(0).position().x, 1e-3f);
+    EXPECT_NEAR(second.localScale.x, 1, 1e-4f);
+}
+
+TEST_F(Characters, RestingOnACharacterShowsItsDetailCardUnlessTheCardSlotIsTaken) {
+    Open();
+    mouse().entity().tag = "mouse";
+    mouse().isOnUI = false;
+    Entity& character = Join(3);
+    game.Seconds(1);
+    Entity& cardSlot = *game.Find("Canvas/操作/卡牌位置");
+    const Vec3 at = character.position();
+    game.Move(at.x, at.y);
+    game.Frames(1);
+    game.UntilFixedStep();
+    ASSERT_EQ(cardSlot.childCount(), 1);
+    EXPECT_TRUE(cardSlot.GetChild(0)->Get<CharacterShow>()->isShow);
+    EXPECT_TRUE(character.Get<Character>()->isOn);
+    game.Move(0, -5.5f);
+    game.Frames(1);
+    game.UntilFixedStep();
+    game.Frames(1);
+    EXPECT_EQ(cardSlot.childCount(), 0) << "the detail card goes with the pointer";
+
+    Behaviour::Instantiate(*game.scene().FindTemplate("emotionInfo.sad"), &cardSlot);
+    game.Move(at.x, at.y);
+    game.Frames(1);
+    game.UntilFixedStep();
+    game.Seconds(0.3f);
+    EXPECT_EQ(cardSlot.childCount(), 1) << "the card already there stays alone";
+    EXPECT_NEAR(character.localScale.x, 1.1f, 1e-3f);
+}
+
+TEST_F(Characters, TheChoicePanelOffersThreeLitCardsInPanelMode) {
+    Open();
+    const std::vector<Ref<Entity>> offered = OpenChoice();
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_FLOAT_EQ(cards().characterPanel->Get<Group>()->alpha, 1);
+    EXPECT_EQ(mouse().entity().tag, "mouse1");
+    for (int i = 0; i < 3; ++i) {
+        Entity& card = *offered[i];
+        EXPECT_EQ(card.parent(), cards().characterPanel->GetChild(0)->GetChild(0)->GetChild(i));
+        EXPECT_NEAR(card.localScale.x, 200, 1e-3f);
+        EXPECT_EQ(card.Get<SpriteRenderer>()->sortingOrder, 110);
+        Entity& light = *card.GetChild(card.childCount() - 1);
+        EXPECT_EQ(light.name, "cardLight(Clone)");
+        EXPECT_EQ(light.GetInChildren<SpriteRenderer>()->sortingOrder, 100);
+        EXPECT_EQ(card.GetChild(0)->Get<Text>()->sortingOrder, 112);
+    }
+}
+
+TEST_F(Characters, APickWithBothSlotsTakenChangesNothingAndTheTurnStarts) {
+    Open();
+    Entity& first = Join(1);
+    Entity& second = Join(2);
+    const std::vector<Ref<Entity>> offered = OpenChoice();
+    Choose(*offered[0]);
+    game.Seconds(2);
+    EXPECT_EQ(Slot(0).childCount(), 1);
+    EXPECT_EQ(Slot(1).childCount(), 1);
+    EXPECT_EQ(Slot(0).GetChild(0), &first);
+    EXPECT_EQ(Slot(1).GetChild(0), &second);
+    EXPECT_EQ(round().turnNum, 1);
+    EXPECT_FLOAT_EQ(cards().characterPanel->Get<Group>()->alpha, 0);
+}
+
+class SecondPick : public Characters, public testing::WithParamInterface<bool> {};
+
+TEST_P(SecondPick, IsRefusedWhileTheFirstRunsSoOneCharacterJoinsAndTheTurnStartsOnce) {
+    const bool touch = GetParam();
+    Open(false, touch);
+    const std::vector<Ref<Entity>> offered = OpenChoice();
+    ASSERT_EQ(offered.size(), 3u);
+    // The last card first: its pick removes the others from the last on, so a second pick of
+    // the first card would have time to remove it in turn.
+    const Ref<Entity> chosen = offered[2]->Get<CharacterShow>()->character;
+    const Vec3 first = offered[2]->position(), second = offered[0]->position();
+    if (touch) {
+        // On touch resting is picking: the finger slides on to another card.
+        game.Touch(first.x, first.y);
+        game.Frames(3);
+        game.Move(second.x, second.y);
+        game.Frames(3);
+        game.Lift();
+    } else {
+        game.Click(first.x, first.y);
+        game.Click(second.x, second.y);
+    }
+    game.Seconds(3);
+    EXPECT_EQ(Slot(0).childCount(), 1);
+    EXPECT_EQ(Slot(1).childCount(), 0) << "exactly one character";
+    ASSERT_EQ(Slot(0).childCount(), 1);
+    EXPECT_EQ(Slot(0).GetChild(0)->name, chosen->name + "(Clone)");
+    EXPECT_EQ(round().turnNum, 1) << "the turn starts, and once";
+    EXPECT_EQ(mouse().entity().tag, "mouse");
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndTouch, SecondPick, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
+
+TEST_F(Characters, ARandomCharacterIsDrawnOnceAndDroppedWhenBothSlotsAreTaken) {
+    Open();
+    const std::size_t available = cards().characterList.size();
+    for (int i = 0; i < 3; ++i) round().InsRandomCharacter();
+    game.Frames(1);
+    EXPECT_EQ(Slot(0).childCount(), 1);
+    EXPECT_EQ(Slot(1).childCount(), 1);
+    EXPECT_EQ(cards().characterList.size(), available - 3) << "the third is dropped, not kept";
+    cards().characterList.clear();
+    round().InsRandomCharacter();
+    EXPECT_EQ(plays(13), 4);
+}
+
+TEST(RandomDistinctItems, GivesUpToTheNumberAskedDistinctByPosition) {
+    TestGame game;
+    struct Case {
+        int size, number, expected;
+    };
+    for (Case c : {Case{5, 3, 3}, Case{2, 3, 2}, Case{0, 3, 0}, Case{4, 0, 0}}) {
+        std::vector<int> source(c.size);
+        for (int i = 0; i < c.size; ++i) source[i] = i;
+        std::vector<int> got = CardCtrl::GetRandomDistinctItems(source, c.number);
+        ASSERT_EQ(static_cast<int>(got.size()), c.expected);
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(std::unique(got.begin(), got.end()), got.end());
+        if (c.size == 2) {
+            EXPECT_EQ(got, source);
+        }
+    }
+}

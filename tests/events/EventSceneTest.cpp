@@ -1,0 +1,147 @@
+// An event on screen: its typed text, its options' locks, the choice by mouse and by touch,
+// the result on the desk, and the hand-over of the rewards before the turn flow reads them.
+#include <map>
+
+#include "platform/Components.h"
+#include "platform/Time.h"
+#include "tests/events/EventScene.h"
+#include "脚本/Emotion.h"
+#include "脚本/事件/Event.h"
+#include "脚本/事件/ResultText.h"
+#include "脚本/事件/SpriteAnim.h"
+#include "脚本/本地化/Language.h"
+
+namespace {
+/// The event's text, in the scene's Chinese and in the English its holder switches to.
+void SetText(Entity& event, const std::string& zh, const std::string& en) {
+    event.GetChild(1)->Get<Text>()->text = zh;
+    event.GetChild(1)->Get<Language>()->englishText = en;
+}
+
+void OpenOptions(Entity& event) {
+    for (int i = 2; i <= 3; ++i) event.GetChild(i)->Get<EventButton>()->lockType = lockType::none;
+}
+}  // namespace
+
+class EventOnScreen : public EventScene {};
+
+TEST_F(EventOnScreen, TwentyCharactersTypeInTwentyOneStepsFasterInEnglish) {
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        OpenWith("lateBus", english, false, [](Entity& e) {
+            SetText(e, "一二三四五六七八九十一二三四五六七八九十", "abcdefghijklmnopqrst");
+            e.Get<Event>()->delay = 0.25f;  // whole frames in both languages
+        });
+        Entity& event = Show(0, 1);
+        Event& typing = *event.Get<Event>();
+        std::map<int, double> firstShown;  // characters typed -> when
+        double optionsAt = -1;
+        for (int frame = 0; frame < 60 * 10 && optionsAt < 0; ++frame) {
+            game.Frames(1);
+            firstShown.emplace(static_cast<int>(typing.currentText.size()), Time::time());
+            if (Option(event, 0).activeSelf()) optionsAt = Time::time();
+        }
+        const double step = english ? 0.1 : 0.25;
+        const int bytes = english ? 1 : 3;
+        ASSERT_EQ(typing.fullText.size(), 20u * bytes);
+        for (int n = 1; n <= 20; ++n)
+            EXPECT_NEAR(firstShown.at(n * bytes) - firstShown.at(bytes), (n - 1) * step, 1e-6) << n;
+        EXPECT_EQ(event.GetChild(1)->Get<Text>()->text, typing.fullText);
+        EXPECT_NEAR(optionsAt - firstShown.at(20 * bytes), step + 0.3, 1e-6) << "the 21st step, then 0.3 s";
+    }
+}
+
+TEST_F(EventOnScreen, ALockIsJudgedOnceByThePositiveKindsOnTheField) {
+    struct Case {
+        lockType lock;
+        std::optional<emotionType> before;
+        bool open;
+    };
+    const Case cases[] = {
+        {lockType::none, std::nullopt, true},
+        {lockType::brave, std::nullopt, false},
+        {lockType::brave, emotionType::brave, true},
+        {lockType::happy, emotionType::brave, false},
+        {lockType::proud, emotionType::proud, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << EnumNames(c.lock)[static_cast<int>(c.lock)]);
+        OpenWith("lateBus", false, false, [&](Entity& e) { e.GetChild(2)->Get<EventButton>()->lockType = c.lock; });
+        if (c.before) Place(*c.before);
+        Entity& event = Show(0, 1);
+        EventButton& button = Button(event, 0);
+        EXPECT_EQ(button.isUnlock, c.open);
+        EXPECT_EQ(Option(event, 0).GetChild(2)->activeSelf(), !c.open) << "the lock icon";
+        if (c.open) continue;
+
+        Place(emotionType::brave);
+        Place(emotionType::happy);
+        UntilOptionsOpen(event);
+        Choose(Option(event, 0));
+        game.Seconds(1);
+        EXPECT_FALSE(button.isUnlock) << "a kind placed later opens nothing";
+        EXPECT_TRUE(Option(event, 0).GetChild(2)->activeSelf());
+        EXPECT_FALSE(button.isOn);
+        EXPECT_EQ(mouse().entity().tag, "mouse1") << "a locked option is not chosen";
+    }
+}
+
+class EventChoice : public EventScene, public testing::WithParamInterface<bool> {};
+
+TEST_P(EventChoice, AnOpenOptionIsChosenAndItsResultTypedOntoTheDesk) {
+    const bool touch = GetParam();
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        OpenWith("lateBus", english, touch, OpenOptions);
+        Entity& event = Show(0, 1);
+        UntilOptionsOpen(event);
+        const EventOption& option = content().Event("lateBus").options[1];
+        const Ref<Entity> shown = event.ref();
+        Choose(Option(event, 1));
+        EXPECT_EQ(mouse().entity().tag, "mouse") << "the choice returns to play mode at once";
+        EXPECT_FALSE(mouse().isOnUI);
+
+        game.Seconds(1.25f);  // the hand-over comes 1.2 s after the choice
+        Entity& desk = *events().eventShow;
+        EXPECT_EQ(desk.Get<ResultText>()->result, english ? option.result.en : option.result.zh);
+        const SpriteAnim& frames = *desk.GetChild(0)->Get<SpriteAnim>();
+        EXPECT_EQ(frames.sprite1.name(), "event.bus.0");
+        EXPECT_EQ(frames.sprite2.name(), "event.bus.1");
+        EXPECT_FALSE(events().entity().Get<Group>()->blocksRaycasts);
+        EXPECT_EQ(round().insList1.size(), option.insList1.size()) << "handed over";
+
+        game.Seconds(10);
+        EXPECT_FALSE(shown) << "the event is gone";
+        EXPECT_EQ(desk.GetChild(1)->Get<Text>()->text, english ? option.result.en : option.result.zh);
+        EXPECT_NEAR(desk.GetChild(0)->localScale.x, 1.9f, 1e-4f);
+        EXPECT_EQ(round().turnNum, 1) << "the outcome was applied and the turn started";
+        EXPECT_EQ(EmotionCtrl::Instance()->nagEmoList.size(), option.insList.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndTouch, EventChoice, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
+
+TEST_F(EventOnScreen, TheTurnFlowReadsTheRewardsOnlyAfterTheyAreHandedOverHoweverShortTheResult) {
+    for (const char* result : {"好", "你气喘吁吁地冲进校门，心怦怦直跳，总算没迟到。"}) {
+        SCOPED_TRACE(result);
+        OpenWith("lateBus", false, false, [&](Entity& e) {
+            OpenOptions(e);
+            EventButton& button = *e.GetChild(2)->Get<EventButton>();
+            button.result = result;
+            button.addHealth = 5;
+            button.insList.clear();
+        });
+        player().health = 30;
+        Entity& event = Show(0, 1);
+        UntilOptionsOpen(event);
+        Choose(Option(event, 0));
+        Text& desk = *events().eventShow->GetChild(1)->Get<Text>();
+        for (int frame = 0; frame < 60 * 6 && player().health == 30; ++frame) game.Frames(1);
+        EXPECT_EQ(player().health, 35);
+        EXPECT_EQ(desk.text, result) << "not before the whole result is shown";
+        EXPECT_EQ(round().addHealth, 0) << "no reward is left behind for a later event";
+        game.Seconds(1);
+        EXPECT_EQ(round().turnNum, 1);
+    }
+}
