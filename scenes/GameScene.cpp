@@ -35,4 +35,5 @@ void BuildGameScene(Scene& scene, const Content& content, const GameOptions& opt
     WireEffects(scene, content);
     WireEvents(scene, content);
     WireMenus(scene, content);
+    WireNight(scene, content);
 }

@@ -12,4 +12,5 @@ void WireEmotions(Scene& scene, const Content& content);
 void WireEffects(Scene& scene, const Content& content);
 void WireEvents(Scene& scene, const Content& content);
 void WireMenus(Scene& scene, const Content& content);
+void WireNight(Scene& scene, const Content& content);
 void WireMenu(Scene& scene, const Content& content);

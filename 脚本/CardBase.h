@@ -60,11 +60,16 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    /// A shown card grows under the pointer in panel mode.
+    void OnTriggerEnter(Entity& other) override;
+    void OnTriggerExit(Entity& other) override;
 
     /// Fills the placeholders of the description text with the card's numbers.
     void UpdateCardText();
     /// Starts the swap of a shown card.
     void ChangeCard();
+    /// A card of the morning's offer gives way to another of the pool it came from.
+    Sequence _ChangeCard();
 
 private:
     Sequence languageText();

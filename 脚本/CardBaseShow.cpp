@@ -1,6 +1,112 @@
-// The shown-card side of CardBase: a card displayed on a choice screen or in the deck view.
+// The shown-card side of CardBase: a card displayed on a choice screen or in the deck view
+// grows under the pointer in panel mode; a click picks it for the night's card or swaps it
+// for another card of its pool while the morning's determination lasts.
+#include <algorithm>
+
+#include "platform/Components.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Tween.h"
+#include "脚本/Burst.h"
 #include "脚本/CardBase.h"
+#include "脚本/CardCtrl.h"
+#include "脚本/EmotionCtrl.h"
+#include "脚本/MouseCtrl.h"
+#include "脚本/Music.h"
+#include "脚本/PlayerCtrl.h"
 
-void CardBase::ShownCardStep() {}
+namespace {
+constexpr float kRestScale = 150, kHoverScale = 180;
 
-void CardBase::ChangeCard() {}
+void EraseEntry(std::vector<Ref<Entity>>& list, const Entity& e) {
+    std::erase_if(list, [&](const Ref<Entity>& entry) { return entry.id() == e.id(); });
+}
+
+bool Offered(const std::vector<Ref<Entity>>& offer, int cardNum) {
+    return std::any_of(offer.begin(), offer.end(),
+                       [&](const Ref<Entity>& card) { return card && card->Get<CardBase>()->cardNum == cardNum; });
+}
+}  // namespace
+
+void CardBase::ShownCardStep() {
+    if (isOn && !isChange) {
+        if (m_sprite) m_sprite->sortingOrder = 110;
+        MouseCtrl* mouse = MouseCtrl::Instance();
+        // On touch the pointer moves only while a finger is down: resting on the card is the tap.
+        const bool clicked = mouse->isMobile || Input::GetButtonDown();
+        PlayerCtrl* player = PlayerCtrl::Instance();
+        if (clicked && isInCreatCard) {
+            CardCtrl::Instance()->TakePick(*this);
+        } else if (clicked && player->determination > 0 && cd <= 0) {
+            if (mouse->isMobile) mouse->entity().SetPosition(MouseCtrl::parkedPosition);
+            isChange = true;
+            player->determination--;
+            Music::Instance()->music[2]->Play();
+            entity().Get<TriggerArea>()->enabled = false;
+            if (m_sprite) m_sprite->sortingOrder = 0;
+            ChangeCard();
+        }
+    } else if (!isChange && m_sprite) {
+        m_sprite->sortingOrder = 100;
+    }
+    if (m_costText) m_costText->colour = Colour::Black();
+}
+
+void CardBase::OnTriggerEnter(Entity& other) {
+    if (other.tag != "mouse1" || !isShow || isOn) return;
+    if (cd <= 0) {
+        Music::Instance()->music[2]->Play();
+        Burst(*PlayerCtrl::Instance()->emoParticle, entity().position() + Vec3{0, 1, 0}, 120);
+    }
+    TweenScale(entity(), kHoverScale, 0.2f);
+    isOn = true;
+}
+
+void CardBase::OnTriggerExit(Entity& other) {
+    if (other.tag != "mouse1" || !isShow) return;
+    TweenScale(entity(), kRestScale, 0.2f);
+    isOn = false;
+}
+
+void CardBase::ChangeCard() { StartSequence(_ChangeCard()); }
+
+Sequence CardBase::_ChangeCard() {
+    Entity& self = entity();
+    TweenScale(self, 0, 0.3f);
+    CardCtrl* cards = CardCtrl::Instance();
+    std::vector<Ref<Entity>>& offer = isArrow ? cards->arrow6Cards : cards->noArrow6Cards;
+    std::vector<Ref<Entity>> candidates;
+    for (const Ref<Entity>& card : isArrow ? cards->arrowCard : cards->noArrowCard)
+        if (!Offered(offer, card->Get<CardBase>()->cardNum)) candidates.push_back(card);
+    if (candidates.empty()) {
+        Log::Warning("无可用卡牌");
+        co_return;
+    }
+
+    Entity& fresh = *Instantiate(*candidates[Random::Range(0, static_cast<int>(candidates.size()))], self.parent());
+    showCard = fresh.ref();
+    EraseEntry(offer, self);
+    offer.push_back(showCard);
+    CardBase& next = *fresh.Get<CardBase>();
+    next.isShow = true;
+    fresh.Get<TriggerArea>()->enabled = false;
+    fresh.localScale = Vec3::One() * kRestScale;
+
+    co_await NextFrame{};
+    if (!showCard) co_return;
+    Burst(*PlayerCtrl::Instance()->emoParticle, showCard->position() + Vec3{0, 1, 0}, 120);
+    EmotionCtrl::Instance()->dayChooseCard.push_back(showCard);
+    TweenScale(*showCard, 210, 0.2f);
+    co_await Wait{0.2};
+    if (!showCard) co_return;
+    TweenScale(*showCard, kHoverScale, 0.2f);
+    co_await Wait{0.2};
+    if (!showCard) co_return;
+    showCard->Get<TriggerArea>()->enabled = true;
+    co_await NextFrame{};
+    if (showCard && !showCard->Get<CardBase>()->isOn) TweenScale(*showCard, kRestScale, 0.2f);
+    co_await Wait{0.5};
+    EraseEntry(EmotionCtrl::Instance()->dayChooseCard, self);
+    Destroy(&self);
+}

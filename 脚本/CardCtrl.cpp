@@ -25,11 +25,27 @@ CardCtrl* CardCtrl::Instance() {
 void CardCtrl::Describe(Fields& f) {
     f("characterPanel", characterPanel);
     f("characterBox", characterBox);
+    f("sleepPanel", sleepPanel);
     f("customCard", customCard);
     f("cardLight", cardLight);
+    f("_cardLight", _cardLight);
+    f("arrowCard", arrowCard);
+    f("noArrowCard", noArrowCard);
     f("startCard", startCard);
     f("recordEvent", recordEvent);
     f("characterList", characterList);
+    f("cardEnchantment", cardEnchantment);
+    f("extraBuff", extraBuff);
+    f("extraDebuff", extraDebuff);
+    f("extraHealth", extraHealth);
+    f("cardBase", cardBase);
+    f("cardEffect1", cardEffect1);
+    f("cardEffect2", cardEffect2);
+    f("cardExtra", cardExtra);
+    f("FinalCard", FinalCard);
+    f("arrow6Cards", arrow6Cards);
+    f("noArrow6Cards", noArrow6Cards);
+    f("chooseCard", chooseCard);
     f("choiceList", choiceList);
 }
 

@@ -1,5 +1,7 @@
-// The card pools, the record cards of desk events and the choice screens (so far: the
-// character choice). Relies on PlayerCtrl, MouseCtrl and Music.
+// The card pools, the record cards of desk events and the choice screens: the character
+// choice, the morning's offer of twelve cards and the night's composition of a new card.
+// Relies on PlayerCtrl (the deck), MouseCtrl, Music, EmotionCtrl (the night's button),
+// CardEnchantment and LanguageCtrl.
 #pragma once
 #include <algorithm>
 #include <string>
@@ -10,17 +12,29 @@
 #include "platform/Random.h"
 #include "platform/Sprite.h"
 
+class CardBase;
+
 class CardCtrl : public Behaviour {
     MW_BEHAVIOUR(CardCtrl)
 public:
     Ref<Entity> characterPanel;  ///< group alpha; child 0's child 0 holds three slots
     Ref<Entity> characterBox;    ///< children 0 and 1: the two character slots
+    Ref<Entity> sleepPanel;      ///< the night panel; its child 1 is the composition area
     Ref<Entity> customCard;      ///< the blank card of records and composed cards
     Ref<Entity> cardLight;       ///< the glow behind composed cards and offered characters
+    Ref<Entity> _cardLight;      ///< the glow behind tonight's composed card
+    std::vector<Ref<Entity>> arrowCard;      ///< the pool of aimed cards
+    std::vector<Ref<Entity>> noArrowCard;    ///< the pool of cards played by dragging
     std::vector<Ref<Entity>> startCard;      ///< the starting deck
     std::vector<Ref<Entity>> recordEvent;    ///< record cards of the desk events seen today
     std::vector<Ref<Entity>> characterList;  ///< choice cards of the characters not yet offered
-    std::vector<Ref<Entity>> choiceList;     ///< the choice cards on the panel now
+    std::vector<Ref<Entity>> cardEnchantment;
+    Ref<Entity> extraBuff, extraDebuff, extraHealth;
+    Ref<Entity> cardBase, cardEffect1, cardEffect2, cardExtra;  ///< the night's picks
+    Ref<Entity> FinalCard;  ///< the card composed tonight
+    std::vector<Ref<Entity>> arrow6Cards, noArrow6Cards;  ///< the morning's offer by kind
+    std::vector<Ref<Entity>> chooseCard;  ///< the composition's cards on offer
+    std::vector<Ref<Entity>> choiceList;  ///< the choice cards on the panel now
 
     static CardCtrl* Instance();
     void Describe(Fields& f) override;
@@ -33,6 +47,24 @@ public:
     /// Opens the character choice: up to three characters never offered before.
     void InsCharacterChoose();
     Sequence _InsCharacterChoose();
+
+    /// Six aimed and six unaimed templates for the morning, aimed ones first.
+    std::vector<Ref<Entity>> Random12Cards();
+    /// The composition's next step: the next offer, or the card once all picks are made.
+    void InsCardChoose();
+    /// A click on an offered card of the composition.
+    void TakePick(CardBase& card);
+    Sequence _InsChoose(std::vector<Ref<Entity>> pool);
+    Sequence InsFinalCard();
+
+private:
+    Entity* CompositionLabel(int child) const;
+    /// The pick the composition makes next, or nullptr once the four are made.
+    Ref<Entity>* NextPick();
+    /// The copy a recall enchantment adds to the deck, ready 0.1 s after it is made.
+    void RecallCopy(Entity& card);
+    /// The number of cards the current offer shows once it is whole.
+    int m_offerSize = 0;
 };
 
 template <class T>

@@ -1,6 +1,12 @@
 #include "脚本/EmotionCtrl.h"
 
+#include <string>
+
+#include "platform/Components.h"
 #include "platform/Scene.h"
+#include "platform/Tween.h"
+#include "脚本/PlayerCtrl.h"
+#include "脚本/本地化/LanguageCtrl.h"
 
 EmotionCtrl* EmotionCtrl::Instance() {
     static Ref<EmotionCtrl> s_instance;
@@ -29,16 +35,29 @@ void SweepDestroyed(std::vector<Ref<Entity>>& list) {
 void EmotionCtrl::Update() {
     SweepDestroyed(posEmoList);
     SweepDestroyed(nagEmoList);
+    // Scenes without the night panel (the small test fields) have no text to show.
+    if (!sleepPanel) return;
+    const PlayerCtrl* player = PlayerCtrl::Instance();
+    MorningScreen()->GetChild(4)->Get<Text>()->text = Localised("Determination", "决心：") +
+                                                      std::to_string(player->determination) + "/" +
+                                                      std::to_string(player->fullDetermination);
 }
 
-void EmotionCtrl::SleepTime() {}
+Entity* EmotionCtrl::MorningScreen() const { return sleepPanel->GetChild(0); }
 
-void EmotionCtrl::InsOverNightBtn() {}
+Entity* EmotionCtrl::CompositionArea() const { return sleepPanel->GetChild(1); }
 
-void EmotionCtrl::SwitchNight() {}
-
-void EmotionCtrl::SwitchDay() {}
-
-Sequence EmotionCtrl::DeathPanel() {
-    co_return;
+void EmotionCtrl::PulseTitle(Entity& title) {
+    TweenAlpha(title, 1, 0.3f);
+    TweenScale(title, 25, 0.15f);
+    Ref<Entity> pulsed = title.ref();
+    Invoke([pulsed] { if (pulsed) TweenScale(*pulsed, 22.5f, 0.15f); }, 0.15f);
 }
+
+void EmotionCtrl::SleepTime() { StartSequence(_SleepTime()); }
+
+void EmotionCtrl::InsOverNightBtn() { StartSequence(_InsOverNightBtn()); }
+
+void EmotionCtrl::SwitchNight() { StartSequence(_SwitchNight()); }
+
+void EmotionCtrl::SwitchDay() { StartSequence(_SwitchDay()); }

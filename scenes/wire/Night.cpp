@@ -1,0 +1,34 @@
+// The night and the morning on the game scene: the card controller's night panel, the pools of
+// the morning's offer and the enchantment options of the composition.
+#include <string>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "scenes/Content.h"
+#include "scenes/SceneNames.h"
+#include "scenes/Wiring.h"
+#include "脚本/CardCtrl.h"
+
+namespace {
+std::vector<Ref<Entity>> Templates(Scene& scene, const std::vector<std::string>& ids) {
+    std::vector<Ref<Entity>> templates;
+    for (const std::string& id : ids) templates.push_back(scene.FindTemplate(id)->ref());
+    return templates;
+}
+
+Ref<Entity> Option(Scene& scene, const EnchantmentCard& card) {
+    return scene.FindTemplate(names::Enchantment(card))->ref();
+}
+}  // namespace
+
+void WireNight(Scene& scene, const Content& content) {
+    CardCtrl& cards = *scene.Find(names::cardCtrl)->Get<CardCtrl>();
+    cards.sleepPanel = scene.Find(names::sleepPanel)->ref();
+    cards.arrowCard = Templates(scene, content.arrowCard);
+    cards.noArrowCard = Templates(scene, content.noArrowCard);
+    const Enchantments& e = content.enchantments;
+    for (const EnchantmentCard& option : e.cardEnchantment) cards.cardEnchantment.push_back(Option(scene, option));
+    cards.extraBuff = Option(scene, e.extraBuff);
+    cards.extraDebuff = Option(scene, e.extraDebuff);
+    cards.extraHealth = Option(scene, e.extraHealth);
+}

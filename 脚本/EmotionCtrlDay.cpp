@@ -1,0 +1,195 @@
+// From the night to the next day: the over-night button, the morning with its offer of
+// twelve cards, and the start of the day with the rebuilt deck.
+#include <algorithm>
+#include <string>
+
+#include "platform/Components.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
+#include "脚本/Burst.h"
+#include "脚本/CardBase.h"
+#include "脚本/CardCtrl.h"
+#include "脚本/EmotionCtrl.h"
+#include "脚本/Music.h"
+#include "脚本/PanelMode.h"
+#include "脚本/PlayerCtrl.h"
+#include "脚本/RoundCtrl.h"
+#include "脚本/本地化/LanguageCtrl.h"
+
+namespace {
+constexpr Vec3 kParked{99, 99, 0};
+
+void Fade(float alpha, float seconds) {
+    Entity* fade = Scene::Current().Find("Canvas/黑白屏");
+    TweenAlpha(*fade, alpha, seconds);
+    fade->Get<Group>()->blocksRaycasts = alpha > 0;
+}
+
+/// Leaves its slot for the off-screen point as a deck entry.
+void Park(Entity& card) {
+    card.SetParent(nullptr);
+    card.localScale = Vec3::One();
+    card.SetPosition(kParked);
+    card.Get<CardBase>()->isShow = false;
+}
+}  // namespace
+
+Sequence EmotionCtrl::_InsOverNightBtn() {
+    co_await Wait{2.5};
+    StartSequence(RevealButton(sleepPanel->GetChild(2)->ref()));
+}
+
+Sequence EmotionCtrl::RevealButton(Ref<Entity> button) {
+    Music::Instance()->music[2]->Play();
+    button->Get<Group>()->alpha = 1;
+    button->Get<Group>()->blocksRaycasts = true;
+    button->Get<TriggerArea>()->enabled = true;
+    Destroy(Instantiate(*PlayerCtrl::Instance()->UIParticle, button->position()), 1);
+    TweenScale(*button, 1.1f, 0.1f);
+    co_await Wait{0.1};
+    TweenScale(*button, 1, 0.1f);
+}
+
+Sequence EmotionCtrl::_SwitchNight() {
+    CardCtrl* cards = CardCtrl::Instance();
+    Ref<Entity> card = cards->FinalCard;
+    TweenScale(*card, 260, 0.2f);
+    if (cards->_cardLight) {
+        TweenScale(*cards->_cardLight, 0, 0.3f);
+        Destroy(cards->_cardLight.Get(), 0.3f);
+    }
+    co_await Wait{0.2};
+    if (card) TweenScale(*card, 0, 0.5f);
+    co_await Wait{0.5};
+    if (card) {
+        card->SetPosition(kParked);
+        card->localScale = Vec3::One();
+    }
+    TweenAlpha(*CompositionArea()->GetChild(6), 0, 0.5f);
+    TweenAlpha(*CompositionArea()->GetChild(1), 0, 0.5f);
+    Fade(1, 2);
+    co_await Wait{3};
+
+    sleepPanel->Get<Image>()->sprite = dayImage;
+    PlayerCtrl* player = PlayerCtrl::Instance();
+    player->determination = player->fullDetermination;
+    dayChooseCard.clear();
+    Scene::Current().Find("背景/钟")->GetChild(0)->localRotation = 90;
+    RoundCtrl* round = RoundCtrl::Instance();
+    round->insList.clear();
+    round->insList1.clear();
+    round->dayNum++;
+    const std::string day = std::to_string(round->dayNum);
+    round->DayShow->Get<Text>()->text = LanguageCtrl::Instance()->isEnglish ? "Day" + day + "/5" : "第" + day + "/5天";
+    co_await Wait{1};
+
+    Music* music = Music::Instance();
+    music->music[15]->Play();
+    music->music[19]->Play();
+    music->music[18]->Stop();
+    Fade(0, 2);
+    co_await Wait{1.5};
+
+    TweenAlpha(*MorningScreen(), 1, 0.5f);
+    co_await Wait{0.5};
+    PulseTitle(*MorningScreen()->GetChild(1));
+    co_await Wait{0.15};
+
+    const std::vector<Ref<Entity>> offer = CardCtrl::Instance()->Random12Cards();
+    Entity* slots = MorningScreen();
+    for (int down = 0; down < 4; ++down) slots = slots->GetChild(0);
+    const int shown = std::min(static_cast<int>(offer.size()), slots->childCount());
+    for (int i = 0; i < shown; ++i) {
+        Music::Instance()->music[2]->Play();
+        Entity& clone = *Instantiate(*offer[i], slots->GetChild(i));
+        CardBase& base = *clone.Get<CardBase>();
+        CardCtrl* pools = CardCtrl::Instance();
+        (base.isArrow ? pools->arrow6Cards : pools->noArrow6Cards).push_back(clone.ref());
+        base.isShow = true;
+        clone.localScale = Vec3::One() * 150;
+        Ref<Entity> offered = clone.ref();
+        co_await NextFrame{};
+        if (!offered) continue;
+        TweenScale(*offered, 175, 0.1f);
+        co_await Wait{0.1};
+        if (!offered) continue;
+        TweenScale(*offered, 150, 0.1f);
+        dayChooseCard.push_back(offered);
+        co_await Wait{0.04};
+        if (offered) Burst(*PlayerCtrl::Instance()->emoParticle, offered->position() + Vec3{0, 1, 0}, 110);
+    }
+    co_await Wait{2};
+    StartSequence(RevealButton(sleepPanel->GetChild(3)->ref()));
+}
+
+Sequence EmotionCtrl::_SwitchDay() {
+    TweenAlpha(*MorningScreen(), 0, 0.5f);
+    TweenAlpha(*MorningScreen()->GetChild(1), 0, 0.5f);
+    // By index: a swap still under way may add its card meanwhile.
+    for (std::size_t i = 0; i < dayChooseCard.size(); ++i) {
+        Ref<Entity> card = dayChooseCard[i];
+        if (!card) continue;
+        TweenScale(*card, 175, 0.1f);
+        co_await Wait{0.1};
+        if (card) TweenScale(*card, 0, 0.1f);
+    }
+    co_await Wait{0.2};
+    Fade(1, 2);
+    co_await Wait{2};
+
+    RebuildDeck();
+    co_await Wait{2};
+
+    Fade(0, 1.5f);
+    RoundCtrl* round = RoundCtrl::Instance();
+    Music::Instance()->music[round->dayNum == 5 ? 21 : 20]->Play();
+    co_await Wait{1.5};
+
+    SetPanelMode(false);
+    round = RoundCtrl::Instance();
+    round->turnNum = 0;
+    round->isInSwitch = false;
+    round->isNight = false;
+    round->EndTurn();
+}
+
+void EmotionCtrl::RebuildDeck() {
+    Music::Instance()->music[19]->Stop();
+    sleepPanel->Get<Group>()->blocksRaycasts = false;
+    sleepPanel->Get<Group>()->alpha = 0;
+
+    PlayerCtrl* player = PlayerCtrl::Instance();
+    player->deckNoArrow.clear();
+    player->deckArrow.clear();
+    // On the second morning the cards that leave are the starting templates, which stay.
+    const bool destroyLeaving = RoundCtrl::Instance()->dayNum >= 3;
+    for (int i = static_cast<int>(player->deck.size()) - 1; i >= 0; --i) {
+        Ref<Entity> card = player->deck[i];
+        if (card->Get<CardBase>()->extraCardNum != 0) continue;
+        player->deck.erase(player->deck.begin() + i);
+        if (destroyLeaving) Destroy(card.Get());
+    }
+    player->haveCard.clear();
+
+    for (const Ref<Entity>& card : dayChooseCard) {
+        Park(*card);
+        (card->Get<CardBase>()->isArrow ? player->deckArrow : player->deckNoArrow).push_back(card);
+        player->deck.push_back(card);
+    }
+    CardCtrl* cards = CardCtrl::Instance();
+    Park(*cards->FinalCard);
+    cards->FinalCard->Get<TriggerArea>()->enabled = true;
+    player->deck.push_back(cards->FinalCard);
+    player->determination = 0;
+
+    for (Ref<Entity>* pick : {&cards->cardBase, &cards->cardEffect1, &cards->cardEffect2, &cards->cardExtra}) {
+        Destroy(pick->Get());
+        *pick = {};
+    }
+    cards->FinalCard = {};
+    for (int i = static_cast<int>(cards->recordEvent.size()) - 1; i >= 0; --i) Destroy(cards->recordEvent[i].Get());
+    cards->recordEvent.clear();
+    cards->noArrow6Cards.clear();
+    cards->arrow6Cards.clear();
+    for (const Ref<Entity>& card : player->deck) card->Get<CardBase>()->_isConsume = false;
+}

@@ -1,0 +1,116 @@
+// Sleep time and the death panel: the negative emotions left at the end of the day hit the
+// player, then either the game is lost or the grid is cleared and the night falls.
+#include "platform/Components.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Tween.h"
+#include "脚本/CardCtrl.h"
+#include "脚本/Emotion.h"
+#include "脚本/EmotionCtrl.h"
+#include "脚本/Music.h"
+#include "脚本/PanelMode.h"
+#include "脚本/PlayerCtrl.h"
+#include "脚本/事件/SpriteAnim.h"
+
+namespace {
+Entity* FadeScreen() { return Scene::Current().Find("Canvas/黑白屏"); }
+
+void Fade(float alpha, float seconds) {
+    Entity* fade = FadeScreen();
+    TweenAlpha(*fade, alpha, seconds);
+    fade->Get<Group>()->blocksRaycasts = alpha > 0;
+}
+
+void EmptyDesk() {
+    Entity* desk = Scene::Current().Find("桌面事件");
+    Entity& picture = *desk->GetChild(0);
+    picture.Get<SpriteRenderer>()->sprite = {};
+    SpriteAnim& frames = *picture.Get<SpriteAnim>();
+    frames.sprite1 = {};
+    frames.sprite2 = {};
+    desk->GetChild(1)->Get<Text>()->text.clear();
+}
+}  // namespace
+
+Sequence EmotionCtrl::_SleepTime() {
+    if (PlayerCtrl::Instance()->isOver) co_return;
+    Music* music = Music::Instance();
+    music->music[14]->Play();
+    music->music[20]->Stop();
+    music->music[21]->Stop();
+    PlayerCtrl::Instance()->freeCard = false;
+    Log::Info("睡觉时间");
+    SetPanelMode(true);
+    Entity* slot = Scene::Current().Find("Canvas/操作/卡牌位置");
+    if (slot->childCount() > 0) Destroy(slot->GetChild(0));
+    TweenPositionY(*sleepTimeUI, sleepTimeUI->position().y - 1.5f, 1);
+    TweenAlpha(*sleepTimeUI, 1, 0.2f);
+    co_await Wait{1.5};
+
+    TweenAlpha(*hurtPanel, 1, 0.3f);
+    for (std::size_t i = 0; i < nagEmoList.size(); ++i) {
+        if (!nagEmoList[i]) continue;
+        nagEmoList[i]->Get<Emotion>()->HurtPlayer();
+        co_await Wait{0.3};
+    }
+    TweenAlpha(*hurtPanel, 0, 0.3f);
+    co_await Wait{0.1};
+    // The last hit lands 0.4 s after it starts, in this very frame but after this step:
+    // one more frame lets it count.
+    co_await NextFrame{};
+    if (PlayerCtrl::Instance()->health <= 0) {
+        StartSequence(DeathPanel());
+        co_return;
+    }
+    co_await Wait{1};
+
+    // Their deaths deal no damage: the night has begun.
+    for (auto* list : {&posEmoList, &nagEmoList}) {
+        std::vector<Ref<Entity>>& emotions = *list;
+        for (int i = static_cast<int>(emotions.size()) - 1; i >= 0; --i) {
+            if (i >= static_cast<int>(emotions.size()) || !emotions[i]) continue;
+            Entity& emotion = *emotions[i];
+            emotion.Get<Emotion>()->health = 0;
+            Destroy(Instantiate(*PlayerCtrl::Instance()->hurtParticle, emotion.position()), 1);
+            co_await Wait{0.1};
+        }
+    }
+    co_await Wait{1.5};
+
+    TweenPositionY(*sleepTimeUI, sleepTimeUI->position().y + 1.5f, 1);
+    Fade(1, 2);
+    co_await Wait{2};
+
+    Music::Instance()->music[18]->Play();
+    EmptyDesk();
+    sleepTimeUI->Get<Group>()->alpha = 0;
+    sleepPanel->Get<Image>()->sprite = nightImage;
+    sleepPanel->Get<Group>()->blocksRaycasts = true;
+    sleepPanel->Get<Group>()->alpha = 1;
+    co_await Wait{2};
+
+    Fade(0, 1.5f);
+    co_await Wait{1};
+
+    PulseTitle(*CompositionArea()->GetChild(1));
+    co_await Wait{0.15};
+    co_await Wait{1};
+
+    TweenAlpha(*CompositionArea()->GetChild(2), 1, 0.5f);
+    CardCtrl::Instance()->InsCardChoose();
+}
+
+Sequence EmotionCtrl::DeathPanel() {
+    PlayerCtrl::Instance()->isOver = true;
+    Fade(1, 2);
+    co_await Wait{3};
+    Music::Instance()->music[23]->Play();
+    Ref<Entity> picture = FadeScreen()->GetChild(1)->ref();
+    TweenAlpha(*picture, 1, 4);
+    TweenScale(*picture, 1.2f, 6);
+    co_await Wait{7};
+    if (picture) TweenAlpha(*picture, 0, 0.5f);
+    co_await Wait{0.5};
+    SceneManager::LoadScene(0);
+}
