@@ -53,7 +53,7 @@ Sequence EmotionCtrl::RevealButton(Ref<Entity> button) {
 Sequence EmotionCtrl::_SwitchNight() {
     CardCtrl* cards = CardCtrl::Instance();
     Ref<Entity> card = cards->FinalCard;
-    TweenScale(*card, 260, 0.2f);
+    if (card) TweenScale(*card, 260, 0.2f);
     if (cards->_cardLight) {
         TweenScale(*cards->_cardLight, 0, 0.3f);
         Destroy(cards->_cardLight.Get(), 0.3f);

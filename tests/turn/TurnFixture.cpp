@@ -90,6 +90,24 @@ void BuildPointer(Scene& s) {
     mouse.edge = &edge;
 }
 
+/// What sleep time uses after the tenth turn: its banner and overlay, the card slot, and the
+/// templates of the hits on the player.
+void BuildSleep(Scene& s, Entity& canvas, EmotionCtrl& emotions, PlayerCtrl& player) {
+    s.Create("卡牌位置", &s.Create("操作", &canvas));
+    Entity& banner = s.Create("sleepTimeUI", &canvas);
+    banner.Add<Group>().alpha = 0;
+    emotions.sleepTimeUI = &banner;
+    Entity& overlay = s.Create("hurtPanel", &canvas);
+    overlay.Add<Group>().alpha = 0;
+    emotions.hurtPanel = &overlay;
+    player.nagHeartBullet = &s.CreateTemplate("nagHeartBullet");
+    Entity& number = s.CreateTemplate("posHurtNumber");
+    number.Add<Text>();
+    player.posHurtNumber = &number;
+    player.UIParticle = &s.CreateTemplate("UIParticle");
+    player.hurtParticle = &s.CreateTemplate("hurtParticle");
+}
+
 void BuildSounds(Scene& s) {
     Entity& music = s.Create("Music");
     const int clip = Audio::RegisterClip("turn-test", std::vector<float>(441, 0.f));
@@ -102,7 +120,8 @@ TurnFixture::TurnFixture(bool tutorial, bool english, const std::function<void(S
     Settings::SetInt("IsTeach", tutorial ? 1 : 0);
     game.Load([&](Scene& s) {
         s.Create("Main Camera").Add<Camera>();
-        s.Create("黑白屏", &s.Create("Canvas")).Add<Group>().alpha = 0;
+        Entity& canvas = s.Create("Canvas");
+        s.Create("黑白屏", &canvas).Add<Group>().alpha = 0;
         Entity& clock = s.Create("钟", &s.Create("背景"));
         s.Create("hand", &clock).localRotation = 90;
         WithText(s, "rounds", &clock);
@@ -117,12 +136,14 @@ TurnFixture::TurnFixture(bool tutorial, bool english, const std::function<void(S
         ground.Add<GroundCtrl>();
 
         s.Create("AttackSense").Add<AttackSense>();
-        s.Create("EmotionCtrl").Add<EmotionCtrl>();
+        EmotionCtrl& emotions = s.Create("EmotionCtrl").Add<EmotionCtrl>();
         s.Create("EventCtrl").Add<RecordingEventCtrl>().requests = &events;
         s.Create("CardCtrl").Add<CardCtrl>();
         BuildHand(s, s.Create("HandManager").Add<HandManager>());
-        BuildPlayer(s, s.Create("PlayerCtrl").Add<PlayerCtrl>());
+        PlayerCtrl& player = s.Create("PlayerCtrl").Add<PlayerCtrl>();
+        BuildPlayer(s, player);
         BuildRound(s, s.Create("RoundCtrl").Add<RoundCtrl>());
+        BuildSleep(s, canvas, emotions, player);
         if (extra) extra(s);
     });
     game.Frames(1);
