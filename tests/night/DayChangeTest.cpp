@@ -8,6 +8,7 @@
 #include "scenes/SceneNames.h"
 #include "tests/night/NightGame.h"
 #include "脚本/MouseCtrl.h"
+#include "脚本/事件/EventCtrl.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(DayChange, TheOfferedCardsAndTheComposedOneBecomeTheDeckAndTheNextDayOpens)
     EXPECT_EQ(player.determination, 0);
     for (const Ref<Entity>& pick : picks) EXPECT_FALSE(pick) << "the night's picks are destroyed";
     for (const Ref<Entity>& record : records) EXPECT_FALSE(record);
-    EXPECT_TRUE(f.cards().recordEvent.empty());
+    EXPECT_EQ(f.cards().recordEvent.size(), 1u) << "only the record of the new day's first event";
     EXPECT_FALSE(f.cards().FinalCard);
     EXPECT_TRUE(f.cards().arrow6Cards.empty());
     EXPECT_TRUE(f.cards().noArrow6Cards.empty());
@@ -97,7 +98,9 @@ TEST(DayChange, FridayOpensWithItsOwnMusicAndTheFinalEvent) {
     EXPECT_EQ(f.plays(21), fridayMusic + 1);
     EXPECT_EQ(f.plays(20), dayMusic);
     EXPECT_EQ(Weekday(f), "星期五");
-    EXPECT_EQ(MouseCtrl::Instance()->entity().tag, "mouse1") << "the final event is up";
+    Entity& events = EventCtrl::Instance()->entity();
+    ASSERT_GT(events.childCount(), 0);
+    EXPECT_EQ(events.GetChild(0)->name, EventCtrl::Instance()->FinalEvent->name + "(Clone)");
 }
 
 }  // namespace

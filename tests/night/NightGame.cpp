@@ -37,13 +37,7 @@ Emotion& NightGame::Place(emotionType kind, int health) {
 }
 
 void NightGame::RecordEvents(int count) {
-    for (int i = 0; i < count; ++i) {
-        Entity& record = *Behaviour::Instantiate(*cards().customCard, Vec3{99, 99, 0});
-        record.Get<CardBase>()->isShow = true;
-        record.GetChild(0)->Get<Text>()->text = "event " + std::to_string(i);
-        record.GetChild(3)->Get<SpriteRenderer>()->sprite = Sprite::Named("desk");
-        cards().recordEvent.push_back(record.ref());
-    }
+    for (int i = 0; i < count; ++i) cards().InsEventCard(Sprite::Named("desk"), "event " + std::to_string(i));
 }
 
 void NightGame::StartSleep() {

@@ -8,6 +8,7 @@
 #include "脚本/Ground.h"
 #include "脚本/GroundCtrl.h"
 #include "脚本/MouseCtrl.h"
+#include "脚本/事件/SpriteAnim.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ TEST(SleepTime, TheGridIsClearedWithoutDeathDamageThenTheNightFallsAndTheComposi
         f.player().freeCard = true;
         Entity& desk = *f.game.Find(names::desk);
         desk.GetChild(1)->Get<Text>()->text = "the day's result";
+        desk.GetChild(0)->Get<SpriteAnim>()->sprite1 = Sprite::Named("desk");
         const int nightMusic = f.plays(18);
 
         f.StartSleep();
@@ -103,6 +105,8 @@ TEST(SleepTime, TheGridIsClearedWithoutDeathDamageThenTheNightFallsAndTheComposi
         EXPECT_EQ(f.plays(18), nightMusic + 1);
         EXPECT_EQ(desk.GetChild(1)->Get<Text>()->text, "");
         EXPECT_FALSE(desk.GetChild(0)->Get<SpriteRenderer>()->sprite);
+        EXPECT_FALSE(desk.GetChild(0)->Get<SpriteAnim>()->sprite1);
+        EXPECT_FALSE(desk.GetChild(0)->Get<SpriteAnim>()->sprite2);
         EXPECT_EQ(f.panel().Get<Image>()->sprite, f.emotions().nightImage);
         EXPECT_FLOAT_EQ(f.panel().Get<Group>()->alpha, 1);
         EXPECT_TRUE(f.panel().Get<Group>()->blocksRaycasts);
