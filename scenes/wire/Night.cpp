@@ -1,6 +1,8 @@
 // The night and the morning on the game scene: the card controller's night panel, the pools of
-// the morning's offer and the enchantment options of the composition.
+// the morning's offer and the enchantment options of the composition; and the two buttons of
+// the deck view, one for the draw pile and one for the whole deck.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Scene.h"
@@ -8,6 +10,7 @@
 #include "scenes/SceneNames.h"
 #include "scenes/Wiring.h"
 #include "脚本/CardCtrl.h"
+#include "脚本/UI/DeckShow.h"
 
 namespace {
 std::vector<Ref<Entity>> Templates(Scene& scene, const std::vector<std::string>& ids) {
@@ -31,4 +34,11 @@ void WireNight(Scene& scene, const Content& content) {
     cards.extraBuff = Option(scene, e.extraBuff);
     cards.extraDebuff = Option(scene, e.extraDebuff);
     cards.extraHealth = Option(scene, e.extraHealth);
+
+    Entity& deckView = *scene.Find(names::deckPanel);
+    for (auto [button, isAll] : {std::pair{names::pileButton, false}, std::pair{names::deckButton, true}}) {
+        auto& opener = scene.Find(button)->Add<DeckShow>();
+        opener.isAll = isAll;
+        opener.deckUI = deckView.ref();
+    }
 }
