@@ -61,8 +61,6 @@ const EventData& Content::Event(std::string_view id) const {
         events, [&](const EventData& e) { return e.id == id; }, "events.json", id);
 }
 
-const EmotionData& Content::Emotion(emotionType kind) const { return emotions.at(static_cast<std::size_t>(kind)); }
-
 const LocalText& Content::Text(std::string_view key) const {
     auto it = texts.find(key);
     if (it == texts.end()) throw ContentError("texts.json: " + std::string(key) + ": missing");

@@ -145,7 +145,6 @@ struct Content {
     /// Lookups by id; they throw ContentError for an unknown id.
     const CardData& Card(std::string_view id) const;
     const EventData& Event(std::string_view id) const;
-    const EmotionData& Emotion(emotionType kind) const;
     const LocalText& Text(std::string_view key) const;
 };
 

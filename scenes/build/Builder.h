@@ -29,7 +29,6 @@ struct Font {
 class Builder {
 public:
     Builder(Scene& scene, float unit) : m_scene(scene), m_unit(unit) {}
-    Scene& scene() const { return m_scene; }
     /// A world length in this builder's local units.
     Vec2 Local(Vec2 world) const { return world * m_unit; }
     /// The same builder for the inside of an entity whose own scale is `scale`.
