@@ -16,6 +16,8 @@ public:
     virtual float FrameSeconds() = 0;
     virtual Vec2 screenSize() const = 0;
     virtual void Present(const DrawList& list) = 0;
+    /// False when Present would show nothing (headless): frames then build no draw list.
+    virtual bool showsFrames() const { return true; }
     /// Draws the list off screen and writes a PNG; false (with a log warning) on failure.
     virtual bool Screenshot(const DrawList& list, const std::string& path) = 0;
     /// nullptr: run silent.

@@ -13,6 +13,8 @@ public:
     /// A copy with the same field values, for cloning an entity.
     virtual std::unique_ptr<Component> Clone() const = 0;
     bool enabled = true;
+    /// Engine side: the id of the concrete type, given when the component is attached.
+    int typeId() const { return m_typeId; }
 
 protected:
     Component() = default;
@@ -22,6 +24,7 @@ protected:
 private:
     friend class Entity;
     Entity* m_entity = nullptr;
+    int m_typeId = -1;
 };
 
 /// Gives a component type its name and its copy for cloning.

@@ -46,7 +46,7 @@ bool Engine::Frame() {
         m_cursorVisible = Input::cursorVisible();
         m_backend->SetCursorVisible(m_cursorVisible);
     }
-    m_backend->Present(BuildDrawList());
+    if (m_backend->showsFrames()) m_backend->Present(BuildDrawList());
     return !SceneManager::quitRequested();
 }
 

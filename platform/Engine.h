@@ -14,7 +14,8 @@ public:
     static Engine& Get();
     static bool Exists();
 
-    /// One frame: input, the scene's frame, a pending scene load, drawing. False once quitting.
+    /// One frame: input, the scene's frame, a pending scene load, drawing (when the back end
+    /// shows frames). False once quitting.
     bool Frame();
     /// Input from a script instead of the back end's, while `source` returns true (the back
     /// end is still polled for its window).

@@ -181,12 +181,14 @@ Vec2 Entity::WorldToLocal(Vec2 world) const { return WorldMatrix(*this).Invert(w
 
 Component& Entity::AttachQuiet(std::unique_ptr<Component> c) {
     c->m_entity = this;
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) m_behaviours.push_back(b);
+    const Component& made = *c;
+    c->m_typeId = detail::TypeIdOf(typeid(made));
+    if (auto* b = detail::As<Behaviour>(c.get())) m_behaviours.push_back(b);
     m_components.push_back(std::move(c));
     return *m_components.back();
 }
 
 void Entity::Attach(std::unique_ptr<Component> c) {
-    auto* b = dynamic_cast<Behaviour*>(&AttachQuiet(std::move(c)));
+    auto* b = detail::As<Behaviour>(&AttachQuiet(std::move(c)));
     if (b && !m_isTemplate && !m_scene->m->building && activeInHierarchy()) lifecycle::Activate(*b);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ComponentType.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
@@ -74,7 +75,7 @@ public:
     template <class T>
     T* Get() const {
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::As<T>(c.get())) return t;
         return nullptr;
     }
     /// Like Get, searching this entity and then its descendants in tree order.

@@ -83,14 +83,14 @@ void Scene::CollectDraw(DrawList& out) const {
             DrawItem item;
             item.position = position;
             item.rotation = rotation;
-            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+            if (auto* s = detail::As<const SpriteRenderer>(c.get())) {
                 if (!s->sprite) continue;
                 item.sprite = s->sprite.id;
                 item.size = WorldSize(s->size, s->sprite, e);
                 item.colour = Faded(s->colour, alpha);
                 item.flash = s->flashAmount;
                 items.push_back({OrderOf(*s, tree), item});
-            } else if (auto* i = dynamic_cast<const Image*>(c.get())) {
+            } else if (auto* i = detail::As<const Image>(c.get())) {
                 if (!i->sprite) continue;
                 item.sprite = i->sprite.id;
                 item.size = WorldSize(i->size, i->sprite, e);
@@ -98,7 +98,7 @@ void Scene::CollectDraw(DrawList& out) const {
                 item.fill = i->fillAmount;
                 item.fillMethod = i->fillMethod;
                 items.push_back({OrderOf(*i, tree), item});
-            } else if (auto* t = dynamic_cast<const Text*>(c.get())) {
+            } else if (auto* t = detail::As<const Text>(c.get())) {
                 if (t->text.empty()) continue;
                 item.kind = DrawItem::Kind::Text;
                 item.text = static_cast<int>(out.texts.size());
@@ -109,7 +109,7 @@ void Scene::CollectDraw(DrawList& out) const {
                 // fading text keeps one texture and fades its outline once.
                 out.texts.push_back({t->text, t->fontSize, t->colour, t->box, t->align, t->bold, t->outline});
                 items.push_back({OrderOf(*t, tree), item});
-            } else if (auto* p = dynamic_cast<const Particles*>(c.get())) {
+            } else if (auto* p = detail::As<const Particles>(c.get())) {
                 if (p->sprite) AddParticles(*p, alpha, tree, items);
             }
         }
@@ -137,9 +137,9 @@ Entity* Scene::TopmostClickTarget(Vec2 world) const {
         if (transparent) return true;
         for (auto& c : e.components()) {
             if (!c->enabled) continue;
-            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->raycastTarget)
+            if (auto* s = detail::As<const SpriteRenderer>(c.get()); s && s->raycastTarget)
                 consider(e, OrderOf(*s, tree), s->size, s->sprite);
-            else if (auto* i = dynamic_cast<const Image*>(c.get()); i && i->raycastTarget)
+            else if (auto* i = detail::As<const Image>(c.get()); i && i->raycastTarget)
                 consider(e, OrderOf(*i, tree), i->size, i->sprite);
         }
         return false;

@@ -30,7 +30,7 @@ void EachActive(const std::vector<Entity*>& tree, Fn fn) {
     for (Entity* e : tree) {
         if (!e->activeInHierarchy()) continue;
         for (auto& c : e->components())
-            if (auto* t = dynamic_cast<C*>(c.get()); t && t->enabled) fn(*t);
+            if (auto* t = detail::As<C>(c.get()); t && t->enabled) fn(*t);
     }
 }
 }  // namespace

@@ -3,24 +3,16 @@
 #include "platform/TriggerWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Behaviour.h"
 #include "platform/Components.h"
-#include "platform/Geometry.h"
 
 namespace {
-struct Area {
-    Entity* entity;
-    int index;  // among the entity's trigger areas
-    int order;  // in tree order, for a stable report order
-    bool circle;
-    geometry::Box box;
-    geometry::Circle round;
-    geometry::Bounds bounds;
-};
+using Area = TriggerWorld::Area;
 
-Area MakeArea(Entity& e, const TriggerArea& t, int index, int order) {
-    Area a{&e, index, order, t.shape == TriggerShape::Circle, {}, {}, {}};
+Area MakeArea(Entity& e, const TriggerArea& t, int index) {
+    Area a{&e, &t, index, t.shape == TriggerShape::Circle, {}, {}, {}};
     const Vec3 scale = e.lossyScale();
     const Vec2 centre = e.LocalToWorld(t.offset);
     if (a.circle) {
@@ -48,24 +40,32 @@ bool Overlap(const Area& a, const Area& b) {
     return geometry::Overlap(a.box, b.box);
 }
 
-/// The index-th trigger area of a live entity, if it can still report.
-const TriggerArea* Reporting(EntityId id, int index) {
-    Entity* e = detail::Resolve(id);
-    if (!e || !e->activeInHierarchy()) return nullptr;
-    int n = 0;
-    for (auto& c : e->components())
-        if (auto* t = dynamic_cast<const TriggerArea*>(c.get()); t && n++ == index) return t->enabled ? t : nullptr;
-    return nullptr;
+/// Two areas by index, the earlier in tree order in the high half, so pairs sort in report order.
+std::uint64_t PairOf(int x, int y) {
+    const auto [first, second] = std::minmax(x, y);
+    return std::uint64_t{static_cast<std::uint32_t>(first)} << 32 | static_cast<std::uint32_t>(second);
+}
+
+std::uint64_t Pack(EntityId id) { return std::uint64_t{id.slot} << 32 | id.generation; }
+
+ContactKey KeyOf(const TriggerWorld::Contact& c) {
+    return {Pack(c.a.entity), Pack(c.b.entity), c.a.index, c.b.index};
+}
+
+/// The side's entity, if it lives, is active and its area is still enabled.
+Entity* Reporting(const TriggerWorld::Side& s) {
+    Entity* e = detail::Resolve(s.entity);
+    return e && s.area->enabled && e->activeInHierarchy() ? e : nullptr;
 }
 
 enum class Report { Enter, Stay, Exit };
 
 void Tell(Entity& to, Entity& other, Report what) {
-    // Copy the list: a callback may add behaviours to the entity.
-    std::vector<Behaviour*> behaviours;
-    for (auto& c : to.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
-    for (Behaviour* b : behaviours) {
+    // Up to the count at the start: a callback may add behaviours to the entity.
+    const auto& behaviours = to.behaviours();
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours[i];
         if (!b->enabled) continue;
         switch (what) {
             case Report::Enter: b->OnTriggerEnter(other); break;
@@ -74,60 +74,69 @@ void Tell(Entity& to, Entity& other, Report what) {
         }
     }
 }
+
+// Each report re-checks both areas: an earlier callback may have switched one off.
+void Tell(const TriggerWorld::Contact& c, Report what) {
+    Entity* a = Reporting(c.a);
+    Entity* b = a ? Reporting(c.b) : nullptr;
+    if (!b) return;
+    Tell(*a, *b, what);
+    if (Reporting(c.a) && Reporting(c.b)) Tell(*b, *a, what);
+}
 }  // namespace
 
-void TriggerWorld::Step(const std::vector<Entity*>& tree) {
-    std::vector<Area> areas;
+void TriggerWorld::Gather(const std::vector<Entity*>& tree) {
+    m_areas.clear();
     for (Entity* e : tree) {
         if (!e->activeInHierarchy()) continue;
         int index = 0;
         for (auto& c : e->components()) {
-            auto* t = dynamic_cast<const TriggerArea*>(c.get());
+            auto* t = detail::As<const TriggerArea>(c.get());
             if (!t) continue;
-            if (t->enabled && HasExtent(*e, *t)) areas.push_back(MakeArea(*e, *t, index, static_cast<int>(areas.size())));
+            if (t->enabled && HasExtent(*e, *t)) m_areas.push_back(MakeArea(*e, *t, index));
             ++index;
         }
     }
+}
 
-    std::vector<const Area*> byX;
-    for (auto& a : areas) byX.push_back(&a);
-    std::sort(byX.begin(), byX.end(), [](const Area* a, const Area* b) { return a->bounds.min.x < b->bounds.min.x; });
-    std::vector<std::pair<const Area*, const Area*>> touching;
-    std::vector<const Area*> open;
-    for (const Area* a : byX) {
-        std::erase_if(open, [&](const Area* o) { return o->bounds.max.x < a->bounds.min.x; });
-        for (const Area* o : open) {
-            if (o->entity == a->entity) continue;
-            if (o->bounds.max.y < a->bounds.min.y || a->bounds.max.y < o->bounds.min.y) continue;
-            if (!Overlap(*o, *a)) continue;
-            touching.push_back(o->order < a->order ? std::pair{o, a} : std::pair{a, o});
+void TriggerWorld::Sweep() {
+    m_byX.clear();
+    for (std::size_t i = 0; i < m_areas.size(); ++i) m_byX.emplace_back(m_areas[i].bounds.min.x, static_cast<int>(i));
+    std::sort(m_byX.begin(), m_byX.end());
+    m_touching.clear();
+    m_open.clear();
+    for (auto [left, i] : m_byX) {
+        const Area& a = m_areas[static_cast<std::size_t>(i)];
+        std::erase_if(m_open, [&](const Open& o) { return o.right < left; });
+        for (const Open& o : m_open) {
+            if (o.top < a.bounds.min.y || a.bounds.max.y < o.bottom) continue;
+            const Area& other = m_areas[static_cast<std::size_t>(o.area)];
+            if (other.entity == a.entity || !Overlap(other, a)) continue;
+            m_touching.push_back(PairOf(o.area, i));
         }
-        open.push_back(a);
+        m_open.push_back({a.bounds.max.x, a.bounds.min.y, a.bounds.max.y, i});
     }
-    std::sort(touching.begin(), touching.end(), [](const auto& x, const auto& y) {
-        return std::tie(x.first->order, x.second->order) < std::tie(y.first->order, y.second->order);
-    });
+    std::sort(m_touching.begin(), m_touching.end());
+}
 
-    std::vector<Contact> now;
-    now.reserve(touching.size());
-    for (auto& [a, b] : touching) now.push_back({{a->entity->id(), a->index}, {b->entity->id(), b->index}});
-    const std::vector<Contact> before = std::exchange(m_contacts, now);
+void TriggerWorld::Step(const std::vector<Entity*>& tree) {
+    Gather(tree);
+    Sweep();
 
-    // Each report re-checks both areas: an earlier callback may have switched one off.
-    auto report = [](const Contact& c, Report what) {
-        if (!Reporting(c.a.entity, c.a.index) || !Reporting(c.b.entity, c.b.index)) return;
-        Entity* a = detail::Resolve(c.a.entity);
-        Entity* b = detail::Resolve(c.b.entity);
-        Tell(*a, *b, what);
-        if (Reporting(c.a.entity, c.a.index) && Reporting(c.b.entity, c.b.index)) Tell(*b, *a, what);
+    std::swap(m_previous, m_contacts);
+    std::swap(m_previousSet, m_set);
+    m_contacts.clear();
+    m_set.Reset(m_touching.size());
+    auto side = [&](std::uint64_t i) {
+        const Area& a = m_areas[static_cast<std::size_t>(i)];
+        return Side{a.entity->id(), a.index, a.area};
     };
-    auto sorted = [](std::vector<Contact> list) {
-        std::sort(list.begin(), list.end());
-        return list;
-    };
-    const std::vector<Contact> nowSorted = sorted(now), beforeSorted = sorted(before);
-    for (const Contact& c : before)
-        if (!std::binary_search(nowSorted.begin(), nowSorted.end(), c)) report(c, Report::Exit);
-    for (const Contact& c : now)
-        report(c, std::binary_search(beforeSorted.begin(), beforeSorted.end(), c) ? Report::Stay : Report::Enter);
+    for (std::uint64_t pair : m_touching) {
+        m_contacts.push_back({side(pair >> 32), side(pair & 0xffffffffu)});
+        m_set.Insert(KeyOf(m_contacts.back()));
+    }
+
+    for (const Contact& c : m_previous)
+        if (!m_set.Contains(KeyOf(c))) Tell(c, Report::Exit);
+    for (const Contact& c : m_contacts) Tell(c, m_previousSet.Contains(KeyOf(c)) ? Report::Stay : Report::Enter);
 }

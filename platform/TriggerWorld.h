@@ -1,28 +1,52 @@
 // Engine-internal: overlap of the enabled trigger areas on active entities, tested at each
 // fixed step and reported as enter, stay and leave to the behaviours of both entities.
 #pragma once
-#include <tuple>
+#include <cstdint>
 #include <vector>
 
+#include "platform/ContactSet.h"
+#include "platform/Geometry.h"
 #include "platform/Ref.h"
+
+class TriggerArea;
 
 class TriggerWorld {
 public:
     /// One fixed step's detection and reports; `tree` is every entity in tree order.
     void Step(const std::vector<Entity*>& tree);
 
-private:
-    /// An area is its entity and its index among that entity's trigger areas.
-    struct AreaKey {
+    /// An area in world space for this step.
+    struct Area {
+        Entity* entity;
+        const TriggerArea* area;
+        int index;  // among the entity's trigger areas
+        bool circle;
+        geometry::Box box;
+        geometry::Circle round;
+        geometry::Bounds bounds;
+    };
+    /// One side of a contact. The area pointer is good while the entity lives: components
+    /// are never taken off an entity.
+    struct Side {
         EntityId entity;
         int index = 0;
-        auto Tie() const { return std::tie(entity.slot, entity.generation, index); }
+        const TriggerArea* area = nullptr;
     };
     struct Contact {
-        AreaKey a, b;
-        bool operator<(const Contact& o) const {
-            return std::tuple_cat(a.Tie(), b.Tie()) < std::tuple_cat(o.a.Tie(), o.b.Tie());
-        }
+        Side a, b;
     };
-    std::vector<Contact> m_contacts;  // in report order
+private:
+    void Gather(const std::vector<Entity*>& tree);
+    void Sweep();
+    // Kept between steps so that a step allocates nothing once the scene has settled.
+    std::vector<Area> m_areas;                          // in tree order
+    std::vector<std::pair<float, int>> m_byX;           // left edge, area
+    struct Open {
+        float right, bottom, top;
+        int area;
+    };
+    std::vector<Open> m_open;                           // areas the sweep has reached and not left
+    std::vector<std::uint64_t> m_touching;              // area pairs, earlier area high
+    std::vector<Contact> m_contacts, m_previous;        // in report order
+    ContactSet m_set, m_previousSet;
 };

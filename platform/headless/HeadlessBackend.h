@@ -31,6 +31,7 @@ public:
     Vec2 screenSize() const override { return m_screen; }
     void SetScreenSize(Vec2 size) { m_screen = size; }
     void Present(const DrawList&) override {}
+    bool showsFrames() const override { return false; }
     bool Screenshot(const DrawList& list, const std::string& path) override;
     AudioDevice* audio() override { return &m_audio; }
     RecordingAudioDevice& recorder() { return m_audio; }

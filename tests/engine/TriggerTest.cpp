@@ -122,3 +122,90 @@ TEST(TriggerCount, TwoHundredAreasOverlapOnlyWhereTheyTouch) {
     for (auto& line : journal) enters += line.find("Enter") != std::string::npos;
     EXPECT_EQ(enters, 2 * 199);
 }
+
+TEST_F(Triggers, AreasThatJoinAfterTheStartReportLikeTheFirstOnes) {
+    struct Case {
+        const char* name;
+        std::function<Entity&(Triggers&)> join;
+    };
+    auto probed = [](Triggers& t, Entity& e) -> Entity& {
+        e.Add<Probe>(&t.journal);
+        return e;
+    };
+    const Case cases[] = {
+        {"entity made later", [&](Triggers& t) -> Entity& {
+             Entity& e = probed(t, t.game.scene().Create("late"));
+             e.Add<TriggerArea>();
+             return e;
+         }},
+        {"area added to a running entity", [&](Triggers& t) -> Entity& {
+             Entity& e = probed(t, t.game.scene().Create("late"));
+             t.game.Frames(2);
+             e.Add<TriggerArea>();
+             return e;
+         }},
+        {"clone", [](Triggers& t) -> Entity& {
+             Entity& e = t.game.scene().Clone(*t.button, {0, 0, 0}, 0, nullptr);
+             e.name = "late";
+             return e;
+         }},
+        {"entity switched on", [&](Triggers& t) -> Entity& {
+             Entity& e = probed(t, t.game.scene().Create("late"));
+             e.Add<TriggerArea>();
+             e.SetActive(false);
+             t.game.Frames(2);
+             e.SetActive(true);
+             return e;
+         }},
+        {"child of an entity switched on", [&](Triggers& t) -> Entity& {
+             Entity& holder = t.game.scene().Create("holder");
+             holder.SetActive(false);
+             Entity& e = probed(t, t.game.scene().Create("late", &holder));
+             e.Add<TriggerArea>();
+             t.game.Frames(2);
+             holder.SetActive(true);
+             return e;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveTo(5, -3);
+        Entity& late = c.join(*this);
+        late.localPosition = {5, -3, 0};
+        EXPECT_EQ(MoveTo(5, -3), (Journal{"pointer Enter late", "late Enter pointer"}));
+        EXPECT_EQ(MoveTo(5, -1.5f), (Journal{"pointer Exit late", "late Exit pointer"}));
+        Behaviour::Destroy(&late);
+        game.Frames(1);
+    }
+}
+
+TEST_F(Triggers, ANewcomerWhereADestroyedEntityStoodEntersAfresh) {
+    Entity* first = &game.scene().Create("first");
+    first->localPosition = {0, 3, 0};
+    first->Add<TriggerArea>();
+    first->Add<Probe>(&journal);
+    EXPECT_EQ(MoveTo(0, 3).size(), 2u);
+    // Each newcomer may take the slot the last one left; it must never inherit its contact.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Behaviour::Destroy(first);
+        game.Frames(1);
+        first = &game.scene().Create("first");
+        first->localPosition = {0, 3, 0};
+        first->Add<TriggerArea>();
+        first->Add<Probe>(&journal);
+        EXPECT_EQ(MoveTo(0, 3), (Journal{"pointer Enter first", "first Enter pointer"}));
+    }
+}
+
+TEST_F(Triggers, EachAreaOfAnEntityHasItsOwnContact) {
+    auto& second = button->Add<TriggerArea>();
+    second.size = {1, 1};
+    second.offset = {2, 0};  // covers x from 1.5 to 2.5; the first covers -1 to 1
+    EXPECT_EQ(MoveTo(0.95f, 0), (Journal{"button Enter pointer", "pointer Enter button"}));
+    EXPECT_EQ(MoveTo(1.55f, 0), (Journal{"button Exit pointer", "pointer Exit button", "button Enter pointer",
+                                         "pointer Enter button"}));
+    EXPECT_EQ(MoveTo(1.6f, 0), (Journal{"button Stay pointer", "pointer Stay button"}));
+    second.enabled = false;
+    EXPECT_EQ(MoveTo(1.6f, 0), Journal{});
+}
