@@ -1,5 +1,6 @@
 // Characters: the nine bonuses through one table, the two slots, the detail card under the
 // pointer, the choice panel's cards, and one pick only, however fast the player is.
+#include <algorithm>
 #include <functional>
 
 #include "platform/Components.h"

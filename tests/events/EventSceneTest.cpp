@@ -1,6 +1,7 @@
 // An event on screen: its typed text, its options' locks, the choice by mouse and by touch,
 // the result on the desk, and the hand-over of the rewards before the turn flow reads them.
 #include <map>
+#include <optional>
 
 #include "platform/Components.h"
 #include "platform/Time.h"
