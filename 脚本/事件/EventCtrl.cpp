@@ -56,7 +56,10 @@ std::array<std::vector<Ref<Entity>>*, 5> EventCtrl::Backups() {
 }
 
 void EventCtrl::Start() {
-    for (int i = 0; i < 5; ++i) Backups()[i]->insert(Backups()[i]->end(), Pools()[i]->begin(), Pools()[i]->end());
+    const auto pools = Pools();
+    const auto backups = Backups();
+    for (std::size_t i = 0; i < pools.size(); ++i)
+        backups[i]->insert(backups[i]->end(), pools[i]->begin(), pools[i]->end());
 }
 
 void EventCtrl::InsEvent(bool isFull, bool isFinal) { StartSequence(_InsEvent(isFull, isFinal)); }
