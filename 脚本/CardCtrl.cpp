@@ -7,8 +7,8 @@
 #include "platform/Tween.h"
 #include "脚本/Burst.h"
 #include "脚本/CardBase.h"
-#include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
+#include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
 
 namespace {
@@ -61,9 +61,7 @@ void CardCtrl::InsCharacterChoose() { StartSequence(_InsCharacterChoose()); }
 
 Sequence CardCtrl::_InsCharacterChoose() {
     Music::Instance()->music[13]->Play();
-    MouseCtrl* mouse = MouseCtrl::Instance();
-    mouse->entity().tag = "mouse1";
-    mouse->isOnUI = true;
+    SetPanelMode(true);
     TweenAlpha(*characterPanel, 1, 0.3f);
     co_await Wait{0.3};
 

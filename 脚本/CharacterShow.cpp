@@ -8,6 +8,7 @@
 #include "脚本/HoverClick.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
+#include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 
@@ -92,9 +93,7 @@ Sequence CharacterShow::ClosePanel() {
     TweenAlpha(*cards->characterPanel, 0, 0.3f);
     cards->choiceList.clear();
     InsCharacter();
-    MouseCtrl* mouse = MouseCtrl::Instance();
-    mouse->entity().tag = "mouse";
-    mouse->isOnUI = false;
+    SetPanelMode(false);
     RoundCtrl::Instance()->StartTurn();
     Destroy(&entity(), 1);
 }

@@ -7,6 +7,7 @@
 #include "脚本/HoverClick.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
+#include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/事件/EventCtrl.h"
@@ -77,9 +78,7 @@ void EventButton::InsParticle() {
 
 Sequence EventButton::ScaleChange() {
     Music::Instance()->music[10]->Play();
-    MouseCtrl* mouse = MouseCtrl::Instance();
-    mouse->entity().tag = "mouse";
-    mouse->isOnUI = false;
+    SetPanelMode(false);
     entity().parent()->Get<Group>()->blocksRaycasts = false;
     TweenFill(*entity().GetChild(kFill), 1, 0.4f);
     TweenScale(entity(), 0.85f, 0.2f);
