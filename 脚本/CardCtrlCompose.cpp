@@ -22,6 +22,14 @@ bool HasAny(int a, int b) { return a > 0 || b > 0; }
 
 void SetText(Entity& card, int child, const std::string& text) { card.GetChild(child)->Get<Text>()->text = text; }
 
+/// A card's text as one part of the composed text: in Chinese the separator is the full stop
+/// that ends it, so its own is dropped rather than doubled.
+std::string Sentence(std::string text, bool english) {
+    const std::string stop = "。";
+    if (!english && text.ends_with(stop)) text.erase(text.size() - stop.size());
+    return text;
+}
+
 void SetCost(Entity& card, int energy) { SetText(*card.GetChild(2), 0, std::to_string(energy)); }
 }  // namespace
 
@@ -100,8 +108,12 @@ void CardCtrl::TakePick(CardBase& card) {
     if (mouse->isMobile) mouse->entity().SetPosition(MouseCtrl::parkedPosition);
     Entity& picked = card.entity();
     *pick = picked.ref();
-    picked.SetParent(nullptr);
+    // Parked at the size it was shown: grown to the canvas's card scale outside the canvas, as
+    // its hover tween or the pointer leaving it would do, it would cover the view.
+    KillTweens(picked);
+    picked.Get<TriggerArea>()->enabled = false;
     picked.SetPosition(kParked);
+    picked.SetParent(nullptr, true);
     for (const Ref<Entity>& other : chooseCard) {
         if (!other || other.Get() == &picked) continue;
         other->Get<CardBase>()->isChange = true;
@@ -133,7 +145,7 @@ Sequence CardCtrl::InsFinalCard() {
     SetCost(card, first.energy + second.energy);
     const bool english = LanguageCtrl::Instance()->isEnglish;
     SetText(card, 1,
-            first.startText + (english ? " " : "。") + second.startText +
+            Sentence(first.startText, english) + (english ? " " : "。") + Sentence(second.startText, english) +
                 (english ? " <color=#CD4F39>" : "。<color=#CD4F39>") + cardExtra->Get<CardBase>()->startText);
 
     base.isArrow = true;

@@ -11,6 +11,7 @@ namespace {
 constexpr Vec2 kScreen{21.4f, 12};
 // Titles rest at this scale and pulse a little above it when they appear.
 constexpr float kTitleScale = 22.5f;
+constexpr Colour kTitleOutline = Colour::Hex(0x2b2f4a);
 
 Entity& Faded(Builder& b, Entity& parent, const char* name, Vec2 at) {
     Entity& e = b.Node(name, &parent, at);
@@ -22,7 +23,7 @@ void Title(Builder& b, Entity& parent, const char* name, Vec2 at, const LocalTex
     Entity& e = Faded(b, parent, name, at);
     e.localScale = Vec3::One() * kTitleScale;
     Builder inside = b.Inside(kTitleScale);
-    inside.AddLocal(e, text, {.size = 0.8f, .colour = Colour::White(), .bold = true, .outline = Colour::Hex(0x2b2f4a)},
+    inside.AddLocal(e, text, {.size = 0.8f, .colour = Colour::White(), .bold = true, .outline = kTitleOutline},
                     layers::panelText);
 }
 
@@ -43,12 +44,12 @@ void Morning(Builder& b, Entity& panel, const Content& content) {
     for (int i = 0; i < 12; ++i)
         inSlots.Node("槽" + std::to_string(i), &slots, {(i % 6 - 2.5f) * 2.6f, i < 6 ? 1.55f : -1.75f});
     Title(b, morning, "标题", {0, 4.4f}, content.Text("morningTitle"));
-    b.Label("天数", &morning, {-7.8f, 4.4f}, content.Text("dayCounter"),
-            {.size = 0.5f, .colour = Colour::White(), .bold = true}, layers::panelText);
+    // Outlined like the titles: the morning sky has white clouds behind the corners.
+    const Font corner{.size = 0.5f, .colour = Colour::White(), .bold = true, .outline = kTitleOutline};
+    b.Label("天数", &morning, {-7.8f, 4.4f}, content.Text("dayCounter"), corner, layers::panelText);
     b.Label("提示", &morning, {0, 3.45f}, content.Text("morningHint"), {.size = 0.3f, .colour = Colour::White()},
             layers::panelText);
-    b.AddText(b.Node("决心", &morning, {7.6f, 4.4f}), "", {.size = 0.45f, .colour = Colour::White(), .bold = true},
-              layers::panelText);
+    b.AddText(b.Node("决心", &morning, {7.6f, 4.4f}), "", corner, layers::panelText);
 }
 
 void Composition(Builder& b, Entity& panel, const Content& content) {

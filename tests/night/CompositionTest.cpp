@@ -59,6 +59,7 @@ TEST(Composition, FourClickedPicksBuildTheCardAndRevealTheOverNightButton) {
     ASSERT_TRUE(f.cards().cardBase);
     EXPECT_EQ(f.cards().cardBase->position(), (Vec3{99, 99, 0}));
     EXPECT_EQ(f.cards().cardBase->parent(), nullptr);
+    EXPECT_LT(f.cards().cardBase->lossyScale().x, 2) << "parked at the size it was shown, not over the view";
     f.game.Frames(1);
     EXPECT_EQ(f.cards().chooseCard.size(), 1u) << "the others are gone and the next offer has begun";
     f.Pick(0);
@@ -106,7 +107,7 @@ TEST(Composition, TheBuiltCardJoinsItsIngredientsAndTheEnchantmentsChange) {
     const Case cases[] = {
         {"the costs add up, less one for easy", true, {.energy = 1, .damage = 3}, {.energy = 2}, enchantment::easy, 2,
          "Deal 3 Calm <color=#CD4F39>"},
-        {"easy on free ingredients costs -1", false, {}, {}, enchantment::easy, -1, "Deal {damage}。Calm。<color=#CD4F39>"},
+        {"easy on free ingredients costs -1, one full stop between the parts", false, {}, {}, enchantment::easy, -1, "Deal {damage}。Calm。<color=#CD4F39>"},
         {"inspiration makes it free", true, {.energy = 2}, {.energy = 1}, enchantment::inspiration, 0,
          "Deal {damage} Calm <color=#CD4F39>"},
         {"matching doubles the numbers the text then shows", true, {.energy = 1, .damage = 3}, {.debuff = 2},
@@ -117,8 +118,10 @@ TEST(Composition, TheBuiltCardJoinsItsIngredientsAndTheEnchantmentsChange) {
         NightGame f(c.english);
         f.cards().cardBase = Ingredient(f, 0, {}, "").ref();
         f.cards().cardBase->GetChild(0)->Get<Text>()->text = "the day's record";
-        f.cards().cardEffect1 = Ingredient(f, 1, c.first, "Deal {damage}").ref();
-        f.cards().cardEffect2 = Ingredient(f, 2, c.second, c.second.debuff ? "Calm {debuff1}" : "Calm").ref();
+        // Chinese texts end with the full stop that also joins them.
+        const std::string stop = c.english ? "" : "。";
+        f.cards().cardEffect1 = Ingredient(f, 1, c.first, "Deal {damage}" + stop).ref();
+        f.cards().cardEffect2 = Ingredient(f, 2, c.second, (c.second.debuff ? "Calm {debuff1}" : "Calm") + stop).ref();
         Entity& change = EnchantmentCardOf(f, c.change);
         f.cards().cardExtra = change.ref();
         f.cards().InsCardChoose();
