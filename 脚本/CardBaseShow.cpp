@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/Components.h"
-#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
@@ -12,6 +11,7 @@
 #include "脚本/CardBase.h"
 #include "脚本/CardCtrl.h"
 #include "脚本/EmotionCtrl.h"
+#include "脚本/HoverClick.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
 #include "脚本/PlayerCtrl.h"
@@ -33,8 +33,7 @@ void CardBase::ShownCardStep() {
     if (isOn && !isChange) {
         if (m_sprite) m_sprite->sortingOrder = 110;
         MouseCtrl* mouse = MouseCtrl::Instance();
-        // On touch the pointer moves only while a finger is down: resting on the card is the tap.
-        const bool clicked = mouse->isMobile || Input::GetButtonDown();
+        const bool clicked = HoverClicked(isOn, mouse->isMobile);
         PlayerCtrl* player = PlayerCtrl::Instance();
         if (clicked && isInCreatCard) {
             CardCtrl::Instance()->TakePick(*this);

@@ -127,3 +127,20 @@ TEST(MorningTexts, TheDayCounterAndTheDeterminationShowInTheRunsLanguage) {
 }
 
 }  // namespace
+
+TEST(MorningByTouch, ATapPicksOneCardAndSwapsOneWhileTheNewCardsCoolDown) {
+    NightGame f(/*english=*/false, /*touch=*/true);
+    f.RecordEvents(3);
+    f.SleepUntilNight();
+    f.game.Seconds(1);
+    f.Hold(f.cards().chooseCard[1]->position(), 0.2f);
+    EXPECT_TRUE(f.cards().cardBase) << "on touch the finger reaching the card is the tap";
+    EXPECT_FALSE(f.cards().cardEffect1) << "the next offer's card under the finger is still cooling down";
+    f.Compose();
+    f.GoToMorning();
+    f.player().determination = 2;
+    f.Hold(f.emotions().dayChooseCard[7]->position(), 0.2f);
+    f.game.Seconds(1.5f);
+    EXPECT_EQ(f.player().determination, 1);
+    EXPECT_EQ(f.emotions().dayChooseCard.size(), 12u);
+}

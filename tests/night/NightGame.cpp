@@ -16,9 +16,9 @@ namespace {
 constexpr Vec2 kAway{-10, 5.8f};
 }  // namespace
 
-NightGame::NightGame(bool english) {
+NightGame::NightGame(bool english, bool touch) {
     Settings::SetInt("IsTeach", 1);
-    EXPECT_TRUE(RegisterScenes({.english = english}));
+    EXPECT_TRUE(RegisterScenes({.english = english, .touch = touch}));
     game.LoadScene(1);
     game.Frames(2);
     // With the tutorial put away and never started, no day opens by itself.
@@ -91,6 +91,12 @@ void NightGame::ClickCard(const Entity& card) { ClickAt(card.position()); }
 bool NightGame::ButtonShown(int child) const {
     Entity& button = *panel().GetChild(child);
     return button.Get<Group>()->alpha == 1 && button.Get<TriggerArea>()->enabled;
+}
+
+void NightGame::Hold(Vec3 at, float seconds) {
+    game.Touch(at.x, at.y);
+    game.Seconds(seconds);
+    game.Lift();
 }
 
 void NightGame::ClickAt(Vec3 at) {

@@ -17,7 +17,7 @@
 
 class NightGame {
 public:
-    explicit NightGame(bool english = false);
+    explicit NightGame(bool english = false, bool touch = false);
 
     TestGame game;
 
@@ -52,6 +52,8 @@ public:
     /// Clicks a card of the morning's offer.
     void ClickCard(const Entity& card);
     bool ButtonShown(int child) const;
+    /// A finger resting on a point for `seconds`, then lifted.
+    void Hold(Vec3 at, float seconds);
 
 private:
     void ClickAt(Vec3 at);
