@@ -92,6 +92,8 @@ const std::vector<Row>& Rows() {
          [](Options& o, std::string_view v) { return SetPath(o.screenshot, v); }},
         {"--settings", "FILE", "settings file (default: in the user's config folder)",
          [](Options& o, std::string_view v) { return SetPath(o.settings, v); }},
+        {"--gallery", "DIR", "write a picture of every part of the game into DIR, then quit",
+         [](Options& o, std::string_view v) { return SetPath(o.gallery, v); }},
         {"--scene", "0|1", "first scene: 0 the main menu (default), 1 the game", SetScene},
         {"--fullscreen", "", "full screen window",
          [](Options& o, std::string_view) { o.fullscreen = true; return std::string(); }},

@@ -18,6 +18,7 @@ struct Options {
     std::string dump;                    ///< written at exit
     std::string screenshot;              ///< written at exit
     std::string settings;                ///< empty: the user's config folder
+    std::string gallery;                 ///< a folder: write the gallery's pictures there, then quit
     int scene = 0;
     bool fullscreen = false;
     int windowWidth = 1280, windowHeight = 720;

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/Dump.h"
+#include "app/Gallery.h"
 #include "app/MakeBackend.h"
 #include "app/ScriptPlayer.h"
 #include "platform/Engine.h"
@@ -35,10 +36,12 @@ int Game::Run() {
     std::string error;
     std::unique_ptr<Backend> backend = MakeBackend(o, error);
     if (!backend) return fail(error, 1);
-    std::uint64_t seed = o.seed ? *o.seed : std::random_device()();
+    // A gallery draws the same pictures every time, so two of them can be compared.
+    std::uint64_t seed = o.seed ? *o.seed : o.gallery.empty() ? std::random_device()() : 1;
     Engine engine(std::move(backend), seed);
     Log::Info("seed " + std::to_string(seed));
     if (!RegisterScenes(GameOptions{o.english, o.touch})) return fail("the game's content is damaged", 1);
+    if (!o.gallery.empty()) return RunGallery(engine, o.gallery) ? 0 : 1;
     SceneManager::LoadNow(o.scene);
 
     auto dump = [](const std::string& path) { return WriteDump(Scene::Current(), path); };

@@ -1,0 +1,178 @@
+// Panels open through the same calls the game makes, so a shot shows what a player sees; the
+// ending and the death picture are shown at full strength, as their fades end. Cards, emotions
+// and effects are clones of the real templates on a grid of their own.
+#include "app/GalleryShots.h"
+
+#include <algorithm>
+
+#include "platform/Components.h"
+#include "platform/Scene.h"
+#include "scenes/Content.h"
+#include "scenes/SceneNames.h"
+#include "脚本/Burst.h"
+#include "脚本/CardCtrl.h"
+#include "脚本/Emotion.h"
+#include "脚本/EmotionCtrl.h"
+#include "脚本/Ground.h"
+#include "脚本/GroundCtrl.h"
+#include "脚本/PanelMode.h"
+#include "脚本/RoundCtrl.h"
+#include "脚本/UI/DeckShow.h"
+#include "脚本/事件/EventCtrl.h"
+
+namespace {
+
+// The game opens on its tutorial; every other shot starts from the field without it.
+void CloseTutorial(Scene& scene) {
+    scene.Find(names::tutorial)->SetActive(false);
+    SetPanelMode(false);
+}
+
+void ShowGroup(Entity& e) { e.Get<Group>()->alpha = 1; }
+
+// The ending picture (the fade screen's child 0) as its sequence leaves it.
+void ShowEnding(Scene& scene) {
+    Entity& fade = *scene.Find(names::fade);
+    ShowGroup(fade);
+    ShowGroup(*fade.GetChild(0));
+}
+
+Emotion& Stand(Scene& scene, emotionType kind, int tile) {
+    Entity& ground = *GroundCtrl::Instance()->groundList.at(tile);
+    return *GroundCtrl::Place(*scene.FindTemplate(names::Emotion(kind)), *ground.Get<Ground>(), false);
+}
+
+void EveryEmotion(Scene& scene) {
+    CloseTutorial(scene);
+    const auto& emotions = LoadContent().emotions;
+    for (std::size_t i = 0; i < emotions.size(); ++i) {
+        Emotion& e = Stand(scene, emotions[i].kind, static_cast<int>(i));
+        // Markers on every other one, so both the bare label and the marked one show.
+        if (i % 3 == 1) e.LockEmotion(2);
+        if (i % 3 == 2) e.GetDeathDamage(3);
+    }
+}
+
+void Effects(Scene& scene) {
+    CloseTutorial(scene);
+    Emotion& happy = Stand(scene, emotionType::happy, 0);
+    Emotion& sad = Stand(scene, emotionType::sad, 9);
+    Emotion& angry = Stand(scene, emotionType::angry, 14);
+    happy.AddBuff(2);
+    sad.Hurt(1, false);
+    happy.HurtBullet(sad.entity().ref(), 1);
+    angry.HurtBullet(happy.entity().ref(), 1);
+    float x = -6;
+    for (const char* name : {names::emoParticle, names::UIParticle, names::hurtParticle, names::exciedBoomParticle}) {
+        Burst(*scene.FindTemplate(name), {x, -3.5f, 0}, 110);
+        x += 4;
+    }
+}
+
+// Cards at `scale` times their hand size, as many rows of them as fit on the screen.
+struct CardGrid {
+    static constexpr float width = 1.6f, height = 2.2f, gap = 0.15f;
+    float scale;
+    int columns() const { return static_cast<int>((20.4f + gap * scale) / ((width + gap) * scale)); }
+    int rows() const { return static_cast<int>((11.6f + gap * scale) / ((height + gap) * scale)); }
+    int perPage() const { return columns() * rows(); }
+};
+
+void CardPage(Scene& scene, CardGrid grid, int first, int count) {
+    CloseTutorial(scene);
+    const int columns = grid.columns(), rows = (count + columns - 1) / columns;
+    const float dx = (CardGrid::width + CardGrid::gap) * grid.scale, dy = (CardGrid::height + CardGrid::gap) * grid.scale;
+    Entity& sheet = scene.Create("画册");
+    const auto& cards = LoadContent().cards;
+    for (int i = 0; i < count; ++i) {
+        const int column = i % columns, row = i / columns;
+        const int inRow = std::min(columns, count - row * columns);
+        const Vec3 at{(column - (inRow - 1) / 2.f) * dx, ((rows - 1) / 2.f - row) * dy, 0};
+        Entity& card = scene.Clone(*scene.FindTemplate(names::Card(cards[first + i])), at, 0, &sheet);
+        card.localScale = Vec3::One() * grid.scale;
+    }
+}
+
+void AddCardPages(std::vector<GalleryShot>& shots, const std::string& file, CardGrid grid) {
+    const int total = static_cast<int>(LoadContent().cards.size()), perPage = grid.perPage();
+    const int pages = (total + perPage - 1) / perPage;
+    for (int page = 0; page < pages; ++page) {
+        const int first = page * perPage, count = std::min(perPage, total - first);
+        const std::string name = pages == 1 ? file : file + "-" + std::to_string(page + 1);
+        shots.push_back({name + ".png", 1, 0.5f, [=](Scene& s) { CardPage(s, grid, first, count); }});
+    }
+}
+
+}  // namespace
+
+std::vector<GalleryShot> GalleryShots() {
+    std::vector<GalleryShot> shots = {
+        {"menu.png", 0, 2, nullptr},
+        {"game.png", 1, 2.5f,
+         [](Scene& s) {
+             CloseTutorial(s);
+             RoundCtrl::Instance()->StartTurn();
+         }},
+        {"panel-tutorial.png", 1, 0.5f, nullptr},
+        {"panel-event.png", 1, 6,
+         [](Scene& s) {
+             CloseTutorial(s);
+             EventCtrl::Instance()->InsEvent(false, false);
+         }},
+        {"panel-event-final.png", 1, 6,
+         [](Scene& s) {
+             CloseTutorial(s);
+             EventCtrl::Instance()->InsEvent(false, true);
+         }},
+        {"panel-settings.png", 1, 0.5f,
+         [](Scene& s) {
+             CloseTutorial(s);
+             s.Find(names::settingsPanel)->localScale = Vec3::One();
+         }},
+        {"panel-character.png", 1, 2,
+         [](Scene& s) {
+             CloseTutorial(s);
+             CardCtrl::Instance()->InsCharacterChoose();
+         }},
+        {"panel-deck.png", 1, 2,
+         [](Scene& s) {
+             CloseTutorial(s);
+             Entity& panel = *s.Find(names::deckPanel);
+             s.Find(names::deckButton)->Get<DeckShow>()->ShowDeck();
+             ShowGroup(panel);
+         }},
+        {"panel-sleep.png", 1, 1.8f,
+         [](Scene& s) {
+             CloseTutorial(s);
+             EmotionCtrl::Instance()->SleepTime();
+         }},
+        {"panel-night.png", 1, 14,
+         [](Scene& s) {
+             CloseTutorial(s);
+             EmotionCtrl::Instance()->SleepTime();
+         }},
+        {"panel-morning.png", 1, 13,
+         [](Scene& s) {
+             CloseTutorial(s);
+             SetPanelMode(true);
+             ShowGroup(*s.Find(names::sleepPanel));
+             EmotionCtrl::Instance()->SwitchNight();
+         }},
+        {"panel-death.png", 1, 7.5f,
+         [](Scene& s) {
+             CloseTutorial(s);
+             EmotionCtrl& emotions = *EmotionCtrl::Instance();
+             emotions.StartSequence(emotions.DeathPanel());
+         }},
+        {"panel-ending.png", 1, 0.5f,
+         [](Scene& s) {
+             CloseTutorial(s);
+             ShowEnding(s);
+         }},
+        {"emotions.png", 1, 1.5f, EveryEmotion},
+        {"effects.png", 1, 0.3f, Effects},
+    };
+    AddCardPages(shots, "cards", {1});
+    AddCardPages(shots, "cards-shown", {1.5f});
+    return shots;
+}
