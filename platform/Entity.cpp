@@ -6,6 +6,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/EntityRegistry.h"
+#include "platform/FrameKinds.h"
 #include "platform/Log.h"
 #include "platform/SceneImpl.h"
 #include "platform/ScenePath.h"
@@ -184,6 +185,7 @@ Component& Entity::AttachQuiet(std::unique_ptr<Component> c) {
     const Component& made = *c;
     c->m_typeId = detail::TypeIdOf(typeid(made));
     if (auto* b = detail::As<Behaviour>(c.get())) m_behaviours.push_back(b);
+    m_frameKinds |= framekind::Of(c.get());
     m_components.push_back(std::move(c));
     return *m_components.back();
 }

@@ -89,6 +89,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
     /// The components that are behaviours, in the order they were added.
     const std::vector<Behaviour*>& behaviours() const { return m_behaviours; }
+    /// Engine side: the built-in kinds among the components, as bits (see FrameKinds.h).
+    unsigned frameKinds() const { return m_frameKinds; }
 
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
@@ -111,6 +113,7 @@ private:
     std::vector<Entity*> m_children;  // owned by the Scene's registry
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<Behaviour*> m_behaviours;
+    unsigned m_frameKinds = 0;
     bool m_active = true;
     bool m_isTemplate = false;
     bool m_destroying = false;

@@ -6,7 +6,7 @@
 // may rely on a destroyed entity still being there until the frame ends.
 #include "platform/SceneImpl.h"
 
-#include "platform/Components.h"
+#include "platform/FrameKinds.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 
@@ -27,8 +27,9 @@ bool Runs(const Behaviour& b) { return b.enabled && b.entity().activeInHierarchy
 
 template <class C, class Fn>
 void EachActive(const std::vector<Entity*>& tree, Fn fn) {
+    static_assert(framekind::bit<C>, "a kind the frame visits");
     for (Entity* e : tree) {
-        if (!e->activeInHierarchy()) continue;
+        if (!(e->frameKinds() & framekind::bit<C>) || !e->activeInHierarchy()) continue;
         for (auto& c : e->components())
             if (auto* t = detail::As<C>(c.get()); t && t->enabled) fn(*t);
     }

@@ -3,10 +3,11 @@
 #include "platform/TriggerWorld.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/Behaviour.h"
-#include "platform/Components.h"
+#include "platform/FrameKinds.h"
 
 namespace {
 using Area = TriggerWorld::Area;
@@ -88,7 +89,7 @@ void Tell(const TriggerWorld::Contact& c, Report what) {
 void TriggerWorld::Gather(const std::vector<Entity*>& tree) {
     m_areas.clear();
     for (Entity* e : tree) {
-        if (!e->activeInHierarchy()) continue;
+        if (!(e->frameKinds() & framekind::bit<TriggerArea>) || !e->activeInHierarchy()) continue;
         int index = 0;
         for (auto& c : e->components()) {
             auto* t = detail::As<const TriggerArea>(c.get());
@@ -101,20 +102,25 @@ void TriggerWorld::Gather(const std::vector<Entity*>& tree) {
 
 void TriggerWorld::Sweep() {
     m_byX.clear();
-    for (std::size_t i = 0; i < m_areas.size(); ++i) m_byX.emplace_back(m_areas[i].bounds.min.x, static_cast<int>(i));
-    std::sort(m_byX.begin(), m_byX.end());
+    for (std::size_t i = 0; i < m_areas.size(); ++i) {
+        const geometry::Bounds& b = m_areas[i].bounds;
+        m_byX.push_back({b.min.x, b.max.x, b.min.y, b.max.y, static_cast<int>(i)});
+    }
+    std::sort(m_byX.begin(), m_byX.end(), [](const Span& x, const Span& y) {
+        return std::tie(x.left, x.area) < std::tie(y.left, y.area);
+    });
     m_touching.clear();
-    m_open.clear();
-    for (auto [left, i] : m_byX) {
-        const Area& a = m_areas[static_cast<std::size_t>(i)];
-        std::erase_if(m_open, [&](const Open& o) { return o.right < left; });
-        for (const Open& o : m_open) {
-            if (o.top < a.bounds.min.y || a.bounds.max.y < o.bottom) continue;
-            const Area& other = m_areas[static_cast<std::size_t>(o.area)];
-            if (other.entity == a.entity || !Overlap(other, a)) continue;
-            m_touching.push_back(PairOf(o.area, i));
+    for (std::size_t i = 0; i < m_byX.size(); ++i) {
+        const Span& a = m_byX[i];
+        // Everything that starts before this one ends; those that start later come after.
+        for (std::size_t j = i + 1; j < m_byX.size() && m_byX[j].left <= a.right; ++j) {
+            const Span& o = m_byX[j];
+            if (o.top < a.bottom || a.top < o.bottom) continue;
+            const Area& x = m_areas[static_cast<std::size_t>(a.area)];
+            const Area& y = m_areas[static_cast<std::size_t>(o.area)];
+            if (x.entity == y.entity || !Overlap(x, y)) continue;
+            m_touching.push_back(PairOf(a.area, o.area));
         }
-        m_open.push_back({a.bounds.max.x, a.bounds.min.y, a.bounds.max.y, i});
     }
     std::sort(m_touching.begin(), m_touching.end());
 }

@@ -40,12 +40,11 @@ private:
     void Sweep();
     // Kept between steps so that a step allocates nothing once the scene has settled.
     std::vector<Area> m_areas;                          // in tree order
-    std::vector<std::pair<float, int>> m_byX;           // left edge, area
-    struct Open {
-        float right, bottom, top;
+    struct Span {
+        float left, right, bottom, top;
         int area;
     };
-    std::vector<Open> m_open;                           // areas the sweep has reached and not left
+    std::vector<Span> m_byX;                            // the areas' bounds, by left edge
     std::vector<std::uint64_t> m_touching;              // area pairs, earlier area high
     std::vector<Contact> m_contacts, m_previous;        // in report order
     ContactSet m_set, m_previousSet;

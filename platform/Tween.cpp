@@ -25,9 +25,28 @@ struct Running {
     std::function<void()> onComplete;
 };
 
+/// What a tween drives; a new tween of the same takes it over.
+struct Drive {
+    EntityId target;
+    TweenProperty property;
+    std::string material;
+    bool operator==(const Drive&) const = default;
+};
+struct DriveHash {
+    std::size_t operator()(const Drive& d) const {
+        const std::size_t id = std::size_t{d.target.slot} << 32 ^ d.target.generation;
+        const std::size_t h = id * 31 + static_cast<std::size_t>(d.property);
+        return d.material.empty() ? h : h ^ std::hash<std::string>{}(d.material);
+    }
+};
+
 std::vector<std::unique_ptr<Running>> g_tweens;
 std::unordered_map<std::uint32_t, Running*> g_byId;
+// The live tween of each driven property, so a takeover needs no search of every tween.
+std::unordered_map<Drive, Running*, DriveHash> g_byDrive;
 std::uint32_t g_nextId = 1;
+
+Drive DriveOf(const Running& t) { return {t.target, t.property, t.material}; }
 
 Running* Find(std::uint32_t id) {
     auto it = g_byId.find(id);
@@ -37,11 +56,11 @@ Running* Find(std::uint32_t id) {
 void End(Running& t) {
     t.dead = true;
     g_byId.erase(t.id);
+    if (auto it = g_byDrive.find(DriveOf(t)); it != g_byDrive.end() && it->second == &t) g_byDrive.erase(it);
 }
 
 Tween Make(Entity& e, TweenProperty property, Vec3 to, float duration, std::string material = {}) {
-    for (auto& t : g_tweens)
-        if (!t->dead && t->target == e.id() && t->property == property && t->material == material) End(*t);
+    if (auto it = g_byDrive.find({e.id(), property, material}); it != g_byDrive.end()) End(*it->second);
     auto t = std::make_unique<Running>();
     t->id = g_nextId++;
     t->target = e.id();
@@ -50,6 +69,7 @@ Tween Make(Entity& e, TweenProperty property, Vec3 to, float duration, std::stri
     t->to = to;
     t->duration = duration;
     g_byId[t->id] = t.get();
+    g_byDrive[DriveOf(*t)] = t.get();
     const Tween handle(t->id);
     g_tweens.push_back(std::move(t));
     return handle;

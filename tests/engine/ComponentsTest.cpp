@@ -98,3 +98,38 @@ TEST(SplineCurve, CurvedMiddleKnotBendsThroughIt) {
     EXPECT_GT(s.EvaluateTangent(0.25f).y, 0);
     EXPECT_LT(s.EvaluateTangent(0.75f).y, 0);
 }
+
+TEST_F(Parts, BuiltInsAddedToARunningEntityAreAdvancedFromTheNextFrame) {
+    game.Frames(2);
+    struct Case {
+        const char* name;
+        std::function<std::function<bool()>(Entity&)> add;  // gives the check that it ran
+    };
+    const Case cases[] = {
+        {"animator", [](Entity& on) -> std::function<bool()> {
+             auto& a = on.Add<Animator>();
+             a.clips["grow"] = {{{AnimProperty::Scale, {{0, 1}, {0.1f, 3}}}}};
+             a.SetTrigger("grow");
+             return [&on] { return on.localScale.x == 3; };
+         }},
+        {"particles", [](Entity& on) -> std::function<bool()> {
+             auto& p = on.Add<Particles>();
+             p.lifetime = 10;
+             return [&p] { return !p.live().empty(); };
+         }},
+        {"audio source", [](Entity& on) -> std::function<bool()> {
+             auto& a = on.Add<AudioSource>();
+             a.clip = Audio::RegisterClip("test-late", std::vector<float>(100, 0.f));
+             a.playOnAwake = true;
+             return [&a] { return a.playCount == 1; };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entity& holder = game.scene().Create(c.name);
+        holder.Add<SpriteRenderer>();  // not the first component: the kind must still be seen
+        auto ran = c.add(holder);
+        game.Frames(12);
+        EXPECT_TRUE(ran());
+    }
+}

@@ -127,6 +127,50 @@ TEST_F(Tweens, NewTweenOfTheSamePropertyTakesOverFromTheCurrentValue) {
     EXPECT_NEAR(e->position().x, x + (-10 - x) / 60, 1e-3);
 }
 
+TEST_F(Tweens, ATakeOverEndsOnlyTheLiveTweenOfTheSameTargetPropertyAndMaterial) {
+    Entity& other = game.scene().Create("other");
+    struct Case {
+        const char* name;
+        std::function<Tween()> older, newer;
+        bool takesOver;
+    };
+    const Case cases[] = {
+        {"same property", [&] { return TweenPositionX(*e, 1, 1); }, [&] { return TweenPositionX(*e, 2, 1); }, true},
+        {"another entity", [&] { return TweenPositionX(*e, 1, 1); }, [&] { return TweenPositionX(other, 2, 1); }, false},
+        {"another property", [&] { return TweenPositionX(*e, 1, 1); }, [&] { return TweenPositionY(*e, 2, 1); }, false},
+        {"same material", [&] { return TweenMaterialFloat(*e, "_FlashAmount", 1, 1); },
+         [&] { return TweenMaterialFloat(*e, "_FlashAmount", 0, 1); }, true},
+        {"another material", [&] { return TweenMaterialFloat(*e, "_FlashAmount", 1, 1); },
+         [&] { return TweenMaterialFloat(*e, "_Glow", 0, 1); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tween older = c.older(), newer = c.newer();
+        EXPECT_EQ(older.IsActive(), !c.takesOver);
+        EXPECT_TRUE(newer.IsActive());
+        KillTweens(*e);
+        KillTweens(other);
+    }
+}
+
+TEST_F(Tweens, EachTakeOverInAChainEndsTheLatestTweenWhateverEndedBefore) {
+    Tween finished = TweenScale(*e, 2, 0.1f);
+    game.Frames(10);
+    ASSERT_FALSE(finished.IsActive());
+    Tween killed = TweenScale(*e, 3, 1);
+    killed.Kill();
+    Tween first = TweenScale(*e, 4, 1), second = TweenScale(*e, 5, 1);
+    EXPECT_FALSE(first.IsActive());
+    finished.Kill();  // old handles are harmless to the live tween
+    first.Kill();
+    ASSERT_TRUE(second.IsActive());
+    Tween third = TweenScale(*e, 6, 0.5f);
+    EXPECT_FALSE(second.IsActive());
+    EXPECT_TRUE(third.IsActive());
+    game.Frames(31);
+    EXPECT_FLOAT_EQ(e->localScale.x, 6);
+}
+
 TEST_F(Tweens, RestartedEveryFrameTheyEaseTowardAMovingTarget) {
     for (int i = 0; i < 120; ++i) {
         TweenPositionX(*e, 2, 0.2f);
