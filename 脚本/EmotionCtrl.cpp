@@ -47,6 +47,13 @@ Entity* EmotionCtrl::MorningScreen() const { return sleepPanel->GetChild(0); }
 
 Entity* EmotionCtrl::CompositionArea() const { return sleepPanel->GetChild(1); }
 
+Entity& EmotionCtrl::FadeScreen() { return *Scene::Current().Find("Canvas/黑白屏"); }
+
+void EmotionCtrl::Fade(float alpha, float seconds) {
+    TweenAlpha(FadeScreen(), alpha, seconds);
+    FadeScreen().Get<Group>()->blocksRaycasts = alpha > 0;
+}
+
 void EmotionCtrl::PulseTitle(Entity& title) {
     TweenAlpha(title, 1, 0.3f);
     TweenScale(title, 25, 0.15f);

@@ -19,12 +19,6 @@
 namespace {
 constexpr Vec3 kParked{99, 99, 0};
 
-void Fade(float alpha, float seconds) {
-    Entity* fade = Scene::Current().Find("Canvas/黑白屏");
-    TweenAlpha(*fade, alpha, seconds);
-    fade->Get<Group>()->blocksRaycasts = alpha > 0;
-}
-
 /// Leaves its slot for the off-screen point as a deck entry.
 void Park(Entity& card) {
     card.SetParent(nullptr);

@@ -14,14 +14,6 @@
 #include "脚本/事件/SpriteAnim.h"
 
 namespace {
-Entity* FadeScreen() { return Scene::Current().Find("Canvas/黑白屏"); }
-
-void Fade(float alpha, float seconds) {
-    Entity* fade = FadeScreen();
-    TweenAlpha(*fade, alpha, seconds);
-    fade->Get<Group>()->blocksRaycasts = alpha > 0;
-}
-
 void EmptyDesk() {
     Entity* desk = Scene::Current().Find("桌面事件");
     Entity& picture = *desk->GetChild(0);
@@ -106,7 +98,7 @@ Sequence EmotionCtrl::DeathPanel() {
     Fade(1, 2);
     co_await Wait{3};
     Music::Instance()->music[23]->Play();
-    Ref<Entity> picture = FadeScreen()->GetChild(1)->ref();
+    Ref<Entity> picture = FadeScreen().GetChild(1)->ref();
     TweenAlpha(*picture, 1, 4);
     TweenScale(*picture, 1.2f, 6);
     co_await Wait{7};
