@@ -1,0 +1,200 @@
+#include "tests/soak/Monkey.h"
+
+#include <cmath>
+
+#include "app/Dump.h"
+#include "platform/Components.h"
+#include "platform/SceneManager.h"
+#include "platform/Settings.h"
+#include "platform/Time.h"
+#include "scenes/Scenes.h"
+#include "脚本/CardBase.h"
+#include "脚本/CharacterShow.h"
+#include "脚本/GroundCtrl.h"
+#include "脚本/HandManager.h"
+#include "脚本/RoundCtrl.h"
+#include "脚本/TeacherCtrl.h"
+#include "脚本/UI/ButtonOnChange.h"
+#include "脚本/UI/ExitGame.h"
+#include "脚本/UI/ExitNight.h"
+#include "脚本/UI/MouseOnChange.h"
+#include "脚本/UI/StartGame.h"
+#include "脚本/主菜单/MenuBtn.h"
+#include "脚本/事件/EventButton.h"
+
+namespace {
+constexpr float kHalfWidth = 10.7f, kHalfHeight = 6;
+/// The game's own warning when a morning swap finds no card: a refusal, not a fault.
+constexpr const char* kNoCardToSwap = "无可用卡牌";
+
+bool OnScreen(Vec3 p) { return std::abs(p.x) < kHalfWidth && std::abs(p.y) < kHalfHeight; }
+
+/// The alpha a subtree's groups leave the entity, and whether it has any size at all.
+bool Visible(const Entity& e) {
+    const Vec3 scale = e.lossyScale();
+    if (std::abs(scale.x) < 1e-4f || std::abs(scale.y) < 1e-4f) return false;
+    float alpha = 1;
+    for (const Entity* at = &e; at; at = at->parent())
+        if (const Group* group = at->Get<Group>()) alpha *= group->alpha;
+    return alpha > 0.05f;
+}
+
+/// How much a tap on the entity gets the week on: panels' ways on first, then the night's
+/// offered cards, then the end-turn button and the buttons that close panels.
+int WayOn(const Entity& e) {
+    if (const auto* option = e.Get<EventButton>()) return option->isUnlock ? 3 : 0;
+    if (const auto* character = e.Get<CharacterShow>()) return character->isShow ? 0 : 3;
+    if (const auto* button = e.Get<MenuBtn>()) return button->isStart ? 3 : 0;
+    if (e.Get<ExitNight>() || e.Get<StartGame>()) return 3;
+    if (const auto* card = e.Get<CardBase>()) return card->isInCreatCard ? 2 : 0;
+    if (e.Get<TeacherCtrl>()) return 2;
+    if (const auto* exit = e.Get<ExitGame>()) return exit->isExit ? 0 : 1;
+    if (e.Get<MouseOnChange>() || e.Get<ButtonOnChange>()) return 1;
+    return 0;
+}
+
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
+Monkey::Monkey(const MonkeyRun& run) : m_run(run), m_random(run.seed) {
+    Restart();
+    // A game scene opened directly shows the tutorial on odd seeds, as the menu leaves it.
+    if (run.scene == 1) {
+        Settings::SetInt("IsTeach", static_cast<int>(run.seed % 2));
+        m_game->LoadScene(1);
+    }
+}
+
+void Monkey::Restart() {
+    if (m_game) m_pastSeconds = seconds();
+    m_game.reset();
+    m_game = std::make_unique<TestGame>(m_run.seed);
+    m_logSeen = 0;
+    RegisterScenes({.english = m_run.english, .touch = m_run.touch});
+    m_game->LoadScene(0);
+}
+
+double Monkey::seconds() const { return m_pastSeconds + static_cast<double>(Time::frameCount()) / 60.0; }
+
+std::string Monkey::Progress() const {
+    const Scene& scene = m_game->scene();
+    if (scene.index() != 1) return "scene " + std::to_string(scene.index());
+    const RoundCtrl& round = *RoundCtrl::Instance();
+    return "scene 1 day " + std::to_string(round.dayNum) + " turn " + std::to_string(round.turnNum);
+}
+
+std::string Monkey::Faults() {
+    std::string faults;
+    const auto& log = m_game->log();
+    for (; m_logSeen < log.size(); ++m_logSeen)
+        if (log[m_logSeen].level == LogLevel::Warning && log[m_logSeen].text != kNoCardToSwap)
+            faults += "warning: " + log[m_logSeen].text + "\n";
+    m_game->scene().Visit([&](Entity& e) {
+        if (!Finite(e.position())) faults += "not a number: " + m_game->scene().PathOf(e) + "\n";
+        return true;
+    });
+    if (SceneManager::quitRequested()) Restart();
+    return faults;
+}
+
+void Monkey::Keep(const std::string& stem) {
+    WriteDump(m_game->scene(), stem + ".json");
+    m_game->engine().Screenshot(stem + ".png");
+}
+
+std::vector<Monkey::Target> Monkey::Targets() const {
+    std::vector<Target> targets;
+    m_game->scene().Visit([&](Entity& e) {
+        const auto* area = e.Get<TriggerArea>();
+        if (area && area->enabled && e.activeInHierarchy() && !e.tag.starts_with("mouse") && OnScreen(e.position()) && Visible(e))
+            targets.push_back({e.position().xy(), WayOn(e)});
+        return true;
+    });
+    return targets;
+}
+
+void Monkey::Tap(Vec2 at) {
+    if (!m_run.touch) {
+        m_game->Click(at.x, at.y);
+        return;
+    }
+    m_game->Touch(at.x, at.y);
+    m_game->UntilFixedStep();
+    m_game->Frames(1);
+    m_game->Lift();
+}
+
+void Monkey::Slide(Vec2 from, Vec2 to, int steps) {
+    if (m_run.touch) m_game->Touch(from.x, from.y);
+    else m_game->Move(from.x, from.y);
+    // The pointer must have reached the card (a fixed step's overlap) before the press.
+    m_game->UntilFixedStep();
+    m_game->UntilFixedStep();
+    if (!m_run.touch) m_game->Press();
+    for (int step = 1; step <= steps; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(steps);
+        m_game->Move(math::Lerp(from.x, to.x, t), math::Lerp(from.y, to.y, t));
+        m_game->Frames(1);
+    }
+    m_game->Seconds(Uniform(0, 0.5f));
+    if (m_run.touch) m_game->Lift();
+    else m_game->Release();
+}
+
+bool Monkey::PlayCard() {
+    if (m_game->scene().index() != 1) return false;
+    const auto& hand = HandManager::Instance()->handCard;
+    if (hand.empty()) return false;
+    const Ref<Entity>& card = hand[std::uniform_int_distribution<std::size_t>(0, hand.size() - 1)(m_random)];
+    if (!card) return false;
+    Vec2 to{Uniform(-8, 8), Uniform(-1.5f, 4)};
+    const auto& tiles = GroundCtrl::Instance()->groundList;
+    if (card->Get<CardBase>()->isArrow && !tiles.empty()) {
+        const Ref<Entity>& tile = tiles[std::uniform_int_distribution<std::size_t>(0, tiles.size() - 1)(m_random)];
+        if (tile) to = tile->position().xy();
+    }
+    Slide(card->position().xy(), to, 20);
+    return true;
+}
+
+void Monkey::Fool() {
+    const float roll = Uniform(0, 1);
+    if (roll < 0.3f) {
+        Tap(AnyPoint());
+    } else if (roll < 0.6f) {
+        const std::vector<Target> targets = Targets();
+        if (!targets.empty())
+            Tap(targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(m_random)].at);
+    } else if (roll < 0.75f) {
+        Slide(AnyPoint(), AnyPoint(), static_cast<int>(Uniform(1, 30)));
+    } else if (roll < 0.9f) {
+        PlayCard();
+    } else {
+        m_game->Seconds(Uniform(0, 2));
+    }
+}
+
+void Monkey::Play() {
+    std::vector<Target> ways;
+    int best = 1;
+    for (const Target& target : Targets()) {
+        if (target.priority < best) continue;
+        if (target.priority > best) ways.clear();
+        best = target.priority;
+        ways.push_back(target);
+    }
+    // The end-turn button waits while the player plays a card or two.
+    if (best <= 1 && Chance(0.4f) && PlayCard()) return;
+    if (ways.empty()) {
+        m_game->Seconds(0.5f);
+        return;
+    }
+    Tap(ways[std::uniform_int_distribution<std::size_t>(0, ways.size() - 1)(m_random)].at);
+    m_game->Seconds(0.2f);
+}
+
+Vec2 Monkey::AnyPoint() { return {Uniform(-kHalfWidth, kHalfWidth), Uniform(-kHalfHeight, kHalfHeight)}; }
+
+float Monkey::Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(m_random); }
+
+bool Monkey::Chance(float p) { return Uniform(0, 1) < p; }
