@@ -38,7 +38,8 @@ void Background(Builder& ui, Entity& canvas, const Content& content) {
         Vec2 at;
         float size;
     };
-    const Piece pieces[] = {{{-6.6f, 2.6f}, 3.2f}, {{6.8f, 2.9f}, 3}, {{-7.2f, -3.1f}, 2.8f}, {{7.1f, -3}, 3.1f}};
+    // The plane flies in open sky, clear of the school and the path drawn on the backdrop.
+    const Piece pieces[] = {{{-6.6f, 2.6f}, 3.2f}, {{6.8f, 2.9f}, 3}, {{-7.2f, -3.1f}, 2.8f}, {{-3.9f, -2.9f}, 2.6f}};
     for (int i = 0; i < 4; ++i) {
         std::string name = "menu.piece." + std::to_string(i + 1);
         ui.Picture(name, &background, pieces[i].at, name, {pieces[i].size, pieces[i].size}, {SortLayer::Background, 1})
