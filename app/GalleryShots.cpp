@@ -113,7 +113,7 @@ std::vector<GalleryShot> GalleryShots() {
              CloseTutorial(s);
              RoundCtrl::Instance()->StartTurn();
          }},
-        {"panel-tutorial.png", 1, 0.5f, nullptr},
+        {"panel-tutorial.png", 1, 2, nullptr},
         {"panel-event.png", 1, 6,
          [](Scene& s) {
              CloseTutorial(s);
