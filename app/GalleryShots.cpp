@@ -80,6 +80,8 @@ struct CardGrid {
 
 void CardPage(Scene& scene, CardGrid grid, int first, int count) {
     CloseTutorial(scene);
+    // The HUD draws over cards, which in play never reach it.
+    scene.Find("Canvas/操作")->SetActive(false);
     const int columns = grid.columns(), rows = (count + columns - 1) / columns;
     const float dx = (CardGrid::width + CardGrid::gap) * grid.scale, dy = (CardGrid::height + CardGrid::gap) * grid.scale;
     Entity& sheet = scene.Create("画册");
