@@ -110,16 +110,22 @@ void TriggerWorld::Sweep() {
         return std::tie(x.left, x.area) < std::tie(y.left, y.area);
     });
     m_touching.clear();
+    m_near.resize(m_byX.size());
     for (std::size_t i = 0; i < m_byX.size(); ++i) {
         const Span& a = m_byX[i];
         // Everything that starts before this one ends; those that start later come after.
+        // The rows that also meet in y, gathered without a branch: most do not.
+        std::size_t near = 0;
         for (std::size_t j = i + 1; j < m_byX.size() && m_byX[j].left <= a.right; ++j) {
             const Span& o = m_byX[j];
-            if (o.top < a.bottom || a.top < o.bottom) continue;
-            const Area& x = m_areas[static_cast<std::size_t>(a.area)];
-            const Area& y = m_areas[static_cast<std::size_t>(o.area)];
-            if (x.entity == y.entity || !Overlap(x, y)) continue;
-            m_touching.push_back(PairOf(a.area, o.area));
+            m_near[near] = o.area;
+            near += static_cast<std::size_t>(!(o.top < a.bottom) & !(a.top < o.bottom));
+        }
+        const Area& x = m_areas[static_cast<std::size_t>(a.area)];
+        for (std::size_t k = 0; k < near; ++k) {
+            const int o = m_near[k];
+            const Area& y = m_areas[static_cast<std::size_t>(o)];
+            if (x.entity != y.entity && Overlap(x, y)) m_touching.push_back(PairOf(a.area, o));
         }
     }
     std::sort(m_touching.begin(), m_touching.end());

@@ -45,6 +45,7 @@ private:
         int area;
     };
     std::vector<Span> m_byX;                            // the areas' bounds, by left edge
+    std::vector<int> m_near;
     std::vector<std::uint64_t> m_touching;              // area pairs, earlier area high
     std::vector<Contact> m_contacts, m_previous;        // in report order
     ContactSet m_set, m_previousSet;
