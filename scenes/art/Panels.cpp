@@ -93,7 +93,8 @@ void PaintMorning(cairo_t* cr, Vec2 s) {
     Sky(cr, s, Hex(0x5a9fe0), Hex(0xffe1b8));  // deep enough up top for the white labels
     Glow(cr, 3.5, s.y - 2.5, 5, Hex(0xffe9a0), 0.6);
     DrawMotif(cr, Motif::sun, 3.5, s.y - 2.8, 2.6);
-    for (auto [x, y, w] : {std::tuple{7.0, 1.6, 2.2}, {14.5, 2.6, 2.8}, {19.0, 1.2, 1.8}})
+    // Beside the cards and above the title, clear of the white labels of the top band.
+    for (auto [x, y, w] : {std::tuple{1.6, 4.6, 2.0}, {13.8, 0.6, 1.4}, {19.9, 5.2, 2.2}})
         DrawMotif(cr, Motif::cloud, x, y, w, palette::white);
     for (int i = 0; i < 3; ++i) {  // birds
         double x = 10 + i * 0.8, y = 3.2 + (i % 2) * 0.4;
