@@ -78,7 +78,7 @@ void SleepOverlays(Builder& ui, Entity& canvas, const Content& content) {
     // Waits above the top edge; sleep time lowers it by 1.5 into view.
     Entity& banner = ui.Picture("睡觉时间", &canvas, {0, 6.9f}, "banner.day", {5, 1.3f}, layers::sleepBanner);
     ui.AddGroup(banner, 0, false);
-    ui.Label("文字", &banner, {}, content.Text("sleepTime"), {.size = 0.55f, .bold = true}, layers::sleepBannerText);
+    ui.Label("文字", &banner, {}, content.Text("sleepTime"), {.size = 0.45f, .bold = true}, layers::sleepBannerText);
     Entity& hurt = ui.Node("受伤", &canvas);
     ui.AddGroup(hurt, 0, false);
     Image& red = ui.AddImage(hurt, "fade", kScreen, layers::hurt);
