@@ -27,14 +27,15 @@ void DeckPanel(Builder& b, Entity& canvas, const Content& content) {
     Entity& panel = b.Node("牌组面板", &canvas);
     b.AddImage(panel, "panel.deck", {19.5f, 11}, layers::panel);
     b.AddGroup(panel, 0, false);
-    // Room for the largest deck of the week, ten to a row, at 0.6 of a shown card's size.
-    constexpr float scale = 0.6f;
+    // Room for the largest deck of the week, ten to a row, at 0.7 of a shown card's size:
+    // as large as three rows allow, so their texts stay readable.
+    constexpr float scale = 0.7f;
     Entity& holder = b.Node("列表", &b.Node("内容", &panel, {0, 0.2f}));
     Entity& slots = b.Node("卡槽", &holder);
     slots.localScale = Vec3::One() * scale;
     Builder inSlots = b.Inside(scale);
     for (int i = 0; i < 30; ++i)
-        inSlots.Node("槽" + std::to_string(i), &slots, {(i % 10 - 4.5f) * 1.65f, (1 - i / 10) * 2.25f - 0.2f});
+        inSlots.Node("槽" + std::to_string(i), &slots, {(i % 10 - 4.5f) * 1.8f, (1 - i / 10) * 2.5f - 0.2f});
     Entity& close = Button(b, panel, "关闭", {8, -4.75f}, {1.8f, 0.6f}, content.Text("close"), layers::panelButton);
     close.Get<TriggerArea>()->enabled = false;
     b.Label("标题", &panel, {0, 4.8f}, content.Text("deckTitle"), {.size = 0.5f, .bold = true}, layers::panelText);
