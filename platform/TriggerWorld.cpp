@@ -12,9 +12,8 @@
 namespace {
 using Area = TriggerWorld::Area;
 
-Area MakeArea(Entity& e, const TriggerArea& t, int index) {
+Area MakeArea(Entity& e, const TriggerArea& t, int index, Vec3 scale) {
     Area a{&e, &t, index, t.shape == TriggerShape::Circle, {}, {}, {}};
-    const Vec3 scale = e.lossyScale();
     const Vec2 centre = e.LocalToWorld(t.offset);
     if (a.circle) {
         a.round = {centre, t.radius * std::max(std::fabs(scale.x), std::fabs(scale.y))};
@@ -28,8 +27,7 @@ Area MakeArea(Entity& e, const TriggerArea& t, int index) {
 
 // An area scaled to nothing (the buttons of a panel closed to scale 0) touches nothing, though
 // its zero-sized box would still contain the single point at its centre.
-bool HasExtent(const Entity& e, const TriggerArea& t) {
-    const Vec3 scale = e.lossyScale();
+bool HasExtent(const TriggerArea& t, Vec3 scale) {
     if (t.shape == TriggerShape::Circle) return t.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) > 0;
     return t.size.x * scale.x != 0 && t.size.y * scale.y != 0;
 }
@@ -94,7 +92,10 @@ void TriggerWorld::Gather(const std::vector<Entity*>& tree) {
         for (auto& c : e->components()) {
             auto* t = detail::As<const TriggerArea>(c.get());
             if (!t) continue;
-            if (t->enabled && HasExtent(*e, *t)) m_areas.push_back(MakeArea(*e, *t, index));
+            if (t->enabled) {
+                const Vec3 scale = e->lossyScale();
+                if (HasExtent(*t, scale)) m_areas.push_back(MakeArea(*e, *t, index, scale));
+            }
             ++index;
         }
     }
