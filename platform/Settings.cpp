@@ -65,15 +65,15 @@ void Settings::Open(const std::string& path) {
 }
 
 std::string Settings::DefaultPath() {
-    std::string base;
+    std::string path;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
-        base = xdg;
+        path.append(xdg);
     } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::string(home) + "/.config";
+        path.append(home).append("/.config");
     } else {
-        base = ".";
+        path.append(".");
     }
-    return base + "/moodweek/settings.txt";
+    return path.append("/moodweek/settings.txt");
 }
 
 int Settings::GetInt(const std::string& key, int fallback) {

@@ -51,7 +51,7 @@ void CardEffect::GetEnergy(int energy) {
     Entity& display = *Scene::Current().Find("Canvas/操作/费用");
     StartSequence(ScaleChangeObj(display.ref(), 1.3f));
     const char* unit = LanguageCtrl::Instance()->isEnglish ? "Energy" : "精力";
-    Announce(display, "+" + std::to_string(energy) + unit);
+    Announce(display, std::string("+").append(std::to_string(energy)).append(unit));
 }
 
 void CardEffect::Announce(Entity& at, const std::string& text) {

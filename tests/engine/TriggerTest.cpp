@@ -109,7 +109,7 @@ TEST(TriggerCount, TwoHundredAreasOverlapOnlyWhereTheyTouch) {
     Journal journal;
     game.Load([&](Scene& s) {
         for (int i = 0; i < 200; ++i) {
-            Entity& e = s.Create("a" + std::to_string(i));
+            Entity& e = s.Create(std::string("a").append(std::to_string(i)));
             e.localPosition = {static_cast<float>(i) * 0.9f, 0, 0};  // each touches its neighbours
             e.Add<TriggerArea>();
             e.Add<Probe>(&journal);
