@@ -153,6 +153,8 @@ void RegisterHudPictures() {
     AddPicture("banner.day", {4.6f, 1.4f}, [](cairo_t* cr, Vec2 s) { PaintBanner(cr, s, {Hex(0xffa95a), Motif::sun}); });
     AddPicture("button.endturn", {2.4f, 0.95f}, PaintEndTurn);
     AddPicture("button", {2.8f, 0.82f}, [](cairo_t* cr, Vec2 s) { PaintPill(cr, s, Hex(0xffb77a)); });
+    // The desk event's options: long labels need a longer pill, not a stretched one.
+    AddPicture("button.wide", {4.3f, 0.95f}, [](cairo_t* cr, Vec2 s) { PaintPill(cr, s, Hex(0xffb77a)); });
     AddPicture("button.small", {1.8f, 0.55f}, [](cairo_t* cr, Vec2 s) { PaintPill(cr, s, Hex(0xffd7a8)); });
     AddPicture("slider.track", {4, 0.35f}, PaintSliderTrack);
     AddPicture("slider.knob", {0.5f, 0.5f}, PaintSliderKnob);

@@ -12,10 +12,10 @@ constexpr Vec2 kOptionSize{4.3f, 0.95f};
 
 void Option(Builder& b, Entity& event, Vec2 at, const EventOption& option) {
     Entity& e = b.Node("选项", &event, at);
-    b.AddPicture(e, "button", kOptionSize, layers::eventButton);
+    b.AddPicture(e, "button.wide", kOptionSize, layers::eventButton);
     b.AddArea(e, kOptionSize).enabled = false;
     b.Label("文字", &e, {}, option.label, {.size = 0.28f, .box = {3.7f, 0.9f}}, layers::eventLabel);
-    Image& fill = b.AddImage(b.Node("选中", &e), "button", kOptionSize, layers::eventFill);
+    Image& fill = b.AddImage(b.Node("选中", &e), "button.wide", kOptionSize, layers::eventFill);
     fill.fillAmount = 0;
     fill.colour = {1, 0.82f, 0.4f, 0.6f};
     fill.raycastTarget = false;
