@@ -58,8 +58,10 @@ void Effects(Scene& scene) {
     Emotion& happy = Stand(scene, emotionType::happy, 0);
     Emotion& sad = Stand(scene, emotionType::sad, 9);
     Emotion& angry = Stand(scene, emotionType::angry, 14);
+    Emotion& brave = Stand(scene, emotionType::brave, 3);
     happy.AddBuff(2);
     sad.Hurt(1, false);
+    brave.Hurt(1, false);
     happy.HurtBullet(sad.entity().ref(), 1);
     angry.HurtBullet(happy.entity().ref(), 1);
     float x = -6;
@@ -172,7 +174,7 @@ std::vector<GalleryShot> GalleryShots() {
              ShowEnding(s);
          }},
         {"emotions.png", 1, 1.5f, EveryEmotion},
-        {"effects.png", 1, 0.3f, Effects},
+        {"effects.png", 1, 0.2f, Effects},
     };
     AddCardPages(shots, "cards", {1});
     AddCardPages(shots, "cards-shown", {1.5f});
