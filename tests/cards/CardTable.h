@@ -19,7 +19,7 @@ class CardTable : public ::testing::Test {
 protected:
     /// Builds the table and runs its first frame.
     void Build(bool touch = false);
-    Entity& Deal(const CardSpec& spec = {}) { return DealCard(spec); }
+    Entity& Deal(const CardTraits& traits = {}) { return DealCard(traits); }
     /// A tile at `at`; with `nagtive` an emotion of that side stands on it.
     Entity& Tile(Vec2 at, std::optional<bool> nagtive = std::nullopt);
     /// Adds `count` entries of the card template to the deck.

@@ -94,13 +94,13 @@ void BuildCardTable(Scene& s, bool touch, int arrowNodes) {
     MakePointer(s, s.Create("mouse").Add<MouseCtrl>(), touch, arrowNodes);
 }
 
-Entity& DealCard(const CardSpec& spec) {
+Entity& DealCard(const CardTraits& traits) {
     HandManager& hand = *HandManager::Instance();
     Entity& card = *Behaviour::Instantiate(*Scene::Current().FindTemplate("card"), hand.spawnPoint->position());
     auto& base = *card.Get<CardBase>();
-    base.energy = spec.energy;
-    base.isArrow = spec.isArrow;
-    base.arrowType = spec.arrowType;
+    base.energy = traits.energy;
+    base.isArrow = traits.isArrow;
+    base.arrowType = traits.arrowType;
     base.isOnHand = true;
     hand.handCard.push_back(card.ref());
     return card;

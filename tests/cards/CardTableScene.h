@@ -6,7 +6,8 @@
 #include "platform/Scene.h"
 #include "脚本/GameTypes.h"
 
-struct CardSpec {
+/// What a dealt card costs and how it is aimed.
+struct CardTraits {
     int energy = 1;
     bool isArrow = false;
     ArrowType arrowType = ArrowType::none;
@@ -23,4 +24,4 @@ void BuildHand(Scene& s);
 /// Makes the entity of `mouse` the pointer: tag, sprite, circle area, arrow and tile frame.
 void MakePointer(Scene& s, MouseCtrl& mouse, bool touch, int arrowNodes = 10);
 /// A clone of the table's card template put straight into the hand.
-Entity& DealCard(const CardSpec& spec = {});
+Entity& DealCard(const CardTraits& traits = {});
