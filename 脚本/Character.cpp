@@ -1,5 +1,7 @@
 #include "脚本/Character.h"
 
+#include <array>
+
 #include "platform/Components.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
@@ -25,11 +27,12 @@ void Character::Awake() {
 }
 
 void Character::RunEffect(int n) {
-    static constexpr void (Character::*effects[])() = {
+    // A std::array: GCC's bounds check misreads a plain array of member function pointers.
+    static constexpr std::array<void (Character::*)(), 9> effects = {
         &Character::Effect1, &Character::Effect2, &Character::Effect3, &Character::Effect4, &Character::Effect5,
         &Character::Effect6, &Character::Effect7, &Character::Effect8, &Character::Effect9,
     };
-    if (n >= 1 && n <= static_cast<int>(std::size(effects))) (this->*effects[n - 1])();
+    if (n >= 1 && n <= static_cast<int>(effects.size())) (this->*effects[static_cast<std::size_t>(n - 1)])();
 }
 
 void Character::Effect1() { PlayerCtrl::Instance()->haveSuperHappy = true; }
