@@ -107,6 +107,17 @@ void AddCardPages(std::vector<GalleryShot>& shots, const std::string& file, Card
     }
 }
 
+// The tutorial's later pages, each shown alone as its next button leaves it.
+void AddTutorialPages(std::vector<GalleryShot>& shots) {
+    const int count = static_cast<int>(LoadContent().tutorial.size());
+    for (int page = 1; page < count; ++page)
+        shots.push_back({"panel-tutorial-" + std::to_string(page + 1) + ".png", 1, 0.5f, [page](Scene& s) {
+                             Entity& pages = *s.Find(names::tutorial)->GetChild(0);
+                             for (int i = 0; i < pages.childCount(); ++i)
+                                 pages.GetChild(i)->Get<Group>()->alpha = i == page ? 1.f : 0.f;
+                         }});
+}
+
 }  // namespace
 
 std::vector<GalleryShot> GalleryShots() {
@@ -176,6 +187,7 @@ std::vector<GalleryShot> GalleryShots() {
         {"emotions.png", 1, 1.5f, EveryEmotion},
         {"effects.png", 1, 0.2f, Effects},
     };
+    AddTutorialPages(shots);
     AddCardPages(shots, "cards", {1});
     AddCardPages(shots, "cards-shown", {1.5f});
     return shots;

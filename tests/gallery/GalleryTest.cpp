@@ -13,8 +13,10 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Gallery.h"
+#include "scenes/Content.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestGame.h"
 
@@ -74,8 +76,11 @@ TEST_P(Gallery, WritesEveryPictureWholeAndDistinct) {
     const std::string out = folder.path + "/shots";
     ASSERT_TRUE(RunGallery(game.engine(), out));
 
+    std::vector<std::string> files(std::begin(kFiles), std::end(kFiles));
+    for (std::size_t page = 2; page <= LoadContent().tutorial.size(); ++page)
+        files.push_back("panel-tutorial-" + std::to_string(page) + ".png");
     std::map<std::string, std::string> seen;  // bytes → file
-    for (const char* file : kFiles) {
+    for (const std::string& file : files) {
         const std::string path = out + "/" + file;
         cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << file;
