@@ -29,7 +29,6 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() { return *g_engine; }
-bool Engine::Exists() { return g_engine != nullptr; }
 
 void Engine::SetInputSource(std::function<bool(InputState&)> source) { m_inputSource = std::move(source); }
 

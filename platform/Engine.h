@@ -12,7 +12,6 @@ public:
     explicit Engine(std::unique_ptr<Backend> backend, std::uint64_t seed = 1);
     ~Engine();
     static Engine& Get();
-    static bool Exists();
 
     /// One frame: input, the scene's frame, a pending scene load, drawing (when the back end
     /// shows frames). False once quitting.

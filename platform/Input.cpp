@@ -14,8 +14,6 @@ struct State {
 State g_input;
 }  // namespace
 
-Vec2 Input::screenPosition() { return g_input.now.screen; }
-
 Vec3 Input::worldPosition() {
     Entity* camera = Scene::HasCurrent() ? Scene::Current().mainCamera() : nullptr;
     if (!camera) return {};

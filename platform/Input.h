@@ -10,7 +10,6 @@ struct InputState {
 
 class Input {
 public:
-    static Vec2 screenPosition();
     /// The world point under the input position, through the main camera (z = 0).
     static Vec3 worldPosition();
     static bool GetButton();      ///< held
