@@ -12,22 +12,25 @@ Entity& Builder::Node(std::string name, Entity* parent, Vec2 position) {
 
 Entity& Builder::Template(std::string name) { return m_scene.CreateTemplate(std::move(name)); }
 
+namespace {
+/// A sprite renderer or an image showing `picture`, `size` in world units.
+template <class Shown>
+Shown& AddShown(Entity& e, std::string_view picture, Vec2 size, Layer layer) {
+    auto& shown = e.Add<Shown>();
+    shown.sprite = Sprite::Named(picture);
+    shown.size = size;
+    shown.layer = layer.layer;
+    shown.sortingOrder = layer.order;
+    return shown;
+}
+}  // namespace
+
 SpriteRenderer& Builder::AddPicture(Entity& e, std::string_view picture, Vec2 size, Layer layer) const {
-    auto& s = e.Add<SpriteRenderer>();
-    s.sprite = Sprite::Named(picture);
-    s.size = size * m_unit;
-    s.layer = layer.layer;
-    s.sortingOrder = layer.order;
-    return s;
+    return AddShown<SpriteRenderer>(e, picture, size * m_unit, layer);
 }
 
 Image& Builder::AddImage(Entity& e, std::string_view picture, Vec2 size, Layer layer) const {
-    auto& i = e.Add<Image>();
-    i.sprite = Sprite::Named(picture);
-    i.size = size * m_unit;
-    i.layer = layer.layer;
-    i.sortingOrder = layer.order;
-    return i;
+    return AddShown<Image>(e, picture, size * m_unit, layer);
 }
 
 Text& Builder::AddText(Entity& e, std::string text, Font font, Layer layer) const {
