@@ -70,14 +70,25 @@ void BodyPath(cairo_t* cr, Body body, double x, double y, double r) {
     cairo_close_path(cr);
 }
 
+/// The white of an eye, outlined `lineWidth` wide.
+void EyeWhite(cairo_t* cr, double x, double y, double rx, double ry, double lineWidth) {
+    Ellipse(cr, x, y, rx, ry);
+    SetColour(cr, palette::white);
+    cairo_fill_preserve(cr);
+    Outline(cr, lineWidth);
+}
+
+void Pupil(cairo_t* cr, double x, double y, double rx, double ry) {
+    Ellipse(cr, x, y, rx, ry);
+    SetColour(cr, palette::ink);
+    cairo_fill(cr);
+}
 
 void Eye(cairo_t* cr, Eyes eyes, double x, double y, double r, double side) {
     const double lw = r * 0.09, e = r * 0.13;
     switch (eyes) {
         case Eyes::dot:
-            Ellipse(cr, x, y, e, e * 1.25);
-            SetColour(cr, palette::ink);
-            cairo_fill(cr);
+            Pupil(cr, x, y, e, e * 1.25);
             Gloss(cr, x - e * 0.3, y - e * 0.45, e * 0.32, e * 0.32, 0.9);
             break;
         case Eyes::happy:
@@ -99,20 +110,13 @@ void Eye(cairo_t* cr, Eyes eyes, double x, double y, double r, double side) {
             cairo_fill(cr);
             break;
         case Eyes::teary:
-            Ellipse(cr, x, y, e, e * 1.2);
-            SetColour(cr, palette::ink);
-            cairo_fill(cr);
+            Pupil(cr, x, y, e, e * 1.2);
             Gloss(cr, x - e * 0.3, y - e * 0.45, e * 0.32, e * 0.32, 0.9);
             DrawMotif(cr, Motif::drop, x + side * e * 0.6, y + e * 2.3, e * 1.5);
             break;
         case Eyes::glance:
-            Ellipse(cr, x, y, e * 1.3, e * 1.3);
-            SetColour(cr, palette::white);
-            cairo_fill_preserve(cr);
-            Outline(cr, lw * 0.7);
-            Ellipse(cr, x + e * 0.6, y + e * 0.1, e * 0.6, e * 0.7);
-            SetColour(cr, palette::ink);
-            cairo_fill(cr);
+            EyeWhite(cr, x, y, e * 1.3, e * 1.3, lw * 0.7);
+            Pupil(cr, x + e * 0.6, y + e * 0.1, e * 0.6, e * 0.7);
             break;
         case Eyes::swirl:
             cairo_move_to(cr, x, y);
@@ -123,13 +127,8 @@ void Eye(cairo_t* cr, Eyes eyes, double x, double y, double r, double side) {
             Outline(cr, lw * 0.8);
             break;
         case Eyes::wide:
-            Ellipse(cr, x, y, e * 1.4, e * 1.6);
-            SetColour(cr, palette::white);
-            cairo_fill_preserve(cr);
-            Outline(cr, lw * 0.8);
-            Ellipse(cr, x, y + e * 0.1, e * 0.42, e * 0.42);
-            SetColour(cr, palette::ink);
-            cairo_fill(cr);
+            EyeWhite(cr, x, y, e * 1.4, e * 1.6, lw * 0.8);
+            Pupil(cr, x, y + e * 0.1, e * 0.42, e * 0.42);
             break;
         case Eyes::down:
             cairo_arc_negative(cr, x, y - e * 0.2, e * 1.0, pi * 0.9, pi * 0.1);
@@ -147,13 +146,8 @@ void Eye(cairo_t* cr, Eyes eyes, double x, double y, double r, double side) {
             Outline(cr, lw * 1.6);
             break;
         case Eyes::shaky:
-            Ellipse(cr, x, y, e * 1.45, e * 1.45);
-            SetColour(cr, palette::white);
-            cairo_fill_preserve(cr);
-            Outline(cr, lw * 0.7);
-            Ellipse(cr, x, y, e * 0.3, e * 0.3);
-            SetColour(cr, palette::ink);
-            cairo_fill(cr);
+            EyeWhite(cr, x, y, e * 1.45, e * 1.45, lw * 0.7);
+            Pupil(cr, x, y, e * 0.3, e * 0.3);
             cairo_arc(cr, x, y, e * 1.9, pi * 1.05, pi * 1.45);
             Outline(cr, lw * 0.6);
             break;
