@@ -29,7 +29,8 @@ void EventTemplates(Builder& world, const Content& content) {
         Entity& e = world.Template(names::Event(data));
         world.AddGroup(e, 1, true);
         world.AddPicture(e, "panel.tutorial", {10.4f, 6.6f}, layers::eventPanel);
-        Entity& picture = world.Node("图片", &e, {-2.5f, 0.9f});
+        // Just under the header band, which it would otherwise touch.
+        Entity& picture = world.Node("图片", &e, {-2.5f, 0.75f});
         world.AddImage(picture, "event." + data.motif + ".0", {4.2f, 3.15f}, layers::eventPicture);
         world.AddGroup(picture, 1, false);
         world.Label("文字", &e, {2.35f, 0.9f}, data.text,
