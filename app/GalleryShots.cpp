@@ -1,6 +1,6 @@
 // Panels open through the same calls the game makes, so a shot shows what a player sees; the
-// ending and the death picture are shown at full strength, as their fades end. Cards, emotions
-// and effects are clones of the real templates on a grid of their own.
+// ending picture is shown at full strength, as its fade ends. Cards, emotions and effects are
+// clones of the real templates on a grid of their own.
 #include "app/GalleryShots.h"
 
 #include <algorithm>
@@ -47,7 +47,8 @@ void EveryEmotion(Scene& scene) {
     const auto& emotions = LoadContent().emotions;
     for (std::size_t i = 0; i < emotions.size(); ++i) {
         Emotion& e = Stand(scene, emotions[i].kind, static_cast<int>(i));
-        // Markers on every other one, so both the bare label and the marked one show.
+        // A lock on a third of them, death damage on another third, bare labels on the rest
+        // (the hate emotion locks every positive one by itself).
         if (i % 3 == 1) e.LockEmotion(2);
         if (i % 3 == 2) e.GetDeathDamage(3);
     }
