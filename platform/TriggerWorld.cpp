@@ -101,15 +101,33 @@ void TriggerWorld::Gather(const std::vector<Entity*>& tree) {
     }
 }
 
-void TriggerWorld::Sweep() {
-    m_byX.clear();
-    for (std::size_t i = 0; i < m_areas.size(); ++i) {
-        const geometry::Bounds& b = m_areas[i].bounds;
-        m_byX.push_back({b.min.x, b.max.x, b.min.y, b.max.y, static_cast<int>(i)});
+void TriggerWorld::SortByX() {
+    const auto before = [](const Span& x, const Span& y) { return std::tie(x.left, x.area) < std::tie(y.left, y.area); };
+    const bool sameAreas = m_byX.size() == m_areas.size();
+    if (!sameAreas) {
+        m_byX.resize(m_areas.size());
+        for (std::size_t i = 0; i < m_byX.size(); ++i) m_byX[i].area = static_cast<int>(i);
     }
-    std::sort(m_byX.begin(), m_byX.end(), [](const Span& x, const Span& y) {
-        return std::tie(x.left, x.area) < std::tie(y.left, y.area);
-    });
+    for (Span& s : m_byX) {
+        const geometry::Bounds& b = m_areas[static_cast<std::size_t>(s.area)].bounds;
+        s = {b.min.x, b.max.x, b.min.y, b.max.y, s.area};
+    }
+    if (!sameAreas) {
+        std::sort(m_byX.begin(), m_byX.end(), before);
+        return;
+    }
+    // Areas move little in a step, so the last step's order is nearly sorted: insertion sort
+    // finishes it in about linear time. The order is total, so the result is the same.
+    for (std::size_t i = 1; i < m_byX.size(); ++i) {
+        const Span s = m_byX[i];
+        std::size_t j = i;
+        for (; j > 0 && before(s, m_byX[j - 1]); --j) m_byX[j] = m_byX[j - 1];
+        m_byX[j] = s;
+    }
+}
+
+void TriggerWorld::Sweep() {
+    SortByX();
     m_touching.clear();
     m_near.resize(m_byX.size());
     for (std::size_t i = 0; i < m_byX.size(); ++i) {

@@ -37,6 +37,7 @@ public:
     };
 private:
     void Gather(const std::vector<Entity*>& tree);
+    void SortByX();
     void Sweep();
     // Kept between steps so that a step allocates nothing once the scene has settled.
     std::vector<Area> m_areas;                          // in tree order
@@ -44,7 +45,8 @@ private:
         float left, right, bottom, top;
         int area;
     };
-    std::vector<Span> m_byX;                            // the areas' bounds, by left edge
+    std::vector<Span> m_byX;                            // the areas' bounds, by left edge;
+                                                        // kept in order between steps
     std::vector<int> m_near;
     std::vector<std::uint64_t> m_touching;              // area pairs, earlier area high
     std::vector<Contact> m_contacts, m_previous;        // in report order

@@ -209,3 +209,48 @@ TEST_F(Triggers, EachAreaOfAnEntityHasItsOwnContact) {
     second.enabled = false;
     EXPECT_EQ(MoveTo(1.6f, 0), Journal{});
 }
+
+TEST(TriggerCount, AreasThatChangePlacesBetweenStepsTouchTheirNewNeighboursOnly) {
+    // Slot i of the row lies at x = 0.9 i, so areas touch exactly the areas in the next slots.
+    constexpr int count = 20;
+    TestGame game;
+    Journal journal;
+    std::vector<Entity*> areas;
+    game.Load([&](Scene& s) {
+        for (int i = 0; i < count; ++i) {
+            Entity& e = s.Create(std::string("a").append(std::to_string(i)));
+            e.Add<TriggerArea>();
+            e.Add<Probe>(&journal);
+            areas.push_back(&e);
+        }
+    });
+    auto place = [&](auto slotOf) {
+        for (int i = 0; i < count; ++i) areas[static_cast<std::size_t>(i)]->localPosition = {0.9f * static_cast<float>(slotOf(i)), 0, 0};
+    };
+    auto reports = [&](const char* what) {
+        int n = 0;
+        for (auto& line : journal) n += line.find(what) != std::string::npos;
+        return n;
+    };
+    place([](int i) { return i; });
+    game.UntilFixedStep();
+    struct Case {
+        const char* name;
+        int (*slotOf)(int);
+        int enters, exits;  // reports, two per pair
+    };
+    const Case cases[] = {
+        {"row reversed: the same neighbours", [](int i) { return count - 1 - i; }, 0, 0},
+        {"row shuffled: every pair new", [](int i) { return i * 7 % count; }, 2 * (count - 1), 2 * (count - 1)},
+        {"back in order", [](int i) { return i; }, 2 * (count - 1), 2 * (count - 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        place(c.slotOf);
+        game.UntilFixedStep();
+        EXPECT_EQ(reports("Enter"), c.enters);
+        EXPECT_EQ(reports("Exit"), c.exits);
+        EXPECT_EQ(reports("Stay"), 2 * (count - 1) - c.enters);
+    }
+}
