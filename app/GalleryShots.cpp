@@ -81,30 +81,33 @@ struct CardGrid {
     int perPage() const { return columns() * rows(); }
 };
 
-void CardPage(Scene& scene, CardGrid grid, int first, int count) {
+void CardPage(Scene& scene, CardGrid grid, const std::vector<std::string>& templates) {
     CloseTutorial(scene);
     // The HUD draws over cards, which in play never reach it.
     scene.Find("Canvas/操作")->SetActive(false);
+    const int count = static_cast<int>(templates.size());
     const int columns = grid.columns(), rows = (count + columns - 1) / columns;
     const float dx = (CardGrid::width + CardGrid::gap) * grid.scale, dy = (CardGrid::height + CardGrid::gap) * grid.scale;
     Entity& sheet = scene.Create("画册");
-    const auto& cards = LoadContent().cards;
     for (int i = 0; i < count; ++i) {
         const int column = i % columns, row = i / columns;
         const int inRow = std::min(columns, count - row * columns);
         const Vec3 at{(column - (inRow - 1) / 2.f) * dx, ((rows - 1) / 2.f - row) * dy, 0};
-        Entity& card = scene.Clone(*scene.FindTemplate(names::Card(cards[first + i])), at, 0, &sheet);
+        Entity& card = scene.Clone(*scene.FindTemplate(templates[i]), at, 0, &sheet);
         card.localScale = Vec3::One() * grid.scale;
     }
 }
 
-void AddCardPages(std::vector<GalleryShot>& shots, const std::string& file, CardGrid grid) {
-    const int total = static_cast<int>(LoadContent().cards.size()), perPage = grid.perPage();
+// As many pages as the templates need, "FILE.png" or "FILE-1.png", "FILE-2.png", ….
+void AddCardPages(std::vector<GalleryShot>& shots, const std::string& file, CardGrid grid,
+                  const std::vector<std::string>& templates) {
+    const int total = static_cast<int>(templates.size()), perPage = grid.perPage();
     const int pages = (total + perPage - 1) / perPage;
     for (int page = 0; page < pages; ++page) {
-        const int first = page * perPage, count = std::min(perPage, total - first);
+        const auto first = templates.begin() + page * perPage;
+        const std::vector<std::string> onPage(first, first + std::min(perPage, total - page * perPage));
         const std::string name = pages == 1 ? file : file + "-" + std::to_string(page + 1);
-        shots.push_back({name + ".png", 1, 0.5f, [=](Scene& s) { CardPage(s, grid, first, count); }});
+        shots.push_back({name + ".png", 1, 0.5f, [=](Scene& s) { CardPage(s, grid, onPage); }});
     }
 }
 
@@ -189,7 +192,12 @@ std::vector<GalleryShot> GalleryShots() {
         {"effects.png", 1, 0.2f, Effects},
     };
     AddTutorialPages(shots);
-    AddCardPages(shots, "cards", {1});
-    AddCardPages(shots, "cards-shown", {1.5f});
+    std::vector<std::string> cards, infos;
+    for (const CardData& card : LoadContent().cards) cards.push_back(names::Card(card));
+    for (const EmotionData& emotion : LoadContent().emotions) infos.push_back(names::EmotionInfo(emotion.kind));
+    AddCardPages(shots, "cards", {1}, cards);
+    AddCardPages(shots, "cards-shown", {1.5f}, cards);
+    // The emotions' hover cards, at the size they show beside the pointer.
+    AddCardPages(shots, "emotion-cards", {1.5f}, infos);
     return shots;
 }

@@ -26,7 +26,7 @@ const char* const kFiles[] = {
     "menu.png",          "game.png",          "panel-tutorial.png", "panel-event.png",   "panel-event-final.png",
     "panel-settings.png", "panel-character.png", "panel-deck.png",    "panel-sleep.png",   "panel-night.png",
     "panel-morning.png", "panel-death.png",   "panel-ending.png",   "emotions.png",      "effects.png",
-    "cards.png",         "cards-shown-1.png", "cards-shown-2.png",
+    "cards.png",         "cards-shown-1.png", "cards-shown-2.png", "emotion-cards.png",
 };
 
 struct Folder {
