@@ -86,6 +86,9 @@ Sequence CardBase::_ChangeCard() {
     Entity& fresh = *Instantiate(*candidates[Random::Range(0, static_cast<int>(candidates.size()))], self.parent());
     showCard = fresh.ref();
     EraseEntry(offer, self);
+    // Out of the day's offer at once: a day that starts before this card is destroyed must
+    // not take it into the deck.
+    EraseEntry(EmotionCtrl::Instance()->dayChooseCard, self);
     offer.push_back(showCard);
     CardBase& next = *fresh.Get<CardBase>();
     next.isShow = true;
@@ -106,6 +109,5 @@ Sequence CardBase::_ChangeCard() {
     co_await NextFrame{};
     if (showCard && !showCard->Get<CardBase>()->isOn) TweenScale(*showCard, kRestScale, 0.2f);
     co_await Wait{0.5};
-    EraseEntry(EmotionCtrl::Instance()->dayChooseCard, self);
     Destroy(&self);
 }

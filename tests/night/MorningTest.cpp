@@ -110,6 +110,24 @@ TEST_F(Morning, WithNoCandidateLeftASwapWarnsAndTheCardStaysHidden) {
     EXPECT_EQ(f.player().determination, 0) << "the determination is spent all the same";
 }
 
+TEST_F(Morning, ACardSwappedAwayAsTheDayStartsNeverJoinsTheDeck) {
+    f.player().determination = 2;
+    f.ClickCard(*f.panel().GetChild(3));
+    // The offer shrinks card by card; the last one can still be swapped, and the card it
+    // brings grows back after the offer has shrunk, to be swapped in its turn.
+    f.game.Seconds(1.2f);
+    f.ClickCard(*offer()[11]);
+    f.game.Seconds(1.8f);
+    ASSERT_EQ(slot(11).childCount(), 1);
+    Ref<Entity> brought = slot(11).GetChild(0)->ref();
+    ASSERT_GT(brought->localScale.x, 100) << "the brought card shows again";
+    f.ClickCard(*brought);
+    EXPECT_EQ(f.player().determination, 0) << "both swaps were taken";
+    f.game.Seconds(3);
+    EXPECT_FALSE(brought) << "the second swap took it away";
+    for (const Ref<Entity>& card : f.player().deck) EXPECT_TRUE(card) << "a deck card that is gone";
+}
+
 TEST(MorningTexts, TheDayCounterAndTheDeterminationShowInTheRunsLanguage) {
     for (bool english : {false, true}) {
         SCOPED_TRACE(english);
