@@ -28,7 +28,7 @@ void CardFace(Builder& b, Entity& root, const Face& face) {
     };
     addText("标题", {0, 0.84f}, face.title, {.size = 0.18f, .box = {1.44f, 0.3f}, .bold = true});
     // Narrower than the text area, so a full line keeps off its rim.
-    addText("描述", {0, -0.6f}, face.description, {.size = 0.125f, .box = {1.2f, 0.8f}});
+    addText("描述", {0, -0.63f}, face.description, {.size = 0.125f, .box = {1.2f, 0.8f}});
     // On the corner, off the title band, so a long title is not hidden under it.
     Entity& badge = b.Picture("费用", &root, {-0.78f, 1.08f}, "card.cost", {0.46f, 0.46f}, art);
     b.AddText(b.Node("数字", &badge), face.cost, {.size = 0.28f, .bold = true}, text);
