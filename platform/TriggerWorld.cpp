@@ -151,22 +151,41 @@ void TriggerWorld::Sweep() {
 }
 
 void TriggerWorld::Step(const std::vector<Entity*>& tree) {
+    std::swap(m_previousTouching, m_touching);
+    std::swap(m_previousLayout, m_layout);
     Gather(tree);
+    m_layout.clear();
+    for (const Area& a : m_areas) m_layout.push_back({Pack(a.entity->id()), a.index});
     Sweep();
 
     std::swap(m_previous, m_contacts);
-    std::swap(m_previousSet, m_set);
     m_contacts.clear();
-    m_set.Reset(m_touching.size());
     auto side = [&](std::uint64_t i) {
         const Area& a = m_areas[static_cast<std::size_t>(i)];
         return Side{a.entity->id(), a.index, a.area};
     };
-    for (std::uint64_t pair : m_touching) {
-        m_contacts.push_back({side(pair >> 32), side(pair & 0xffffffffu)});
-        m_set.Insert(KeyOf(m_contacts.back()));
-    }
+    for (std::uint64_t pair : m_touching) m_contacts.push_back({side(pair >> 32), side(pair & 0xffffffffu)});
 
+    if (m_layout == m_previousLayout) {
+        // The same areas in the same order: a pair of indices names the same contact in both
+        // steps, and both lists are sorted, so one walk over each tells them apart.
+        auto now = m_touching.begin();
+        for (std::size_t k = 0; k < m_previous.size(); ++k) {
+            now = std::lower_bound(now, m_touching.end(), m_previousTouching[k]);
+            if (now == m_touching.end() || *now != m_previousTouching[k]) Tell(m_previous[k], Report::Exit);
+        }
+        auto before = m_previousTouching.begin();
+        for (std::size_t k = 0; k < m_contacts.size(); ++k) {
+            before = std::lower_bound(before, m_previousTouching.end(), m_touching[k]);
+            const bool stays = before != m_previousTouching.end() && *before == m_touching[k];
+            Tell(m_contacts[k], stays ? Report::Stay : Report::Enter);
+        }
+        return;
+    }
+    m_set.Reset(m_contacts.size());
+    for (const Contact& c : m_contacts) m_set.Insert(KeyOf(c));
+    m_previousSet.Reset(m_previous.size());
+    for (const Contact& c : m_previous) m_previousSet.Insert(KeyOf(c));
     for (const Contact& c : m_previous)
         if (!m_set.Contains(KeyOf(c))) Tell(c, Report::Exit);
     for (const Contact& c : m_contacts) Tell(c, m_previousSet.Contains(KeyOf(c)) ? Report::Stay : Report::Enter);

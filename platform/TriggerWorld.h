@@ -2,6 +2,7 @@
 // fixed step and reported as enter, stay and leave to the behaviours of both entities.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/ContactSet.h"
@@ -50,5 +51,7 @@ private:
     std::vector<int> m_near;
     std::vector<std::uint64_t> m_touching;              // area pairs, earlier area high
     std::vector<Contact> m_contacts, m_previous;        // in report order
-    ContactSet m_set, m_previousSet;
+    std::vector<std::uint64_t> m_previousTouching;      // last step's pairs, as m_touching
+    std::vector<std::pair<std::uint64_t, int>> m_layout, m_previousLayout;  // each area's entity and index
+    ContactSet m_set, m_previousSet;                    // when the areas changed between steps
 };

@@ -254,3 +254,33 @@ TEST(TriggerCount, AreasThatChangePlacesBetweenStepsTouchTheirNewNeighboursOnly)
         EXPECT_EQ(reports("Stay"), 2 * (count - 1) - c.enters);
     }
 }
+
+TEST(TriggerCount, AnAreaSwitchedOffAsAnotherSwitchesOnKeepsEveryContactWithItsOwnPair) {
+    // Off goes the first area in tree order and on comes the last: as many areas as before,
+    // but each of the rest sits one place earlier.
+    TestGame game;
+    Journal journal;
+    std::vector<TriggerArea*> areas;
+    game.Load([&](Scene& s) {
+        const float xs[] = {-5, 0, 0.9f, 5};
+        for (int i = 0; i < 4; ++i) {
+            Entity& e = s.Create(std::string("a").append(std::to_string(i)));
+            e.localPosition = {xs[i], 0, 0};
+            areas.push_back(&e.Add<TriggerArea>());
+            e.Add<Probe>(&journal);
+        }
+    });
+    areas[3]->enabled = false;
+    game.UntilFixedStep();
+    EXPECT_EQ(Only(journal, "a1 Enter"), Journal{"a1 Enter a2"});
+    journal.clear();
+    areas[0]->enabled = false;
+    areas[3]->enabled = true;
+    game.UntilFixedStep();
+    Journal reports;
+    for (auto& line : journal)
+        if (line.find(" Enter ") != std::string::npos || line.find(" Stay ") != std::string::npos ||
+            line.find(" Exit ") != std::string::npos)
+            reports.push_back(line);
+    EXPECT_EQ(reports, (Journal{"a1 Stay a2", "a2 Stay a1"}));
+}
