@@ -19,7 +19,6 @@ enum class TweenProperty {
     Position,       ///< world position (x, y, z)
     PositionX,      ///< world x
     PositionY,      ///< world y
-    LocalPosition,
     Rotation,       ///< local rotation about the view axis, degrees
     Scale,          ///< local scale
     Alpha,          ///< the entity's Group alpha, else its sprite's, image's or text's colour alpha
@@ -56,7 +55,6 @@ private:
 Tween TweenPosition(Entity& e, Vec3 to, float duration);
 Tween TweenPositionX(Entity& e, float to, float duration);
 Tween TweenPositionY(Entity& e, float to, float duration);
-Tween TweenLocalPosition(Entity& e, Vec3 to, float duration);
 Tween TweenRotation(Entity& e, float degrees, float duration);
 Tween TweenScale(Entity& e, Vec3 to, float duration);
 inline Tween TweenScale(Entity& e, float to, float duration) { return TweenScale(e, Vec3{to, to, to}, duration); }

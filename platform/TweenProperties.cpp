@@ -31,7 +31,6 @@ Vec3 Read(const Entity& e, TweenProperty p, const std::string& material) {
         case TweenProperty::Position: return e.position();
         case TweenProperty::PositionX: return Splat(e.position().x);
         case TweenProperty::PositionY: return Splat(e.position().y);
-        case TweenProperty::LocalPosition: return e.localPosition;
         case TweenProperty::Rotation: return Splat(e.localRotation);
         case TweenProperty::Scale: return e.localScale;
         case TweenProperty::Alpha: return Splat(Alpha(e));
@@ -56,7 +55,6 @@ void Write(Entity& e, TweenProperty p, const std::string& material, Vec3 v) {
         case TweenProperty::Position: e.SetPosition(v); break;
         case TweenProperty::PositionX: { Vec3 w = e.position(); w.x = v.x; e.SetPosition(w); break; }
         case TweenProperty::PositionY: { Vec3 w = e.position(); w.y = v.x; e.SetPosition(w); break; }
-        case TweenProperty::LocalPosition: e.localPosition = v; break;
         case TweenProperty::Rotation: e.localRotation = v.x; break;
         case TweenProperty::Scale: e.localScale = v; break;
         case TweenProperty::Alpha: SetAlpha(e, v.x); break;
