@@ -40,16 +40,26 @@ public:
     void OnDestroy() override;
 
     // --- operations ---
+    /// A hit with its shake, sound and floating number; `isEat` names a negative one's defeat.
     void Hurt(int damage, bool isEat);
+    /// A heart bullet at the first proud emotion, else at a random positive one.
     void AngryHurt(int damage);
     void HurtBullet(Ref<Entity> target, int damage);
+    /// Gains health; with the super-proud bonus, a proud emotion's death damage grows as much.
     void AddBuff(int _health);
+    /// Adds to the damage fired at every negative emotion on death, with its marker.
     void GetDeathDamage(int damage);
+    /// Fires the death damage at every negative emotion, unless locked.
     void DeathDamage();
+    /// Locks for `time` more enemy phases, with the lock marker.
     void LockEmotion(int time);
+    /// The "locked up" text and its sound.
     void LockText();
+    /// A heart bullet at the player, who loses this kind's player damage.
     void HurtPlayer();
+    /// Places `emo` on a random free tile, flying in from this emotion.
     void InsEmo(Ref<Entity> emo);
+    /// A squash and stretch, one at a time.
     void QScaleChange();
     /// Acts by kind after the caller's step; a dead emotion does nothing, a locked one shakes.
     /// Virtual so that test fixtures can record when they are told to act.

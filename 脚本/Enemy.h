@@ -12,6 +12,7 @@ public:
 
     void Describe(Fields& f) override;
     void Move();
+    /// Takes nothing: no hit reaches a walking unit.
     void Hurt();
     Sequence _Move(int distance);
 };
