@@ -13,6 +13,7 @@ public:
     /// Shakes the camera for `duration` seconds of game time; dropped while a shake runs.
     void CameraShake(float duration, float strength);
 
+    /// The sequences behind HitPause and CameraShake.
     Sequence Pause(int duration);
     Sequence Shake(float duration, float strength);
 

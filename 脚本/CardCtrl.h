@@ -55,6 +55,7 @@ public:
     /// A click on an offered card of the composition.
     void TakePick(CardBase& card);
     Sequence _InsChoose(std::vector<Ref<Entity>> pool);
+    /// The composed card, grown in on the night panel once every pick is made.
     Sequence InsFinalCard();
 
 private:

@@ -21,6 +21,7 @@ public:
 
     /// The pick: the other cards go, the panel closes, the character joins, the turn starts.
     Sequence ClosePanel();
+    /// The character joins, flying in from this card.
     void InsCharacter();
 
 private:
