@@ -111,9 +111,14 @@ void Scene::DestroyNow(Entity& root) {
 Entity* Scene::Find(std::string_view path) const { return scenepath::Follow(m_roots, path); }
 Entity* Scene::FindTemplate(std::string_view name) const { return scenepath::Follow(m_templates, name); }
 
+void FillTreeOrder(const std::vector<Entity*>& roots, std::vector<Entity*>& out) {
+    out.clear();
+    for (Entity* e : roots) PreOrder(e, out);
+}
+
 std::vector<Entity*> Scene::TreeOrder() const {
     std::vector<Entity*> out;
-    for (Entity* e : m_roots) PreOrder(e, out);
+    FillTreeOrder(m_roots, out);
     return out;
 }
 

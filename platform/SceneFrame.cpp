@@ -11,10 +11,10 @@
 #include "platform/Tween.h"
 
 namespace {
-/// The behaviours of active entities that pass `want`, collected before any is called.
+/// The behaviours of active entities that pass `want`, collected into `out` before any is called.
 template <class Want>
-std::vector<Behaviour*> Collect(const std::vector<Entity*>& tree, Want want) {
-    std::vector<Behaviour*> out;
+const std::vector<Behaviour*>& Collect(const std::vector<Entity*>& tree, Want want, std::vector<Behaviour*>& out) {
+    out.clear();
     for (Entity* e : tree) {
         if (!e->activeInHierarchy()) continue;
         for (Behaviour* b : e->behaviours())
@@ -37,19 +37,23 @@ void EachActive(const std::vector<Entity*>& tree, Fn fn) {
 }  // namespace
 
 void Scene::RunFrame() {
-    EachActive<Slider>(TreeOrder(), [](Slider& s) { s.TrackPointer(); });
+    FillTreeOrder(m_roots, m->tree);
+    EachActive<Slider>(m->tree, [](Slider& s) { s.TrackPointer(); });
 
     m->fixedAccumulator += Time::deltaTime();
     while (m->fixedAccumulator + TimeEpsilon >= Time::fixedDeltaTime) {
         m->fixedAccumulator -= Time::fixedDeltaTime;
         ++m->fixedSteps;
-        for (Behaviour* b : Collect(TreeOrder(), [](const Behaviour& b) { return b.m_started; }))
+        FillTreeOrder(m_roots, m->tree);
+        for (Behaviour* b : Collect(m->tree, [](const Behaviour& b) { return b.m_started; }, m->due))
             if (Runs(*b)) b->FixedUpdate();
-        m->triggers.Step(TreeOrder());
+        FillTreeOrder(m_roots, m->tree);
+        m->triggers.Step(m->tree);
     }
 
-    const auto tree = TreeOrder();
-    for (Behaviour* b : Collect(tree, [](const Behaviour& b) { return b.m_awoken && !b.m_started; })) {
+    FillTreeOrder(m_roots, m->tree);
+    const auto& tree = m->tree;
+    for (Behaviour* b : Collect(tree, [](const Behaviour& b) { return b.m_awoken && !b.m_started; }, m->due)) {
         if (!Runs(*b) || b->m_started) continue;
         b->m_started = true;
         b->Start();
@@ -60,13 +64,15 @@ void Scene::RunFrame() {
     EachActive<AudioSource>(tree, [](AudioSource& a) { a.PlayOnAwakeOnce(); });
 
     // Collected after Start: what Start or Update makes now waits for the next frame.
-    for (Behaviour* b : Collect(TreeOrder(), [](const Behaviour& b) { return b.m_started; }))
+    FillTreeOrder(m_roots, m->tree);
+    for (Behaviour* b : Collect(m->tree, [](const Behaviour& b) { return b.m_started; }, m->due))
         if (Runs(*b)) b->Update();
 
     m->scheduler.RunDue();
 
     AdvanceTweens(Time::deltaTime(), Time::unscaledDeltaTime());
-    const auto animated = TreeOrder();
+    FillTreeOrder(m_roots, m->tree);
+    const auto& animated = m->tree;
     EachActive<Animator>(animated, [](Animator& a) { a.Advance(Time::deltaTime()); });
     EachActive<Particles>(animated, [](Particles& p) { p.Advance(Time::deltaTime()); });
     EachActive<AudioSource>(animated, [](AudioSource& a) { a.SyncVolume(); });

@@ -21,7 +21,13 @@ struct Scene::Impl {
     /// While the builder runs, Awake and OnEnable wait until the whole scene is made.
     bool building = false;
     mutable EntityId camera;
+    // The frame's lists, kept so that a settled scene's frame allocates none.
+    std::vector<Entity*> tree;
+    std::vector<Behaviour*> due;
 };
+
+/// Refills `out` with the entities under `roots` in tree order.
+void FillTreeOrder(const std::vector<Entity*>& roots, std::vector<Entity*>& out);
 
 namespace lifecycle {
 /// Awake once, then OnEnable (when enabled): the entity has become active.

@@ -2,6 +2,9 @@
 // an area is switched off; boxes turned and scaled in world space; many areas stay cheap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/Components.h"
 #include "platform/Time.h"
 #include "tests/engine/Probe.h"
@@ -283,4 +286,29 @@ TEST(TriggerCount, AnAreaSwitchedOffAsAnotherSwitchesOnKeepsEveryContactWithItsO
             line.find(" Exit ") != std::string::npos)
             reports.push_back(line);
     EXPECT_EQ(reports, (Journal{"a1 Stay a2", "a2 Stay a1"}));
+}
+
+namespace {
+class FixedStepHook : public Behaviour {
+    MW_BEHAVIOUR(FixedStepHook)
+public:
+    std::function<void()> once;
+    void FixedUpdate() override {
+        if (once) std::exchange(once, nullptr)();
+    }
+};
+}  // namespace
+
+TEST_F(Triggers, AnAreaMadeInFixedUpdateIsTestedInThatSameStep) {
+    button->Add<FixedStepHook>().once = [&] {
+        Entity& late = game.scene().Create("late");
+        late.Add<TriggerArea>();
+        late.Add<Probe>(&journal);
+    };
+    game.Frames(1);  // the hook starts, and with it its fixed steps
+    journal.clear();
+    game.UntilFixedStep();
+    const auto enter = std::find(journal.begin(), journal.end(), "button Enter late");
+    ASSERT_NE(enter, journal.end());
+    EXPECT_NE(std::find(enter, journal.end(), "button Update"), journal.end());  // before this frame's Update
 }
