@@ -43,8 +43,7 @@ void EventScene::UntilOptionsOpen(Entity& event) {
     ASSERT_TRUE(shown && Option(*shown, 1).Get<TriggerArea>()->enabled) << "the options never opened";
 }
 
-void EventScene::Choose(Entity& option) {
-    const Vec3 at = option.position();
+void EventScene::Tap(Vec3 at) {
     if (!m_touch) {
         game.Click(at.x, at.y);
         return;
@@ -52,6 +51,28 @@ void EventScene::Choose(Entity& option) {
     game.Touch(at.x, at.y);
     game.Frames(3);
     game.Lift();
+}
+
+Entity* EventScene::WaitingEvent() {
+    Entity& controller = events().entity();
+    if (controller.childCount() == 0 || mouse().entity().tag != "mouse1") return nullptr;
+    Entity* event = controller.GetChild(0);
+    return !event->isDestroying() && Option(*event, 1).Get<TriggerArea>()->enabled ? event : nullptr;
+}
+
+Entity* EventScene::OpenOption(Entity& event) {
+    for (int i = 0; i < 2; ++i)
+        if (Button(event, i).isUnlock) return &Option(event, i);
+    return nullptr;
+}
+
+bool EventScene::ChoiceOpen() {
+    const auto& offered = cards().choiceList;
+    return !offered.empty() && offered.back() && offered.back()->localScale.x > 199;
+}
+
+bool EventScene::CanEndTurn() {
+    return !round().isInSwitch && round().turnNum > 0 && mouse().entity().tag == "mouse";
 }
 
 Entity& EventScene::Template(const std::string& id) {

@@ -1,6 +1,7 @@
 // The desk-event tests' fixture: the real game scene, opened with the tutorial set aside so
 // that nothing runs by itself, and helpers that show an event as the enemy phase asks for it,
-// wait for its options and choose one with the mouse or by touch.
+// wait for its options and choose one with the mouse or by touch, and the checks a player makes
+// before answering an event, picking a character or ending a turn (the played weeks use them).
 #pragma once
 #include <functional>
 #include <string>
@@ -32,10 +33,21 @@ protected:
     /// Runs frames until both options of `event` can be hovered.
     void UntilOptionsOpen(Entity& event);
     /// Clicks the option (or touches it and lifts the finger, in touch mode).
-    void Choose(Entity& option);
+    void Choose(Entity& option) { Tap(option.position()); }
+    /// Clicks a point, or touches it and lifts the finger, as the player would.
+    void Tap(Vec3 at);
     /// Option 0 or 1 of an event.
     static Entity& Option(Entity& event, int index) { return *event.GetChild(2 + index); }
     static EventButton& Button(Entity& event, int index) { return *Option(event, index).Get<EventButton>(); }
+
+    /// The shown event once both its options can be hovered, if one waits for an answer.
+    Entity* WaitingEvent();
+    /// An option of `event` that is not locked, or nullptr.
+    static Entity* OpenOption(Entity& event);
+    /// The character choice, once its last card has grown to rest.
+    bool ChoiceOpen();
+    /// The end-turn button would take a click: the turn has started and no panel is open.
+    bool CanEndTurn();
 
     /// The event template of a content id, and the id of a shown or template event.
     Entity& Template(const std::string& id);

@@ -14,34 +14,7 @@ struct Mode {
 };
 }  // namespace
 
-class MondayPlayed : public EventScene, public testing::WithParamInterface<Mode> {
-protected:
-    /// Taps or clicks a point as the player would.
-    void Press(Vec3 at) {
-        if (!m_touch) return game.Click(at.x, at.y);
-        game.Touch(at.x, at.y);
-        game.Frames(3);
-        game.Lift();
-    }
-    /// The shown event waiting for an answer, if there is one.
-    Entity* WaitingEvent() {
-        Entity& controller = events().entity();
-        if (controller.childCount() == 0 || mouse().entity().tag != "mouse1") return nullptr;
-        Entity* event = controller.GetChild(0);
-        return !event->isDestroying() && Option(*event, 1).Get<TriggerArea>()->enabled ? event : nullptr;
-    }
-    Entity* OpenOption(Entity& event) {
-        for (int i = 0; i < 2; ++i)
-            if (Button(event, i).isUnlock) return &Option(event, i);
-        return nullptr;
-    }
-    /// The character choice, once its last card has grown to rest.
-    bool ChoiceOpen() {
-        const auto& offered = cards().choiceList;
-        return !offered.empty() && offered.back() && offered.back()->localScale.x > 199;
-    }
-    bool CanEndTurn() { return !round().isInSwitch && round().turnNum > 0 && mouse().entity().tag == "mouse"; }
-};
+class MondayPlayed : public EventScene, public testing::WithParamInterface<Mode> {};
 
 TEST_P(MondayPlayed, FromTheFirstEventThroughTurnTenToSleepTime) {
     const Mode mode = GetParam();
@@ -59,14 +32,14 @@ TEST_P(MondayPlayed, FromTheFirstEventThroughTurnTenToSleepTime) {
             ASSERT_TRUE(option) << "an event with no open option";
             const Event& shown = *event->Get<Event>();
             names.push_back(mode.english ? shown.englishName : shown.eventName);
-            Press(option->position());
+            Choose(*option);
             ++answered;
         } else if (ChoiceOpen()) {
-            Press(cards().choiceList.front()->position());
+            Tap(cards().choiceList.front()->position());
             ++picked;
             game.Seconds(0.5f);
         } else if (CanEndTurn()) {
-            Press(round().endButton->position());
+            Tap(round().endButton->position());
             ++ended;
         } else {
             game.Frames(1);
