@@ -61,7 +61,11 @@ Sequence HandManager::_DrawCard(int num) {
         handCard.push_back(clone.ref());
         card = clone.ref();
         TweenScale(clone, entry->localScale, 0.5f).From(0);
-        clone.Get<CardBase>()->isOnHand = true;
+        CardBase& drawn = *clone.Get<CardBase>();
+        // Until a layout pass reaches it (none does past the pointer's card), it rests at the pile.
+        drawn.startPos = {clone.position().x, clone.position().y};
+        drawn.startQuater = clone.rotation();
+        drawn.isOnHand = true;
         co_await WaitRealtime{kDrawGap};
     }
 }

@@ -93,4 +93,19 @@ TEST_F(GameSceneCards, ACardIsPlayedAimedOrPutBackWithTheMouseAndByTouch) {
     }
 }
 
+TEST_F(GameSceneCards, ACardDrawnWhileThePointerRestsOnTheHandWaitsAtThePile) {
+    Load(false);
+    StartTurnWith({"smile", "sayIt"});
+    Entity& rested = InHand("smile");
+    game.Move(rested.position().x - 0.45f, rested.position().y);
+    for (int i = 0; i < 12 && MouseCtrl::Instance()->onCard != &rested; ++i) game.Frames(1);
+    ASSERT_EQ(MouseCtrl::Instance()->onCard, &rested);
+    PlayerCtrl::Instance()->haveCard = {game.scene().FindTemplate("warmHug")->ref()};
+    HandManager::Instance()->DrawCard(1);
+    game.Seconds(1);
+    // The layout stops at the pointer's card, so the new card has no place of its own yet.
+    const Vec3 pile = game.Find(names::drawPile)->position();
+    EXPECT_LT((InHand("warmHug").position() - pile).Length(), 0.1f);
+}
+
 }  // namespace
