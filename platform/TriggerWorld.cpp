@@ -14,7 +14,9 @@ using Area = TriggerWorld::Area;
 
 Area MakeArea(Entity& e, const TriggerArea& t, int index, Vec3 scale) {
     Area a{&e, &t, index, t.shape == TriggerShape::Circle, {}, {}, {}};
-    const Vec2 centre = e.LocalToWorld(t.offset);
+    // A root's unshifted area sits at its own position: no world matrix, so no sine and cosine.
+    const bool atRoot = !e.parent() && t.offset == Vec2{};
+    const Vec2 centre = atRoot ? e.localPosition.xy() : e.LocalToWorld(t.offset);
     if (a.circle) {
         a.round = {centre, t.radius * std::max(std::fabs(scale.x), std::fabs(scale.y))};
         a.bounds = geometry::BoundsOf(a.round);
