@@ -4,6 +4,9 @@
 #include "platform/SceneImpl.h"
 #include "platform/Time.h"
 
+// A type named without MW_BEHAVIOUR may override anything.
+unsigned Behaviour::OverriddenHooks() const { return hook::All; }
+
 void Behaviour::StartSequence(Sequence sequence) {
     entity().scene().m->scheduler.Start(entity().id(), std::move(sequence));
 }

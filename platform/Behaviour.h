@@ -4,6 +4,7 @@
 // to this behaviour's entity and stop when it is destroyed.
 #pragma once
 #include <functional>
+#include <type_traits>
 
 #include "platform/Component.h"
 #include "platform/Entity.h"
@@ -45,20 +46,50 @@ public:
 
     bool started() const { return m_started; }
 
+    /// Engine side: the calls of the frame and of trigger reports that this type overrides
+    /// (hook:: bits), so that the others are never made. MW_BEHAVIOUR answers for its type.
+    virtual unsigned OverriddenHooks() const;
+    /// OverriddenHooks, asked once when the behaviour is attached.
+    unsigned hooks() const { return m_hooks; }
+
 protected:
     Behaviour() = default;
     Behaviour(const Behaviour& o) : Component(o) {}
 
 private:
     friend class Scene;
+    friend class Entity;
     friend void lifecycle::Activate(Behaviour& b);
     friend void lifecycle::Deactivate(Behaviour& b);
+    unsigned m_hooks = 0;
     bool m_started = false;
     bool m_awoken = false;
 };
 
-/// Names a behaviour type and gives it its copy for cloning (field values are copied).
-#define MW_BEHAVIOUR(T) MW_COMPONENT(T)
+namespace hook {
+inline constexpr unsigned Update = 1u << 16, FixedUpdate = 1u << 17, TriggerEnter = 1u << 18,
+                          TriggerStay = 1u << 19, TriggerExit = 1u << 20;
+inline constexpr unsigned All = Update | FixedUpdate | TriggerEnter | TriggerStay | TriggerExit;
+/// Every behaviour has it: Start is due whether overridden or not, since Update waits for it.
+inline constexpr unsigned Start = 1u << 21;
+
+/// `bit` when the member named through a type is that type's own or an intermediate
+/// base's override, not Behaviour's empty one.
+template <class C, class... Args>
+constexpr unsigned If(void (C::*)(Args...), unsigned bit) {
+    return std::is_same_v<C, Behaviour> ? 0 : bit;
+}
+}  // namespace hook
+
+/// Names a behaviour type, gives it its copy for cloning (field values are copied) and tells
+/// the engine which calls it overrides (named from inside the class, so private ones count).
+#define MW_BEHAVIOUR(T)                                                                            \
+    MW_COMPONENT(T)                                                                                \
+    unsigned OverriddenHooks() const override {                                                              \
+        return hook::If(&T::Update, hook::Update) | hook::If(&T::FixedUpdate, hook::FixedUpdate) | \
+               hook::If(&T::OnTriggerEnter, hook::TriggerEnter) |                                  \
+               hook::If(&T::OnTriggerStay, hook::TriggerStay) | hook::If(&T::OnTriggerExit, hook::TriggerExit); \
+    }
 
 /// The one behaviour of type T in the current scene, cached in `cache` and found again
 /// whenever the cached one has been destroyed (as after a change of scene).

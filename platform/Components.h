@@ -14,7 +14,7 @@
 enum class SortLayer { Background = 0, Field = 10, Ui = 20, Overlay = 30 };
 
 /// A picture drawn at the entity, centred, at the sprite's size times the entity's scale.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
     MW_COMPONENT(SpriteRenderer)
 public:
     Sprite sprite;
@@ -31,7 +31,7 @@ public:
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 /// A user-interface picture with a fill amount (health hearts, progress).
-class Image : public Component {
+class Image final : public Component {
     MW_COMPONENT(Image)
 public:
     Sprite sprite;
@@ -47,7 +47,7 @@ public:
 enum class TextAlign { Left, Centre, Right };
 
 /// Rich text: `<color=#RRGGBB>…</color>` and `<b>…</b>` tags, wrapped in `box` when it has a width.
-class Text : public Component {
+class Text final : public Component {
     MW_COMPONENT(Text)
 public:
     std::string text;
@@ -62,7 +62,7 @@ public:
 };
 
 /// Alpha for a whole subtree, and whether the subtree takes pointer hits.
-class Group : public Component {
+class Group final : public Component {
     MW_COMPONENT(Group)
 public:
     float alpha = 1;
@@ -76,7 +76,7 @@ struct AnimTrack { AnimProperty property; std::vector<AnimKey> keys; };
 struct AnimClip { std::vector<AnimTrack> tracks; };
 
 /// Named triggers that play small clips on the entity (a banner's "show", a button's "endTurn").
-class Animator : public Component {
+class Animator final : public Component {
     MW_COMPONENT(Animator)
 public:
     std::map<std::string, AnimClip> clips;
@@ -93,7 +93,7 @@ private:
 };
 
 /// A burst of small pictures flying out from the entity, faded and shrunk over their life.
-class Particles : public Component {
+class Particles final : public Component {
     MW_COMPONENT(Particles)
 public:
     Sprite sprite;
@@ -123,7 +123,7 @@ enum class TriggerShape { Box, Circle };
 
 /// A 2D area that reports enter, stay (each fixed step) and leave to the behaviours of both
 /// entities. A disabled area reports nothing further.
-class TriggerArea : public Component {
+class TriggerArea final : public Component {
     MW_COMPONENT(TriggerArea)
 public:
     TriggerShape shape = TriggerShape::Box;
@@ -133,7 +133,7 @@ public:
 };
 
 /// Plays one clip of the audio server from its start; playing again restarts it.
-class AudioSource : public Component {
+class AudioSource final : public Component {
     MW_COMPONENT(AudioSource)
 public:
     int clip = -1;       ///< clip id of the audio server
@@ -162,7 +162,7 @@ private:
 };
 
 /// A horizontal slider of `size` (world units) that the pointer drags.
-class Slider : public Component {
+class Slider final : public Component {
     MW_COMPONENT(Slider)
 public:
     float value = 1, minValue = 0, maxValue = 1;
@@ -175,7 +175,7 @@ public:
 
 /// A Bézier spline in the entity's local space; t in [0, 1] runs along its length.
 /// Positions, tangents (unit derivative) and ups are given in that same local space.
-class Spline : public Component {
+class Spline final : public Component {
     MW_COMPONENT(Spline)
 public:
     struct Knot {
@@ -193,7 +193,7 @@ public:
 
 /// The view: an orthographic camera showing `halfHeight` world units above and below its
 /// position, at 16:9 (letterboxed by the back end).
-class Camera : public Component {
+class Camera final : public Component {
     MW_COMPONENT(Camera)
 public:
     float halfHeight = 6;

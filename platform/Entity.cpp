@@ -76,6 +76,7 @@ void Entity::SetSiblingIndex(int index) {
     list.erase(std::find(list.begin(), list.end(), this));
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    m_scene->ShapeChanged();
 }
 
 void Entity::SetParent(Entity* parent, bool keepWorld) {
@@ -94,6 +95,7 @@ void Entity::SetParent(Entity* parent, bool keepWorld) {
     old.erase(std::find(old.begin(), old.end(), this));
     m_parent = parent;
     siblings().push_back(this);
+    m_scene->ShapeChanged();
 
     if (keepWorld) {
         SetPosition(worldPos);
@@ -106,12 +108,6 @@ void Entity::SetParent(Entity* parent, bool keepWorld) {
 }
 
 Entity* Entity::Find(std::string_view path) const { return scenepath::Follow(m_children, path); }
-
-bool Entity::activeInHierarchy() const {
-    for (const Entity* e = this; e; e = e->m_parent)
-        if (!e->m_active) return false;
-    return true;
-}
 
 void Entity::SetActive(bool active) {
     if (m_active == active) return;
@@ -184,8 +180,13 @@ Component& Entity::AttachQuiet(std::unique_ptr<Component> c) {
     c->m_entity = this;
     const Component& made = *c;
     c->m_typeId = detail::TypeIdOf(typeid(made));
-    if (auto* b = detail::As<Behaviour>(c.get())) m_behaviours.push_back(b);
+    if (auto* b = detail::As<Behaviour>(c.get())) {
+        b->m_hooks = b->OverriddenHooks();
+        m_frameKinds |= b->m_hooks | hook::Start;
+        m_behaviours.push_back(b);
+    }
     m_frameKinds |= framekind::Of(c.get());
+    m_scene->ShapeChanged();  // the scene's passes look again at what it holds
     m_components.push_back(std::move(c));
     return *m_components.back();
 }

@@ -45,7 +45,11 @@ public:
 
     // --- active flag ---
     bool activeSelf() const { return m_active; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        for (const Entity* e = this; e; e = e->m_parent)
+            if (!e->m_active) return false;
+        return true;
+    }
     /// Runs OnEnable / OnDisable of the behaviours whose activity changes.
     void SetActive(bool active);
 

@@ -4,21 +4,11 @@
 #include <vector>
 
 namespace {
-struct Slot {
-    Entity* entity = nullptr;
-    std::uint32_t generation = 0;
-};
-// Slot 0 stays empty so that {0, 0} never resolves.
-std::vector<Slot> g_slots(1);
 std::vector<std::uint32_t> g_free;
 }  // namespace
 
 namespace detail {
-Entity* Resolve(EntityId id) {
-    if (id.slot == 0 || id.slot >= g_slots.size()) return nullptr;
-    const Slot& s = g_slots[id.slot];
-    return s.generation == id.generation ? s.entity : nullptr;
-}
+std::vector<EntitySlot> g_entitySlots(1);
 
 EntityId RegisterEntity(Entity* entity) {
     std::uint32_t slot;
@@ -26,10 +16,10 @@ EntityId RegisterEntity(Entity* entity) {
         slot = g_free.back();
         g_free.pop_back();
     } else {
-        slot = static_cast<std::uint32_t>(g_slots.size());
-        g_slots.push_back({});
+        slot = static_cast<std::uint32_t>(g_entitySlots.size());
+        g_entitySlots.push_back({});
     }
-    Slot& s = g_slots[slot];
+    EntitySlot& s = g_entitySlots[slot];
     s.entity = entity;
     if (++s.generation == 0) s.generation = 1;  // 0 means "no entity"
     return {slot, s.generation};
@@ -37,7 +27,7 @@ EntityId RegisterEntity(Entity* entity) {
 
 void ReleaseEntity(EntityId id) {
     if (!Resolve(id)) return;
-    Slot& s = g_slots[id.slot];
+    EntitySlot& s = g_entitySlots[id.slot];
     s.entity = nullptr;
     if (++s.generation == 0) s.generation = 1;
     g_free.push_back(id.slot);

@@ -1,5 +1,6 @@
 // Engine-internal: the built-in components the frame visits on every entity, as bits of a
 // mask each entity keeps, so that a pass skips an entity without looking at its components.
+// The same mask holds the hook:: bits of its behaviours (Behaviour.h), from bit 16 up.
 #pragma once
 #include "platform/ComponentType.h"
 #include "platform/Components.h"

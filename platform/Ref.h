@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 class Entity;
 
@@ -14,8 +15,20 @@ struct EntityId {
 };
 
 namespace detail {
-/// The live entity behind `id`, or nullptr when it is gone (or was never there).
-Entity* Resolve(EntityId id);
+/// The registry's table (EntityRegistry.cpp): slot 0 stays empty, so {0, 0} resolves to nothing.
+struct EntitySlot {
+    Entity* entity = nullptr;
+    std::uint32_t generation = 0;
+};
+extern std::vector<EntitySlot> g_entitySlots;
+
+/// The live entity behind `id`, or nullptr when it is gone (or was never there). Inline: every
+/// Ref read, tween and trigger report goes through it.
+inline Entity* Resolve(EntityId id) {
+    if (id.slot >= g_entitySlots.size()) return nullptr;
+    const EntitySlot& s = g_entitySlots[id.slot];
+    return s.generation == id.generation ? s.entity : nullptr;
+}
 }  // namespace detail
 
 /// Untyped part of every Ref: what cloning re-points and what the dump prints.

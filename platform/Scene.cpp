@@ -46,6 +46,7 @@ Entity& Scene::Create(std::string name, Entity* parent) {
     e->m_parent = parent;
     e->m_isTemplate = parent && parent->m_isTemplate;
     e->siblings().push_back(e);
+    ShapeChanged();
     return *e;
 }
 
@@ -98,6 +99,7 @@ void Scene::DestroyNow(Entity& root) {
     }
     auto& siblings = root.siblings();
     siblings.erase(std::find(siblings.begin(), siblings.end(), &root));
+    ShapeChanged();
     // Collect again: an OnDestroy may have added children to the dying subtree.
     tree.clear();
     PreOrder(&root, tree);
@@ -114,6 +116,18 @@ Entity* Scene::FindTemplate(std::string_view name) const { return scenepath::Fol
 void FillTreeOrder(const std::vector<Entity*>& roots, std::vector<Entity*>& out) {
     out.clear();
     for (Entity* e : roots) PreOrder(e, out);
+}
+
+void Scene::ShapeChanged() { ++m->shape; }
+
+const std::vector<Entity*>& Scene::ListTree() {
+    if (m->treeListedAt != m->shape) {
+        FillTreeOrder(m_roots, m->tree);
+        m->treeListedAt = m->shape;
+        m->kinds = 0;
+        for (const Entity* e : m->tree) m->kinds |= e->frameKinds();
+    }
+    return m->tree;
 }
 
 std::vector<Entity*> Scene::TreeOrder() const {

@@ -87,6 +87,10 @@ private:
     std::vector<Entity*> CopyTree(const Entity& original, Entity* parent);
     void AwakenSubtrees(const std::vector<Entity*>& entities);
     std::vector<Entity*> TreeOrder() const;
+    /// An entity was made, moved, re-ordered among its siblings or destroyed.
+    void ShapeChanged();
+    /// The frame's list of every entity in tree order, re-listed only after the shape changed.
+    const std::vector<Entity*>& ListTree();
     std::unique_ptr<Impl> m;
     int m_index;
     std::vector<Entity*> m_roots;

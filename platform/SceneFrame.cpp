@@ -11,12 +11,14 @@
 #include "platform/Tween.h"
 
 namespace {
-/// The behaviours of active entities that pass `want`, collected into `out` before any is called.
+/// The behaviours of active entities that pass `want`, collected into `out` before any is
+/// called; only entities whose mask has `bits` are looked at.
 template <class Want>
-const std::vector<Behaviour*>& Collect(const std::vector<Entity*>& tree, Want want, std::vector<Behaviour*>& out) {
+const std::vector<Behaviour*>& Collect(const std::vector<Entity*>& tree, unsigned bits, Want want,
+                                       std::vector<Behaviour*>& out) {
     out.clear();
     for (Entity* e : tree) {
-        if (!e->activeInHierarchy()) continue;
+        if (!(e->frameKinds() & bits) || !e->activeInHierarchy()) continue;
         for (Behaviour* b : e->behaviours())
             if (b->enabled && want(*b)) out.push_back(b);
     }
@@ -25,9 +27,11 @@ const std::vector<Behaviour*>& Collect(const std::vector<Entity*>& tree, Want wa
 
 bool Runs(const Behaviour& b) { return b.enabled && b.entity().activeInHierarchy(); }
 
+/// Calls `fn` on every enabled C of the active entities, unless the scene has none.
 template <class C, class Fn>
-void EachActive(const std::vector<Entity*>& tree, Fn fn) {
+void EachActive(const std::vector<Entity*>& tree, unsigned sceneKinds, Fn fn) {
     static_assert(framekind::bit<C>, "a kind the frame visits");
+    if (!(sceneKinds & framekind::bit<C>)) return;
     for (Entity* e : tree) {
         if (!(e->frameKinds() & framekind::bit<C>) || !e->activeInHierarchy()) continue;
         for (auto& c : e->components())
@@ -37,45 +41,49 @@ void EachActive(const std::vector<Entity*>& tree, Fn fn) {
 }  // namespace
 
 void Scene::RunFrame() {
-    FillTreeOrder(m_roots, m->tree);
-    EachActive<Slider>(m->tree, [](Slider& s) { s.TrackPointer(); });
+    const auto& tree = ListTree();  // always m->tree, re-listed where the tree may have changed
+    EachActive<Slider>(tree, m->kinds, [](Slider& s) { s.TrackPointer(); });
 
     m->fixedAccumulator += Time::deltaTime();
     while (m->fixedAccumulator + TimeEpsilon >= Time::fixedDeltaTime) {
         m->fixedAccumulator -= Time::fixedDeltaTime;
         ++m->fixedSteps;
-        FillTreeOrder(m_roots, m->tree);
-        for (Behaviour* b : Collect(m->tree, [](const Behaviour& b) { return b.m_started; }, m->due))
-            if (Runs(*b)) b->FixedUpdate();
-        FillTreeOrder(m_roots, m->tree);
-        m->triggers.Step(m->tree);
+        ListTree();
+        if (m->kinds & hook::FixedUpdate) {
+            const auto fixedUpdates = [](const Behaviour& b) { return b.m_started && (b.hooks() & hook::FixedUpdate); };
+            for (Behaviour* b : Collect(tree, hook::FixedUpdate, fixedUpdates, m->due))
+                if (Runs(*b)) b->FixedUpdate();
+        }
+        m->triggers.Step(ListTree());
     }
 
-    FillTreeOrder(m_roots, m->tree);
-    const auto& tree = m->tree;
-    for (Behaviour* b : Collect(tree, [](const Behaviour& b) { return b.m_awoken && !b.m_started; }, m->due)) {
+    ListTree();
+    const auto unstarted = [](const Behaviour& b) { return b.m_awoken && !b.m_started; };
+    for (Behaviour* b : Collect(tree, hook::Start, unstarted, m->due)) {
         if (!Runs(*b) || b->m_started) continue;
         b->m_started = true;
         b->Start();
     }
-    EachActive<Particles>(tree, [](Particles& p) {
+    EachActive<Particles>(tree, m->kinds, [](Particles& p) {
         if (p.playOnStart && !p.m_started) p.Play();
     });
-    EachActive<AudioSource>(tree, [](AudioSource& a) { a.PlayOnAwakeOnce(); });
+    EachActive<AudioSource>(tree, m->kinds, [](AudioSource& a) { a.PlayOnAwakeOnce(); });
 
-    // Collected after Start: what Start or Update makes now waits for the next frame.
-    FillTreeOrder(m_roots, m->tree);
-    for (Behaviour* b : Collect(m->tree, [](const Behaviour& b) { return b.m_started; }, m->due))
-        if (Runs(*b)) b->Update();
+    // Listed after Start: what Start or Update makes now waits for the next frame.
+    ListTree();
+    if (m->kinds & hook::Update) {
+        const auto updates = [](const Behaviour& b) { return b.m_started && (b.hooks() & hook::Update); };
+        for (Behaviour* b : Collect(tree, hook::Update, updates, m->due))
+            if (Runs(*b)) b->Update();
+    }
 
     m->scheduler.RunDue();
 
     AdvanceTweens(Time::deltaTime(), Time::unscaledDeltaTime());
-    FillTreeOrder(m_roots, m->tree);
-    const auto& animated = m->tree;
-    EachActive<Animator>(animated, [](Animator& a) { a.Advance(Time::deltaTime()); });
-    EachActive<Particles>(animated, [](Particles& p) { p.Advance(Time::deltaTime()); });
-    EachActive<AudioSource>(animated, [](AudioSource& a) { a.SyncVolume(); });
+    ListTree();
+    EachActive<Animator>(tree, m->kinds, [](Animator& a) { a.Advance(Time::deltaTime()); });
+    EachActive<Particles>(tree, m->kinds, [](Particles& p) { p.Advance(Time::deltaTime()); });
+    EachActive<AudioSource>(tree, m->kinds, [](AudioSource& a) { a.SyncVolume(); });
 
     FlushDestructions();
 }

@@ -1,6 +1,7 @@
 // Engine-internal: what a scene keeps besides its tree: scheduler, trigger contacts,
 // destruction queues and the fixed-step clock.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/Scene.h"
@@ -23,6 +24,8 @@ struct Scene::Impl {
     mutable EntityId camera;
     // The frame's lists, kept so that a settled scene's frame allocates none.
     std::vector<Entity*> tree;
+    std::uint64_t shape = 0, treeListedAt = ~std::uint64_t{0};  // changes counted, and when `tree` was listed
+    unsigned kinds = 0;  // every frame kind and hook the listed tree holds
     std::vector<Behaviour*> due;
 };
 

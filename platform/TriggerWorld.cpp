@@ -61,28 +61,43 @@ Entity* Reporting(const TriggerWorld::Side& s) {
 
 enum class Report { Enter, Stay, Exit };
 
-void Tell(Entity& to, Entity& other, Report what) {
+constexpr unsigned HookOf(Report what) {
+    switch (what) {
+        case Report::Enter: return hook::TriggerEnter;
+        case Report::Stay: return hook::TriggerStay;
+        case Report::Exit: return hook::TriggerExit;
+    }
+    return 0;
+}
+
+/// Tells the behaviours of `to` that override the report; true when any was told.
+bool Tell(Entity& to, Entity& other, Report what) {
+    const unsigned hook = HookOf(what);
+    if (!(to.frameKinds() & hook)) return false;
     // Up to the count at the start: a callback may add behaviours to the entity.
     const auto& behaviours = to.behaviours();
     const std::size_t count = behaviours.size();
+    bool told = false;
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours[i];
-        if (!b->enabled) continue;
+        if (!b->enabled || !(b->hooks() & hook)) continue;
+        told = true;
         switch (what) {
             case Report::Enter: b->OnTriggerEnter(other); break;
             case Report::Stay: b->OnTriggerStay(other); break;
             case Report::Exit: b->OnTriggerExit(other); break;
         }
     }
+    return told;
 }
 
-// Each report re-checks both areas: an earlier callback may have switched one off.
+// Each report re-checks both areas after a callback: it may have switched one off.
 void Tell(const TriggerWorld::Contact& c, Report what) {
     Entity* a = Reporting(c.a);
     Entity* b = a ? Reporting(c.b) : nullptr;
     if (!b) return;
-    Tell(*a, *b, what);
-    if (Reporting(c.a) && Reporting(c.b)) Tell(*b, *a, what);
+    if (Tell(*a, *b, what) && !(Reporting(c.a) && Reporting(c.b))) return;
+    Tell(*b, *a, what);
 }
 }  // namespace
 
@@ -171,15 +186,15 @@ void TriggerWorld::Step(const std::vector<Entity*>& tree) {
     if (m_layout == m_previousLayout) {
         // The same areas in the same order: a pair of indices names the same contact in both
         // steps, and both lists are sorted, so one walk over each tells them apart.
-        auto now = m_touching.begin();
+        std::size_t now = 0;
         for (std::size_t k = 0; k < m_previous.size(); ++k) {
-            now = std::lower_bound(now, m_touching.end(), m_previousTouching[k]);
-            if (now == m_touching.end() || *now != m_previousTouching[k]) Tell(m_previous[k], Report::Exit);
+            while (now < m_touching.size() && m_touching[now] < m_previousTouching[k]) ++now;
+            if (now == m_touching.size() || m_touching[now] != m_previousTouching[k]) Tell(m_previous[k], Report::Exit);
         }
-        auto before = m_previousTouching.begin();
+        std::size_t before = 0;
         for (std::size_t k = 0; k < m_contacts.size(); ++k) {
-            before = std::lower_bound(before, m_previousTouching.end(), m_touching[k]);
-            const bool stays = before != m_previousTouching.end() && *before == m_touching[k];
+            while (before < m_previousTouching.size() && m_previousTouching[before] < m_touching[k]) ++before;
+            const bool stays = before < m_previousTouching.size() && m_previousTouching[before] == m_touching[k];
             Tell(m_contacts[k], stays ? Report::Stay : Report::Enter);
         }
         return;

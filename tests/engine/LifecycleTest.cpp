@@ -2,6 +2,7 @@
 // during a frame.
 #include <gtest/gtest.h>
 
+#include "platform/Components.h"
 #include "tests/engine/Probe.h"
 #include "tests/support/TestGame.h"
 
@@ -83,4 +84,53 @@ TEST_F(Lifecycle, TemplatesNeverRun) {
     game.Load([&](Scene& s) { s.CreateTemplate("t").Add<Probe>(&journal); });
     game.Frames(3);
     EXPECT_TRUE(journal.empty());
+}
+
+namespace {
+// Calls are made only to the types that override them; these shapes of override must count.
+class OnlyStarts : public Behaviour {
+    MW_BEHAVIOUR(OnlyStarts)
+public:
+    Journal* journal = nullptr;
+    void Start() override { journal->push_back(entity().name + " Start"); }
+};
+
+class UpdatesPrivately : public Behaviour {
+    MW_BEHAVIOUR(UpdatesPrivately)
+public:
+    Journal* journal = nullptr;
+private:
+    void Update() override { journal->push_back(entity().name + " Update"); }
+};
+
+class StaysProtectedly : public Behaviour {
+    MW_BEHAVIOUR(StaysProtectedly)
+public:
+    Journal* journal = nullptr;
+protected:
+    void OnTriggerStay(Entity& other) override { journal->push_back(entity().name + " Stay " + other.name); }
+};
+
+class InheritsItsCall : public StaysProtectedly {
+    MW_BEHAVIOUR(InheritsItsCall)
+};
+}  // namespace
+
+TEST_F(Lifecycle, EveryOverrideIsCalledWhereverItIsDeclared) {
+    game.Load([&](Scene& s) {
+        s.Create("plain").Add<OnlyStarts>().journal = &journal;
+        Entity& own = s.Create("own");
+        own.Add<UpdatesPrivately>().journal = &journal;
+        own.Add<StaysProtectedly>().journal = &journal;
+        own.Add<TriggerArea>();
+        Entity& inherited = s.Create("inherited");
+        inherited.Add<InheritsItsCall>().journal = &journal;
+        inherited.Add<TriggerArea>();
+    });
+    game.Frames(2);
+    game.UntilFixedStep();
+    EXPECT_EQ(Only(journal, "plain"), Journal{"plain Start"});
+    EXPECT_GE(Only(journal, "own Update").size(), 2u);
+    EXPECT_FALSE(Only(journal, "own Stay inherited").empty());
+    EXPECT_EQ(Only(journal, "inherited Stay own").size(), Only(journal, "own Stay inherited").size());
 }
