@@ -8,8 +8,10 @@ Box Box::Make(Vec2 centre, Vec2 half, float degrees) {
     Box b;
     b.centre = centre;
     b.half = {std::fabs(half.x), std::fabs(half.y)};
-    b.axisX = math::Rotate({1, 0}, degrees);
-    b.axisY = {-b.axisX.y, b.axisX.x};
+    if (degrees != 0) {  // most boxes are upright: spare them the sine and cosine
+        b.axisX = math::Rotate({1, 0}, degrees);
+        b.axisY = {-b.axisX.y, b.axisX.x};
+    }
     return b;
 }
 
@@ -29,17 +31,17 @@ Bounds BoundsOf(const Circle& c) {
     return {c.centre - e, c.centre + e};
 }
 
-namespace {
-float Radius(const Box& b, Vec2 axis) {
-    return b.half.x * std::fabs(b.axisX.Dot(axis)) + b.half.y * std::fabs(b.axisY.Dot(axis));
-}
-}  // namespace
-
 bool Overlap(const Box& a, const Box& b) {
+    // Separating axes: the four box axes. A box's own axes are unit and at right angles, so
+    // its extent along one of them is its half size; only the cross terms need the turn
+    // between the boxes, the same four cosines for all four axes.
     const Vec2 d = b.centre - a.centre;
-    for (Vec2 axis : {a.axisX, a.axisY, b.axisX, b.axisY})
-        if (std::fabs(d.Dot(axis)) > Radius(a, axis) + Radius(b, axis)) return false;
-    return true;
+    const float xx = std::fabs(a.axisX.Dot(b.axisX)), xy = std::fabs(a.axisX.Dot(b.axisY));
+    const float yx = std::fabs(a.axisY.Dot(b.axisX)), yy = std::fabs(a.axisY.Dot(b.axisY));
+    return std::fabs(d.Dot(a.axisX)) <= a.half.x + b.half.x * xx + b.half.y * xy &&
+           std::fabs(d.Dot(a.axisY)) <= a.half.y + b.half.x * yx + b.half.y * yy &&
+           std::fabs(d.Dot(b.axisX)) <= b.half.x + a.half.x * xx + a.half.y * yx &&
+           std::fabs(d.Dot(b.axisY)) <= b.half.y + a.half.x * xy + a.half.y * yy;
 }
 
 bool Overlap(const Circle& a, const Box& b) {

@@ -3,6 +3,7 @@
 #include "platform/TriggerWorld.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -146,24 +147,19 @@ void TriggerWorld::SortByX() {
 void TriggerWorld::Sweep() {
     SortByX();
     m_touching.clear();
-    m_near.resize(m_byX.size());
-    for (std::size_t i = 0; i < m_byX.size(); ++i) {
+    // Past the last area, one that starts nowhere: every scan stops there without counting.
+    m_byX.push_back({std::numeric_limits<float>::quiet_NaN(), 0, 0, 0, 0});
+    for (std::size_t i = 0; i + 1 < m_byX.size(); ++i) {
         const Span& a = m_byX[i];
-        // Everything that starts before this one ends; those that start later come after.
-        // The rows that also meet in y, gathered without a branch: most do not.
-        std::size_t near = 0;
-        for (std::size_t j = i + 1; j < m_byX.size() && m_byX[j].left <= a.right; ++j) {
-            const Span& o = m_byX[j];
-            m_near[near] = o.area;
-            near += static_cast<std::size_t>(!(o.top < a.bottom) & !(a.top < o.bottom));
-        }
         const Area& x = m_areas[static_cast<std::size_t>(a.area)];
-        for (std::size_t k = 0; k < near; ++k) {
-            const int o = m_near[k];
-            const Area& y = m_areas[static_cast<std::size_t>(o)];
-            if (x.entity != y.entity && Overlap(x, y)) m_touching.push_back(PairOf(a.area, o));
+        // Everything that starts before this one ends; those that start later come after.
+        for (const Span* o = &a + 1; o->left <= a.right; ++o) {
+            if (o->top < a.bottom || a.top < o->bottom) continue;
+            const Area& y = m_areas[static_cast<std::size_t>(o->area)];
+            if (x.entity != y.entity && Overlap(x, y)) m_touching.push_back(PairOf(a.area, o->area));
         }
     }
+    m_byX.pop_back();
     std::sort(m_touching.begin(), m_touching.end());
 }
 

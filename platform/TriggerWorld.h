@@ -48,7 +48,6 @@ private:
     };
     std::vector<Span> m_byX;                            // the areas' bounds, by left edge;
                                                         // kept in order between steps
-    std::vector<int> m_near;
     std::vector<std::uint64_t> m_touching;              // area pairs, earlier area high
     std::vector<Contact> m_contacts, m_previous;        // in report order
     std::vector<std::uint64_t> m_previousTouching;      // last step's pairs, as m_touching

@@ -3,7 +3,7 @@
 // left the property.
 #include "platform/Tween.h"
 
-#include <memory>
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -12,67 +12,87 @@
 #include "platform/TweenProperties.h"
 
 namespace {
+// Plain values only, so that the frame's sweep of ended tweens moves them cheaply.
 struct Running {
     std::uint32_t id = 0;
     EntityId target;
     TweenProperty property = TweenProperty::Position;
-    std::string material;
+    int material = 0;  // index into g_materials
     Vec3 from, to;
     float duration = 0;
     float delay = 0, elapsed = 0;
     Ease ease = Ease::OutQuad;
-    bool realtime = false, fromSet = false, begun = false, dead = false;
-    std::function<void()> onComplete;
+    bool realtime = false, fromSet = false, begun = false, dead = false, calls = false;
 };
 
-/// What a tween drives; a new tween of the same takes it over.
+/// The live tween of one driven property; a new tween of the same takes it over.
 struct Drive {
-    EntityId target;
+    std::uint32_t generation;
     TweenProperty property;
-    std::string material;
-    bool operator==(const Drive&) const = default;
-};
-struct DriveHash {
-    std::size_t operator()(const Drive& d) const {
-        const std::size_t id = std::size_t{d.target.slot} << 32 ^ d.target.generation;
-        const std::size_t h = id * 31 + static_cast<std::size_t>(d.property);
-        return d.material.empty() ? h : h ^ std::hash<std::string>{}(d.material);
-    }
+    int material;
+    std::uint32_t tween;
 };
 
-std::vector<std::unique_ptr<Running>> g_tweens;
-std::unordered_map<std::uint32_t, Running*> g_byId;
-// The live tween of each driven property, so a takeover needs no search of every tween.
-std::unordered_map<Drive, Running*, DriveHash> g_byDrive;
+// In the order made, so ids rise along it and a handle is found by bisection. Held by value
+// and swept once a frame, so a settled scene's tweens allocate nothing.
+std::vector<Running> g_tweens;
+// The material floats tweens have named; 0 is "none". Few, and kept for the run.
+std::vector<std::string> g_materials{""};
+// OnComplete callbacks, by tween id, for the few tweens that have one.
+std::unordered_map<std::uint32_t, std::function<void()>> g_onComplete;
+// The drives of each target, by its registry slot: a takeover or a kill looks through the
+// few tweens of one entity, not through every tween.
+std::vector<std::vector<Drive>> g_drives;
 std::uint32_t g_nextId = 1;
 
-Drive DriveOf(const Running& t) { return {t.target, t.property, t.material}; }
-
 Running* Find(std::uint32_t id) {
-    auto it = g_byId.find(id);
-    return it == g_byId.end() ? nullptr : it->second;
+    const auto it = std::lower_bound(g_tweens.begin(), g_tweens.end(), id,
+                                     [](const Running& t, std::uint32_t want) { return t.id < want; });
+    return it != g_tweens.end() && it->id == id && !it->dead ? &*it : nullptr;
 }
+
+std::vector<Drive>& DrivesOf(EntityId target) {
+    if (target.slot >= g_drives.size()) g_drives.resize(target.slot + 1);
+    return g_drives[target.slot];
+}
+
+int MaterialIndex(const std::string& name) {
+    const auto it = std::find(g_materials.begin(), g_materials.end(), name);
+    if (it != g_materials.end()) return static_cast<int>(it - g_materials.begin());
+    g_materials.push_back(name);
+    return static_cast<int>(g_materials.size() - 1);
+}
+
+const std::string& MaterialOf(const Running& t) { return g_materials[static_cast<std::size_t>(t.material)]; }
 
 void End(Running& t) {
     t.dead = true;
-    g_byId.erase(t.id);
-    if (auto it = g_byDrive.find(DriveOf(t)); it != g_byDrive.end() && it->second == &t) g_byDrive.erase(it);
+    if (t.calls) g_onComplete.erase(t.id);
+    auto& drives = DrivesOf(t.target);
+    const auto it = std::find_if(drives.begin(), drives.end(), [&](const Drive& d) { return d.tween == t.id; });
+    if (it == drives.end()) return;
+    *it = std::move(drives.back());
+    drives.pop_back();
 }
 
-Tween Make(Entity& e, TweenProperty property, Vec3 to, float duration, std::string material = {}) {
-    if (auto it = g_byDrive.find({e.id(), property, material}); it != g_byDrive.end()) End(*it->second);
-    auto t = std::make_unique<Running>();
-    t->id = g_nextId++;
-    t->target = e.id();
-    t->property = property;
-    t->material = std::move(material);
-    t->to = to;
-    t->duration = duration;
-    g_byId[t->id] = t.get();
-    g_byDrive[DriveOf(*t)] = t.get();
-    const Tween handle(t->id);
-    g_tweens.push_back(std::move(t));
-    return handle;
+Tween Make(Entity& e, TweenProperty property, Vec3 to, float duration, const std::string& materialName = {}) {
+    const EntityId target = e.id();
+    const int material = materialName.empty() ? 0 : MaterialIndex(materialName);
+    for (const Drive& d : DrivesOf(target)) {
+        if (d.generation == target.generation && d.property == property && d.material == material) {
+            if (Running* old = Find(d.tween)) End(*old);  // `d` is gone from here on
+            break;
+        }
+    }
+    Running& t = g_tweens.emplace_back();
+    t.id = g_nextId++;
+    t.target = target;
+    t.property = property;
+    t.material = material;
+    t.to = to;
+    t.duration = duration;
+    DrivesOf(target).push_back({target.generation, property, material, t.id});
+    return Tween(t.id);
 }
 
 Vec3 Splat(float v) { return {v, v, v}; }
@@ -81,7 +101,7 @@ Vec3 Splat(float v) { return {v, v, v}; }
 void StartFrom(Running& t, Vec3 from) {
     t.from = from;
     t.fromSet = true;
-    if (Entity* e = detail::Resolve(t.target)) tweenprop::Write(*e, t.property, t.material, from);
+    if (Entity* e = detail::Resolve(t.target)) tweenprop::Write(*e, t.property, MaterialOf(t), from);
 }
 }  // namespace
 
@@ -116,14 +136,21 @@ Tween& Tween::From() {
     Entity* e = t ? detail::Resolve(t->target) : nullptr;
     if (e) {
         const Vec3 target = t->to;
-        t->to = tweenprop::Read(*e, t->property, t->material);
+        t->to = tweenprop::Read(*e, t->property, MaterialOf(*t));
         StartFrom(*t, target);
     }
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (Running* t = Find(m_id)) t->onComplete = std::move(fn);
+    if (Running* t = Find(m_id)) {
+        t->calls = static_cast<bool>(fn);
+        if (t->calls) {
+            g_onComplete[t->id] = std::move(fn);
+        } else {
+            g_onComplete.erase(t->id);
+        }
+    }
     return *this;
 }
 
@@ -142,15 +169,20 @@ Tween TweenMaterialFloat(Entity& e, const std::string& property, float to, float
 }
 
 void KillTweens(Entity& e) {
-    for (auto& t : g_tweens)
-        if (!t->dead && t->target == e.id()) End(*t);
+    const EntityId target = e.id();
+    auto& drives = DrivesOf(target);
+    // From the back: End moves the last entry into the place of the one it removes.
+    for (std::size_t k = drives.size(); k-- > 0;) {
+        if (drives[k].generation != target.generation) continue;
+        if (Running* t = Find(drives[k].tween)) End(*t);
+    }
 }
 
 void AdvanceTweens(float gameSeconds, float realSeconds) {
     // Up to the count at the start: a tween made in an OnComplete begins next frame.
     const std::size_t count = g_tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Running& t = *g_tweens[i];
+        Running& t = g_tweens[i];
         if (t.dead) continue;
         Entity* e = detail::Resolve(t.target);
         if (!e) {
@@ -166,16 +198,19 @@ void AdvanceTweens(float gameSeconds, float realSeconds) {
         }
         if (!t.begun) {
             t.begun = true;
-            if (!t.fromSet) t.from = tweenprop::Read(*e, t.property, t.material);
+            if (!t.fromSet) t.from = tweenprop::Read(*e, t.property, MaterialOf(t));
         }
         t.elapsed += dt;
         const bool done = t.elapsed + TimeEpsilon >= t.duration;
         const float k = done ? 1 : t.elapsed / t.duration;
-        tweenprop::Write(*e, t.property, t.material, math::Lerp(t.from, t.to, Evaluate(t.ease, k)));
+        tweenprop::Write(*e, t.property, MaterialOf(t), math::Lerp(t.from, t.to, Evaluate(t.ease, k)));
         if (done) {
+            std::function<void()> fn;
+            if (t.calls) fn = std::move(g_onComplete[t.id]);
             End(t);
-            if (auto fn = std::move(t.onComplete)) fn();
+            // `t` may move once the callback makes a tween: nothing of it is read after.
+            if (fn) fn();
         }
     }
-    std::erase_if(g_tweens, [](const std::unique_ptr<Running>& t) { return t->dead; });
+    std::erase_if(g_tweens, [](const Running& t) { return t.dead; });
 }
