@@ -13,26 +13,30 @@
 namespace {
 using Area = TriggerWorld::Area;
 
-Area MakeArea(Entity& e, const TriggerArea& t, int index, Vec3 scale) {
-    Area a{&e, &t, index, t.shape == TriggerShape::Circle, {}, {}, {}};
+/// Places `a` in world space; false when the area is scaled to nothing (the buttons of a
+/// panel closed to scale 0), which touches nothing, though a zero-sized box would still
+/// contain the single point at its centre.
+bool Place(Area& a, Entity& e, const TriggerArea& t, int index) {
+    a.entity = &e;
+    a.id = e.id();
+    a.area = &t;
+    a.index = index;
+    a.circle = t.shape == TriggerShape::Circle;
+    const Vec3 scale = e.lossyScale();
+    const float radius = t.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    const Vec2 half{t.size.x * 0.5f * scale.x, t.size.y * 0.5f * scale.y};
+    if (a.circle ? !(radius > 0) : half.x == 0 || half.y == 0) return false;
     // A root's unshifted area sits at its own position: no world matrix, so no sine and cosine.
     const bool atRoot = !e.parent() && t.offset == Vec2{};
     const Vec2 centre = atRoot ? e.localPosition.xy() : e.LocalToWorld(t.offset);
     if (a.circle) {
-        a.round = {centre, t.radius * std::max(std::fabs(scale.x), std::fabs(scale.y))};
+        a.round = {centre, radius};
         a.bounds = geometry::BoundsOf(a.round);
     } else {
-        a.box = geometry::Box::Make(centre, {t.size.x * 0.5f * scale.x, t.size.y * 0.5f * scale.y}, e.rotation());
+        a.box = geometry::Box::Make(centre, half, e.rotation());
         a.bounds = geometry::BoundsOf(a.box);
     }
-    return a;
-}
-
-// An area scaled to nothing (the buttons of a panel closed to scale 0) touches nothing, though
-// its zero-sized box would still contain the single point at its centre.
-bool HasExtent(const TriggerArea& t, Vec3 scale) {
-    if (t.shape == TriggerShape::Circle) return t.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) > 0;
-    return t.size.x * scale.x != 0 && t.size.y * scale.y != 0;
+    return true;
 }
 
 bool Overlap(const Area& a, const Area& b) {
@@ -50,12 +54,28 @@ std::uint64_t PairOf(int x, int y) {
 
 std::uint64_t Pack(EntityId id) { return std::uint64_t{id.slot} << 32 | id.generation; }
 
-ContactKey KeyOf(const TriggerWorld::Contact& c) {
-    return {Pack(c.a.entity), Pack(c.b.entity), c.a.index, c.b.index};
+/// One side of a contact, as a step's area list names it.
+struct Side {
+    EntityId entity;
+    int index;
+    const TriggerArea* area;
+};
+struct Contact {
+    Side a, b;
+};
+
+Contact ContactOf(const std::vector<Area>& areas, std::uint64_t pair) {
+    const auto side = [&](std::uint64_t i) {
+        const Area& a = areas[static_cast<std::size_t>(i)];
+        return Side{a.id, a.index, a.area};
+    };
+    return {side(pair >> 32), side(pair & 0xffffffffu)};
 }
 
+ContactKey KeyOf(const Contact& c) { return {Pack(c.a.entity), Pack(c.b.entity), c.a.index, c.b.index}; }
+
 /// The side's entity, if it lives, is active and its area is still enabled.
-Entity* Reporting(const TriggerWorld::Side& s) {
+Entity* Reporting(const Side& s) {
     Entity* e = detail::Resolve(s.entity);
     return e && s.area->enabled && e->activeInHierarchy() ? e : nullptr;
 }
@@ -72,9 +92,8 @@ constexpr unsigned HookOf(Report what) {
 }
 
 /// Tells the behaviours of `to` that override the report; true when any was told.
-bool Tell(Entity& to, Entity& other, Report what) {
+bool TellEach(Entity& to, Entity& other, Report what) {
     const unsigned hook = HookOf(what);
-    if (!(to.frameKinds() & hook)) return false;
     // Up to the count at the start: a callback may add behaviours to the entity.
     const auto& behaviours = to.behaviours();
     const std::size_t count = behaviours.size();
@@ -93,12 +112,13 @@ bool Tell(Entity& to, Entity& other, Report what) {
 }
 
 // Each report re-checks both areas after a callback: it may have switched one off.
-void Tell(const TriggerWorld::Contact& c, Report what) {
+void Tell(const Contact& c, Report what) {
     Entity* a = Reporting(c.a);
     Entity* b = a ? Reporting(c.b) : nullptr;
     if (!b) return;
-    if (Tell(*a, *b, what) && !(Reporting(c.a) && Reporting(c.b))) return;
-    Tell(*b, *a, what);
+    const unsigned hook = HookOf(what);
+    if ((a->frameKinds() & hook) && TellEach(*a, *b, what) && !(Reporting(c.a) && Reporting(c.b))) return;
+    if (b->frameKinds() & hook) TellEach(*b, *a, what);
 }
 }  // namespace
 
@@ -111,8 +131,7 @@ void TriggerWorld::Gather(const std::vector<Entity*>& tree) {
             auto* t = detail::As<const TriggerArea>(c.get());
             if (!t) continue;
             if (t->enabled) {
-                const Vec3 scale = e->lossyScale();
-                if (HasExtent(*t, scale)) m_areas.push_back(MakeArea(*e, *t, index, scale));
+                if (!Place(m_areas.emplace_back(), *e, *t, index)) m_areas.pop_back();
             }
             ++index;
         }
@@ -163,43 +182,43 @@ void TriggerWorld::Sweep() {
     std::sort(m_touching.begin(), m_touching.end());
 }
 
+bool TriggerWorld::SameAreasAsBefore() const {
+    return std::equal(m_areas.begin(), m_areas.end(), m_previousAreas.begin(), m_previousAreas.end(),
+                      [](const Area& x, const Area& y) { return x.id == y.id && x.index == y.index; });
+}
+
 void TriggerWorld::Step(const std::vector<Entity*>& tree) {
+    std::swap(m_previousAreas, m_areas);
     std::swap(m_previousTouching, m_touching);
-    std::swap(m_previousLayout, m_layout);
     Gather(tree);
-    m_layout.clear();
-    for (const Area& a : m_areas) m_layout.push_back({Pack(a.entity->id()), a.index});
     Sweep();
+    const auto before = [&](std::uint64_t pair) { return ContactOf(m_previousAreas, pair); };
+    const auto now = [&](std::uint64_t pair) { return ContactOf(m_areas, pair); };
 
-    std::swap(m_previous, m_contacts);
-    m_contacts.clear();
-    auto side = [&](std::uint64_t i) {
-        const Area& a = m_areas[static_cast<std::size_t>(i)];
-        return Side{a.entity->id(), a.index, a.area};
-    };
-    for (std::uint64_t pair : m_touching) m_contacts.push_back({side(pair >> 32), side(pair & 0xffffffffu)});
-
-    if (m_layout == m_previousLayout) {
-        // The same areas in the same order: a pair of indices names the same contact in both
-        // steps, and both lists are sorted, so one walk over each tells them apart.
-        std::size_t now = 0;
-        for (std::size_t k = 0; k < m_previous.size(); ++k) {
-            while (now < m_touching.size() && m_touching[now] < m_previousTouching[k]) ++now;
-            if (now == m_touching.size() || m_touching[now] != m_previousTouching[k]) Tell(m_previous[k], Report::Exit);
+    if (SameAreasAsBefore()) {
+        // A pair of indices names the same contact in both steps, and both lists are sorted,
+        // so one walk over each tells them apart.
+        std::size_t at = 0;
+        for (std::uint64_t pair : m_previousTouching) {
+            while (at < m_touching.size() && m_touching[at] < pair) ++at;
+            if (at == m_touching.size() || m_touching[at] != pair) Tell(before(pair), Report::Exit);
         }
-        std::size_t before = 0;
-        for (std::size_t k = 0; k < m_contacts.size(); ++k) {
-            while (before < m_previousTouching.size() && m_previousTouching[before] < m_touching[k]) ++before;
-            const bool stays = before < m_previousTouching.size() && m_previousTouching[before] == m_touching[k];
-            Tell(m_contacts[k], stays ? Report::Stay : Report::Enter);
+        at = 0;
+        for (std::uint64_t pair : m_touching) {
+            while (at < m_previousTouching.size() && m_previousTouching[at] < pair) ++at;
+            const bool stays = at < m_previousTouching.size() && m_previousTouching[at] == pair;
+            Tell(now(pair), stays ? Report::Stay : Report::Enter);
         }
         return;
     }
-    m_set.Reset(m_contacts.size());
-    for (const Contact& c : m_contacts) m_set.Insert(KeyOf(c));
-    m_previousSet.Reset(m_previous.size());
-    for (const Contact& c : m_previous) m_previousSet.Insert(KeyOf(c));
-    for (const Contact& c : m_previous)
-        if (!m_set.Contains(KeyOf(c))) Tell(c, Report::Exit);
-    for (const Contact& c : m_contacts) Tell(c, m_previousSet.Contains(KeyOf(c)) ? Report::Stay : Report::Enter);
+    m_set.Reset(m_touching.size());
+    for (std::uint64_t pair : m_touching) m_set.Insert(KeyOf(now(pair)));
+    m_previousSet.Reset(m_previousTouching.size());
+    for (std::uint64_t pair : m_previousTouching) m_previousSet.Insert(KeyOf(before(pair)));
+    for (std::uint64_t pair : m_previousTouching)
+        if (const Contact c = before(pair); !m_set.Contains(KeyOf(c))) Tell(c, Report::Exit);
+    for (std::uint64_t pair : m_touching) {
+        const Contact c = now(pair);
+        Tell(c, m_previousSet.Contains(KeyOf(c)) ? Report::Stay : Report::Enter);
+    }
 }

@@ -16,9 +16,12 @@ public:
     /// One fixed step's detection and reports; `tree` is every entity in tree order.
     void Step(const std::vector<Entity*>& tree);
 
-    /// An area in world space for this step.
+    /// An area in world space for this step. The area pointer is good while the entity
+    /// lives (components are never taken off an entity); the entity is named by its id too,
+    /// for the next step, when it may be gone.
     struct Area {
         Entity* entity;
+        EntityId id;
         const TriggerArea* area;
         int index;  // among the entity's trigger areas
         bool circle;
@@ -26,22 +29,15 @@ public:
         geometry::Circle round;
         geometry::Bounds bounds;
     };
-    /// One side of a contact. The area pointer is good while the entity lives: components
-    /// are never taken off an entity.
-    struct Side {
-        EntityId entity;
-        int index = 0;
-        const TriggerArea* area = nullptr;
-    };
-    struct Contact {
-        Side a, b;
-    };
+
 private:
     void Gather(const std::vector<Entity*>& tree);
     void SortByX();
     void Sweep();
+    /// The same areas in the same order as in the last step.
+    bool SameAreasAsBefore() const;
     // Kept between steps so that a step allocates nothing once the scene has settled.
-    std::vector<Area> m_areas;                          // in tree order
+    std::vector<Area> m_areas, m_previousAreas;         // in tree order
     struct Span {
         float left, right, bottom, top;
         int area;
@@ -49,8 +45,6 @@ private:
     std::vector<Span> m_byX;                            // the areas' bounds, by left edge;
                                                         // kept in order between steps
     std::vector<std::uint64_t> m_touching;              // area pairs, earlier area high
-    std::vector<Contact> m_contacts, m_previous;        // in report order
     std::vector<std::uint64_t> m_previousTouching;      // last step's pairs, as m_touching
-    std::vector<std::pair<std::uint64_t, int>> m_layout, m_previousLayout;  // each area's entity and index
     ContactSet m_set, m_previousSet;                    // when the areas changed between steps
 };

@@ -44,6 +44,7 @@ std::unordered_map<std::uint32_t, std::function<void()>> g_onComplete;
 // few tweens of one entity, not through every tween.
 std::vector<std::vector<Drive>> g_drives;
 std::uint32_t g_nextId = 1;
+std::size_t g_ended = 0;  // ended tweens still in g_tweens
 
 Running* Find(std::uint32_t id) {
     const auto it = std::lower_bound(g_tweens.begin(), g_tweens.end(), id,
@@ -67,6 +68,7 @@ const std::string& MaterialOf(const Running& t) { return g_materials[static_cast
 
 void End(Running& t) {
     t.dead = true;
+    ++g_ended;
     if (t.calls) g_onComplete.erase(t.id);
     auto& drives = DrivesOf(t.target);
     const auto it = std::find_if(drives.begin(), drives.end(), [&](const Drive& d) { return d.tween == t.id; });
@@ -212,5 +214,9 @@ void AdvanceTweens(float gameSeconds, float realSeconds) {
             if (fn) fn();
         }
     }
-    std::erase_if(g_tweens, [](const Running& t) { return t.dead; });
+    // Swept once a quarter have ended, so each frame moves a few tweens, not all behind the first.
+    if (4 * g_ended >= g_tweens.size()) {
+        std::erase_if(g_tweens, [](const Running& t) { return t.dead; });
+        g_ended = 0;
+    }
 }

@@ -7,13 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/Ease.h"
 #include "platform/Math.h"
 
 class Entity;
 
-enum class Ease { Linear, OutQuad, InQuad, InOutQuad, OutCubic, OutBack, InBack };
-/// Eased progress for t in [0, 1].
-float Evaluate(Ease ease, float t);
 
 enum class TweenProperty {
     Position,       ///< world position (x, y, z)

@@ -50,13 +50,13 @@ Vec3 Read(const Entity& e, TweenProperty p, const std::string& material) {
     return {};
 }
 
-void Write(Entity& e, TweenProperty p, const std::string& material, Vec3 v) {
+void WriteRest(Entity& e, TweenProperty p, const std::string& material, Vec3 v) {
     switch (p) {
-        case TweenProperty::Position: e.SetPosition(v); break;
+        case TweenProperty::Position:
+        case TweenProperty::Rotation:
+        case TweenProperty::Scale: Write(e, p, material, v); break;
         case TweenProperty::PositionX: { Vec3 w = e.position(); w.x = v.x; e.SetPosition(w); break; }
         case TweenProperty::PositionY: { Vec3 w = e.position(); w.y = v.x; e.SetPosition(w); break; }
-        case TweenProperty::Rotation: e.localRotation = v.x; break;
-        case TweenProperty::Scale: e.localScale = v; break;
         case TweenProperty::Alpha: SetAlpha(e, v.x); break;
         case TweenProperty::ImageAlpha:
             if (auto* i = e.Get<Image>()) i->colour.a = v.x;

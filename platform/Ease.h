@@ -1,7 +1,10 @@
-// Easing curves on [0, 1].
-#include "platform/Tween.h"
+// Easing curves on [0, 1]. Inline: every running tween eases once a frame.
+#pragma once
 
-float Evaluate(Ease ease, float t) {
+enum class Ease { Linear, OutQuad, InQuad, InOutQuad, OutCubic, OutBack, InBack };
+
+/// Eased progress for t in [0, 1].
+inline float Evaluate(Ease ease, float t) {
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
     constexpr float back = 1.70158f;
     switch (ease) {
