@@ -3,6 +3,7 @@
 #include "platform/TriggerWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -44,6 +45,20 @@ bool Overlap(const Area& a, const Area& b) {
     if (a.circle) return geometry::Overlap(a.round, b.box);
     if (b.circle) return geometry::Overlap(b.round, a.box);
     return geometry::Overlap(a.box, b.box);
+}
+
+/// Sorts pairs of area indices below `areas` by counting, low half then high half: a
+/// comparison sort's branches are as good as random on them.
+void SortPairs(std::vector<std::uint64_t>& pairs, std::size_t areas, std::vector<std::uint64_t>& scratch,
+               std::vector<std::uint32_t>& counts) {
+    scratch.resize(pairs.size());
+    for (const int shift : {0, 32}) {
+        counts.assign(areas + 1, 0);
+        for (std::uint64_t p : pairs) ++counts[(p >> shift & 0xffffffffu) + 1];
+        for (std::size_t i = 1; i <= areas; ++i) counts[i] += counts[i - 1];
+        for (std::uint64_t p : pairs) scratch[counts[p >> shift & 0xffffffffu]++] = p;
+        pairs.swap(scratch);
+    }
 }
 
 /// Two areas by index, the earlier in tree order in the high half, so pairs sort in report order.
@@ -111,6 +126,14 @@ bool TellEach(Entity& to, Entity& other, Report what) {
     return told;
 }
 
+/// Whether either entity of a pair of this step's areas has a behaviour for the report; their
+/// entities are there until the frame ends, so this needs no look-up.
+bool Listens(const std::vector<Area>& areas, std::uint64_t pair, Report what) {
+    const Entity& a = *areas[static_cast<std::size_t>(pair >> 32)].entity;
+    const Entity& b = *areas[static_cast<std::size_t>(pair & 0xffffffffu)].entity;
+    return (a.frameKinds() | b.frameKinds()) & HookOf(what);
+}
+
 // Each report re-checks both areas after a callback: it may have switched one off.
 void Tell(const Contact& c, Report what) {
     Entity* a = Reporting(c.a);
@@ -166,20 +189,33 @@ void TriggerWorld::SortByX() {
 void TriggerWorld::Sweep() {
     SortByX();
     m_touching.clear();
-    // Past the last area, one that starts nowhere: every scan stops there without counting.
-    m_byX.push_back({std::numeric_limits<float>::quiet_NaN(), 0, 0, 0, 0});
-    for (std::size_t i = 0; i + 1 < m_byX.size(); ++i) {
+    // Spans are looked at a block at a time, without a branch per span: which areas a scan
+    // meets is as good as random, and a wrong guess costs more than the look. Past the last
+    // area, a block of spans that start nowhere and so meet nothing end every scan.
+    constexpr std::size_t Block = 8;
+    const std::size_t count = m_byX.size();
+    m_byX.resize(count + Block, {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0, 0});
+    for (std::size_t i = 0; i < count; ++i) {
         const Span& a = m_byX[i];
         const Area& x = m_areas[static_cast<std::size_t>(a.area)];
         // Everything that starts before this one ends; those that start later come after.
-        for (const Span* o = &a + 1; o->left <= a.right; ++o) {
-            if (o->top < a.bottom || a.top < o->bottom) continue;
-            const Area& y = m_areas[static_cast<std::size_t>(o->area)];
-            if (x.entity != y.entity && Overlap(x, y)) m_touching.push_back(PairOf(a.area, o->area));
+        for (std::size_t j = i + 1;; j += Block) {
+            unsigned meets = 0;  // bit k: span j + k starts before `a` ends and meets it in y
+            for (std::size_t k = 0; k < Block; ++k) {
+                const Span& o = m_byX[j + k];
+                const bool meet = (o.left <= a.right) & !(o.top < a.bottom) & !(a.top < o.bottom);
+                meets |= static_cast<unsigned>(meet) << k;
+            }
+            for (; meets; meets &= meets - 1) {
+                const int other = m_byX[j + static_cast<std::size_t>(std::countr_zero(meets))].area;
+                const Area& y = m_areas[static_cast<std::size_t>(other)];
+                if (x.entity != y.entity && Overlap(x, y)) m_touching.push_back(PairOf(a.area, other));
+            }
+            if (!(m_byX[j + Block - 1].left <= a.right)) break;  // nor does any later one start in time
         }
     }
-    m_byX.pop_back();
-    std::sort(m_touching.begin(), m_touching.end());
+    m_byX.resize(count);
+    SortPairs(m_touching, count, m_sortScratch, m_sortCounts);
 }
 
 bool TriggerWorld::SameAreasAsBefore() const {
@@ -207,7 +243,8 @@ void TriggerWorld::Step(const std::vector<Entity*>& tree) {
         for (std::uint64_t pair : m_touching) {
             while (at < m_previousTouching.size() && m_previousTouching[at] < pair) ++at;
             const bool stays = at < m_previousTouching.size() && m_previousTouching[at] == pair;
-            Tell(now(pair), stays ? Report::Stay : Report::Enter);
+            const Report what = stays ? Report::Stay : Report::Enter;
+            if (Listens(m_areas, pair, what)) Tell(now(pair), what);
         }
         return;
     }

@@ -46,5 +46,7 @@ private:
                                                         // kept in order between steps
     std::vector<std::uint64_t> m_touching;              // area pairs, earlier area high
     std::vector<std::uint64_t> m_previousTouching;      // last step's pairs, as m_touching
+    std::vector<std::uint64_t> m_sortScratch;           // for sorting the pairs
+    std::vector<std::uint32_t> m_sortCounts;
     ContactSet m_set, m_previousSet;                    // when the areas changed between steps
 };
