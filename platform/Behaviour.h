@@ -82,13 +82,16 @@ constexpr unsigned If(void (C::*)(Args...), unsigned bit) {
 }  // namespace hook
 
 /// Names a behaviour type, gives it its copy for cloning (field values are copied) and tells
-/// the engine which calls it overrides (named from inside the class, so private ones count).
-#define MW_BEHAVIOUR(T)                                                                            \
-    MW_COMPONENT(T)                                                                                \
-    unsigned OverriddenHooks() const override {                                                              \
-        return hook::If(&T::Update, hook::Update) | hook::If(&T::FixedUpdate, hook::FixedUpdate) | \
-               hook::If(&T::OnTriggerEnter, hook::TriggerEnter) |                                  \
-               hook::If(&T::OnTriggerStay, hook::TriggerStay) | hook::If(&T::OnTriggerExit, hook::TriggerExit); \
+/// the engine which calls it overrides. The calls are named from inside the class, so its own
+/// private overrides count; a base class's overrides must be public or protected.
+#define MW_BEHAVIOUR(T)                                                              \
+    MW_COMPONENT(T)                                                                  \
+    unsigned OverriddenHooks() const override {                                      \
+        return hook::If(&T::Update, hook::Update) |                                  \
+               hook::If(&T::FixedUpdate, hook::FixedUpdate) |                        \
+               hook::If(&T::OnTriggerEnter, hook::TriggerEnter) |                    \
+               hook::If(&T::OnTriggerStay, hook::TriggerStay) |                      \
+               hook::If(&T::OnTriggerExit, hook::TriggerExit);                       \
     }
 
 /// The one behaviour of type T in the current scene, cached in `cache` and found again
