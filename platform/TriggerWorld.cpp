@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <tuple>
 #include <utility>
 
 #include "platform/Behaviour.h"
@@ -147,6 +146,7 @@ void Tell(const Contact& c, Report what) {
 
 void TriggerWorld::Gather(const std::vector<Entity*>& tree) {
     m_areas.clear();
+    m_bounds.clear();
     for (Entity* e : tree) {
         if (!(e->frameKinds() & framekind::bit<TriggerArea>) || !e->activeInHierarchy()) continue;
         int index = 0;
@@ -154,7 +154,11 @@ void TriggerWorld::Gather(const std::vector<Entity*>& tree) {
             auto* t = detail::As<const TriggerArea>(c.get());
             if (!t) continue;
             if (t->enabled) {
-                if (!Place(m_areas.emplace_back(), *e, *t, index)) m_areas.pop_back();
+                if (Place(m_areas.emplace_back(), *e, *t, index)) {
+                    m_bounds.push_back(m_areas.back().bounds);
+                } else {
+                    m_areas.pop_back();
+                }
             }
             ++index;
         }
@@ -162,14 +166,14 @@ void TriggerWorld::Gather(const std::vector<Entity*>& tree) {
 }
 
 void TriggerWorld::SortByX() {
-    const auto before = [](const Span& x, const Span& y) { return std::tie(x.left, x.area) < std::tie(y.left, y.area); };
+    const auto before = [](const Span& x, const Span& y) { return x.left < y.left || (x.left == y.left && x.area < y.area); };
     const bool sameAreas = m_byX.size() == m_areas.size();
     if (!sameAreas) {
         m_byX.resize(m_areas.size());
         for (std::size_t i = 0; i < m_byX.size(); ++i) m_byX[i].area = static_cast<int>(i);
     }
     for (Span& s : m_byX) {
-        const geometry::Bounds& b = m_areas[static_cast<std::size_t>(s.area)].bounds;
+        const geometry::Bounds& b = m_bounds[static_cast<std::size_t>(s.area)];
         s = {b.min.x, b.max.x, b.min.y, b.max.y, s.area};
     }
     if (!sameAreas) {

@@ -38,6 +38,7 @@ private:
     bool SameAreasAsBefore() const;
     // Kept between steps so that a step allocates nothing once the scene has settled.
     std::vector<Area> m_areas, m_previousAreas;         // in tree order
+    std::vector<geometry::Bounds> m_bounds;             // m_areas' bounds, packed close for sorting
     struct Span {
         float left, right, bottom, top;
         int area;
