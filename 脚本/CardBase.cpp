@@ -1,6 +1,8 @@
 #include "脚本/CardBase.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "platform/Components.h"
@@ -16,6 +18,8 @@ constexpr float kScaleSeconds = 0.2f;
 constexpr float kFollowSeconds = 0.4f;
 constexpr float kFollowBelowPointer = 1.2f;
 constexpr int kHoverSort = 99;
+// The hovered card eases toward its place without quite reaching it: it aims a little inside.
+constexpr float kHoverAboveEdge = 0.1f;
 
 /// Keeps only the tweens that still run: the take-over kills last frame's ones.
 void Prune(std::vector<Tween>& tweens) {
@@ -174,10 +178,13 @@ void CardBase::RestOrHover(bool isPointerCard) {
     Prune(tweenerList);
     if (isPointerCard) {
         const MouseCtrl* mouse = MouseCtrl::Instance();
-        TweenScale(self, mouse->isMobile ? 1.8f : 1.5f, kScaleSeconds);
+        const float scale = mouse->isMobile ? 1.8f : 1.5f;
+        TweenScale(self, scale, kScaleSeconds);
         if (m_sprite) m_sprite->sortingOrder = kHoverSort;
         KillAll(tweenerList);
         tweenerList.push_back(TweenRotation(self, 0, kRestSeconds));
+        // A held card goes where the pointer or the aim takes it.
+        if (!mouse->isCheck && !isUse) tweenerList.push_back(TweenPosition(self, HoverPlace(scale), kRestSeconds));
         return;
     }
     if (m_sprite) m_sprite->sortingOrder = startSort;
@@ -186,6 +193,17 @@ void CardBase::RestOrHover(bool isPointerCard) {
     tweenerList.push_back(TweenRotation(self, startQuater, kRestSeconds));
     tweenerList.push_back(TweenPosition(self, Vec3(startPos, 0), kRestSeconds));
     TweenScale(self, 1, kScaleSeconds);
+}
+
+Vec3 CardBase::HoverPlace(float scale) const {
+    // The resting hand reaches below the screen; grown there, the card would be cut off.
+    float floor = -INFINITY;
+    if (const Entity* camera = Scene::Current().mainCamera())
+        floor = camera->position().y - camera->Get<Camera>()->halfHeight + kHoverAboveEdge;
+    // Never above the pointer (in a letterbox bar), which would leave the card at once.
+    floor = std::min(floor, MouseCtrl::Instance()->entity().position().y);
+    const float halfHeight = m_sprite ? m_sprite->size.y * scale / 2 : 0;
+    return {startPos.x, std::max(startPos.y, floor + halfHeight), 0};
 }
 
 void CardBase::FollowPointer() {

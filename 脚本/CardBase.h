@@ -78,6 +78,8 @@ private:
     void ShowCost();
     void SortChildren();
     void RestOrHover(bool isPointerCard);
+    /// Where the card under the pointer stands at hover size: risen until it shows whole.
+    Vec3 HoverPlace(float scale) const;
     void FollowPointer();
     void Preview(bool isPointerCard);
 

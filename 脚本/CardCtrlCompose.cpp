@@ -30,7 +30,12 @@ std::string Sentence(std::string text, bool english) {
     return text;
 }
 
-void SetCost(Entity& card, int energy) { SetText(*card.GetChild(2), 0, std::to_string(energy)); }
+/// The blank card it is built from shows no badge until it has a cost.
+void SetCost(Entity& card, int energy) {
+    Entity& badge = *card.GetChild(2);
+    badge.SetActive(true);
+    SetText(badge, 0, std::to_string(energy));
+}
 }  // namespace
 
 Entity* CardCtrl::CompositionLabel(int child) const { return sleepPanel->GetChild(1)->GetChild(child); }

@@ -115,7 +115,7 @@ void PaintTileEdge(cairo_t* cr, Vec2 s) {
         DrawMotif(cr, Motif::sparkle, x, y, 0.3);
 }
 
-void PaintLockMarker(cairo_t* cr, Vec2 s) {
+void PaintPadlock(cairo_t* cr, Vec2 s) {
     const double c = s.x / 2;
     cairo_arc(cr, c, s.y * 0.42, s.x * 0.24, pi, 2 * pi);
     Outline(cr, s.x * 0.14);
@@ -126,6 +126,14 @@ void PaintLockMarker(cairo_t* cr, Vec2 s) {
     Ellipse(cr, c, s.y * 0.64, s.x * 0.2, s.x * 0.2);  // plate under the turn count
     FillSoft(cr, palette::paper, s.y * 0.44, s.y * 0.84);
     Outline(cr, s.x * 0.03);
+}
+
+// The marker stands on the emotion's centre; its padlock keeps to the lower-left corner, off
+// the face, as the health plate keeps to the lower right.
+void PaintLockMarker(cairo_t* cr, Vec2 s) {
+    const double side = s.x * 0.34, inset = s.x * 0.015;
+    cairo_translate(cr, inset, s.y - side - inset);
+    PaintPadlock(cr, {static_cast<float>(side), static_cast<float>(side)});
 }
 
 void PaintDeathMarker(cairo_t* cr, Vec2 s) {
@@ -268,7 +276,7 @@ void RegisterBoardPictures() {
     AddPicture("background", {21.4f, 12}, PaintBackground, screenDensity);
     AddPicture("tile", {1.45f, 1.35f}, PaintTile);
     AddPicture("tile.edge", {1.45f, 1.35f}, PaintTileEdge);
-    AddPicture("marker.lock", {0.8f, 0.8f}, PaintLockMarker);
+    AddPicture("marker.lock", {1.4f, 1.4f}, PaintLockMarker);
     AddPicture("marker.death", {0.8f, 0.8f}, PaintDeathMarker);
     AddPicture("bullet.pos", {0.35f, 0.35f},
                [](cairo_t* cr, Vec2 s) { PaintBullet(cr, s, Hex(0xff7a8a), palette::gold); });

@@ -32,6 +32,9 @@ void CardFace(Builder& b, Entity& root, const Face& face) {
     // On the corner, off the title band, so a long title is not hidden under it.
     Entity& badge = b.Picture("费用", &root, {-0.78f, 1.08f}, "card.cost", {0.46f, 0.46f}, art);
     b.AddText(b.Node("数字", &badge), face.cost, {.size = 0.28f, .bold = true}, text);
+    // An enchantment or a day's record has no cost of its own; a composed card gets its badge
+    // back with the cost it is built with.
+    badge.SetActive(!face.cost.empty());
     b.Picture("图片", &root, {0, 0.16f}, face.picture, {1.36f, 0.92f}, art);
 }
 

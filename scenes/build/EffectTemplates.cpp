@@ -8,11 +8,13 @@
 namespace build {
 namespace {
 
-void Marker(Builder& b, const char* name, const char* picture, Vec2 size) {
+/// A marker's picture and its number, at `numberAt` on the picture.
+void Marker(Builder& b, const char* name, const char* picture, Vec2 size, Vec2 numberAt = {}, float numberSize = 0.26f) {
     Entity& e = b.Template(name);
     b.AddPicture(e, picture, size, layers::marker);
-    b.AddText(b.Node("数字", &e), "",
-              {.size = 0.26f, .colour = Colour::White(), .bold = true, .outline = Colour::Black()}, layers::markerText);
+    b.AddText(b.Node("数字", &e, numberAt), "",
+              {.size = numberSize, .colour = Colour::White(), .bold = true, .outline = Colour::Black()},
+              layers::markerText);
 }
 
 void Number(Builder& b, const char* name, Colour colour) {
@@ -55,7 +57,9 @@ void Bursts(Builder& world) {
 }
 
 void EffectTemplates(Builder& world) {
-    Marker(world, names::emoLock, "marker.lock", {0.9f, 0.9f});
+    // The number sits on the plate of the padlock, which the picture paints in its lower-left
+    // corner, beside the emotion's face.
+    Marker(world, names::emoLock, "marker.lock", {1.4f, 1.4f}, {-0.44f, -0.51f}, 0.2f);
     Marker(world, names::deathBone, "marker.death", {0.42f, 0.42f});
     world.AddPicture(world.Template(names::posHeartBullet), "bullet.pos", {0.35f, 0.35f}, layers::bullet);
     world.AddPicture(world.Template(names::nagHeartBullet), "bullet.nag", {0.35f, 0.35f}, layers::bullet);

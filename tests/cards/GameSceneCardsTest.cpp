@@ -1,8 +1,10 @@
 // The cards on the real game scene: every card template carries its content's numbers; the
 // hand, pointer, arrow and end-turn button stand on their entities; and on a player's turn a
 // card is played by dragging it up, one is aimed at a tile and one is put back, with the
-// mouse and by touch.
+// mouse and by touch; and a hovered card of a full hand shows whole on screen.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "scenes/Content.h"
 #include "scenes/SceneNames.h"
@@ -19,6 +21,34 @@
 #include "脚本/UI/MouseOnChange.h"
 
 namespace {
+
+struct Box {
+    Vec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+    void Add(Vec2 p) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+};
+
+/// Every picture of the card (face, badge, picture), turned and scaled as it is drawn.
+void AddDrawnPictures(const Entity& e, Box& box) {
+    if (!e.activeSelf()) return;
+    if (const auto* sprite = e.Get<SpriteRenderer>(); sprite && sprite->enabled) {
+        const Vec3 scale = e.lossyScale();
+        const Vec2 half{sprite->size.x * scale.x / 2, sprite->size.y * scale.y / 2};
+        for (Vec2 corner : {half, Vec2{-half.x, half.y}, -half, Vec2{half.x, -half.y}})
+            box.Add(e.position().xy() + math::Rotate(corner, e.rotation()));
+    }
+    for (const Entity* child : e.children()) AddDrawnPictures(*child, box);
+}
+
+/// As many different cards as the hand holds.
+std::vector<std::string> AFullHand() {
+    std::vector<std::string> ids;
+    for (const CardData& data : LoadContent().cards) ids.push_back(data.id);
+    ids.resize(LoadContent().player.maxHandSize);
+    return ids;
+}
 
 TEST_F(GameSceneCards, EveryCardTemplateCarriesItsNumbers) {
     Load(false);
@@ -106,6 +136,56 @@ TEST_F(GameSceneCards, ACardDrawnWhileThePointerRestsOnTheHandWaitsAtThePile) {
     // The layout stops at the pointer's card, so the new card has no place of its own yet.
     const Vec3 pile = game.Find(names::drawPile)->position();
     EXPECT_LT((InHand("warmHug").position() - pile).Length(), 0.1f);
+}
+
+TEST_F(GameSceneCards, EveryHoveredCardOfAFullHandShowsWholeOnScreen) {
+    for (bool touch : {false, true}) {
+        for (Vec2 screen : {Vec2{1280, 720}, Vec2{1920, 1080}}) {
+            SCOPED_TRACE(testing::Message() << (touch ? "touch " : "mouse ") << screen.x << "x" << screen.y);
+            Load(touch);
+            game.backend().SetScreenSize(screen);
+            StartTurnWith(AFullHand());
+            const Camera& camera = *game.scene().mainCamera()->Get<Camera>();
+            const Vec2 topLeft = camera.ScreenToWorld({0, 0}, screen);
+            const Vec2 bottomRight = camera.ScreenToWorld(screen, screen);
+            const std::vector<Ref<Entity>> hand = HandManager::Instance()->handCard;
+            for (std::size_t i = 0; i < hand.size(); ++i) {
+                SCOPED_TRACE(i);
+                Entity& card = *hand[i];
+                // Left of the card's middle, where the next card does not cover it.
+                const Vec2 on = card.LocalToWorld({-0.45f, 0.5f});
+                if (touch) game.Touch(on.x, on.y);
+                else game.Move(on.x, on.y);
+                game.Seconds(0.6f);
+                ASSERT_EQ(MouseCtrl::Instance()->onCard, &card);
+                EXPECT_NEAR(card.localScale.x, touch ? 1.8f : 1.5f, 0.01f);
+                Box drawn;
+                AddDrawnPictures(card, drawn);
+                EXPECT_GE(drawn.min.x, topLeft.x);
+                EXPECT_LE(drawn.max.x, bottomRight.x);
+                EXPECT_GE(drawn.min.y, bottomRight.y);
+                EXPECT_LE(drawn.max.y, topLeft.y);
+                if (touch) game.Lift();
+                else game.Move(0, 3);
+                game.Seconds(0.6f);
+            }
+        }
+    }
+}
+
+TEST_F(GameSceneCards, ACardHoveredFromBelowTheViewStaysHovered) {
+    Load(false);
+    game.backend().SetScreenSize({1280, 900});  // a taller window: a bar below the view
+    StartTurnWith(AFullHand());
+    // The rightmost card reaches below the view; the pointer rests on that part of it.
+    Entity& card = *HandManager::Instance()->handCard.back();
+    ASSERT_LT(card.position().y - 1.1f, -6.2f);
+    game.Move(card.position().x, -6.2f);
+    game.Seconds(0.2f);
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Frames(1);
+        ASSERT_EQ(MouseCtrl::Instance()->onCard, &card) << frame;
+    }
 }
 
 }  // namespace

@@ -95,6 +95,25 @@ TEST(Composition, FourClickedPicksBuildTheCardAndRevealTheOverNightButton) {
     EXPECT_TRUE(f.ButtonShown(2));
 }
 
+TEST(Composition, OnlyCardsWithACostShowACostBadge) {
+    NightGame f;
+    f.RecordEvents(3);
+    f.SleepUntilNight();
+    auto badge = [](const Ref<Entity>& card) { return card->GetChild(2); };
+    // The day's records, the two effects' deck cards, then the enchantments.
+    for (bool hasCost : {false, true, true, false}) {
+        SCOPED_TRACE(hasCost ? "deck cards" : "records or enchantments");
+        f.game.Seconds(1);
+        ASSERT_FALSE(f.cards().chooseCard.empty());
+        for (const Ref<Entity>& card : f.cards().chooseCard) EXPECT_EQ(badge(card)->activeSelf(), hasCost);
+        f.Pick(0);
+    }
+    f.game.Seconds(2.2f);
+    ASSERT_TRUE(f.cards().FinalCard);
+    EXPECT_TRUE(badge(f.cards().FinalCard)->activeSelf());
+    EXPECT_EQ(CostText(f), std::to_string(FinalCard(f).energy));
+}
+
 TEST(Composition, TheBuiltCardJoinsItsIngredientsAndTheEnchantmentsChange) {
     struct Case {
         const char* what;
