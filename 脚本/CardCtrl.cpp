@@ -60,6 +60,7 @@ void CardCtrl::InsEventCard(Sprite sprite, const std::string& name) {
 void CardCtrl::InsCharacterChoose() { StartSequence(_InsCharacterChoose()); }
 
 Sequence CardCtrl::_InsCharacterChoose() {
+    m_isCharacterOfferOpen = true;
     Music::Instance()->music[13]->Play();
     SetPanelMode(true);
     TweenAlpha(*characterPanel, 1, 0.3f);
@@ -68,7 +69,9 @@ Sequence CardCtrl::_InsCharacterChoose() {
     const std::vector<Ref<Entity>> offered = GetRandomDistinctItems(characterList, 3);
     for (const Ref<Entity>& c : offered) characterList.erase(std::find(characterList.begin(), characterList.end(), c));
 
-    for (std::size_t i = 0; i < offered.size(); ++i) {
+    // The cards come one after another and may be picked as they come: a pick stops the rest,
+    // and a card still growing in is left to the pick, which shrinks it with the others.
+    for (std::size_t i = 0; i < offered.size() && m_isCharacterOfferOpen; ++i) {
         Music::Instance()->music[2]->Play();
         Entity& slot = *characterPanel->GetChild(0)->GetChild(0)->GetChild(static_cast<int>(i));
         Entity* card = Instantiate(*offered[i], &slot);
@@ -77,9 +80,10 @@ Sequence CardCtrl::_InsCharacterChoose() {
         Burst(*PlayerCtrl::Instance()->emoParticle, card->position(), 120);
         card->localScale = Vec3::One() * 150;
         const Ref<Entity> shown = card->ref();
+        auto growing = [&] { return shown && m_isCharacterOfferOpen; };
         co_await NextFrame{};
-        if (shown) TweenScale(*shown, 250, 0.2f);
+        if (growing()) TweenScale(*shown, 250, 0.2f);
         co_await Wait{0.2};
-        if (shown) TweenScale(*shown, 200, 0.2f);
+        if (growing()) TweenScale(*shown, 200, 0.2f);
     }
 }

@@ -47,6 +47,10 @@ public:
     /// Opens the character choice: up to three characters never offered before.
     void InsCharacterChoose();
     Sequence _InsCharacterChoose();
+    /// From the opening of the character choice until its pick.
+    bool IsCharacterOfferOpen() const { return m_isCharacterOfferOpen; }
+    /// A pick ends the offer: no further card appears or grows, and no other can be picked.
+    void CloseCharacterOffer() { m_isCharacterOfferOpen = false; }
 
     /// Six aimed and six unaimed templates for the morning, aimed ones first.
     std::vector<Ref<Entity>> Random12Cards();
@@ -66,6 +70,7 @@ private:
     void RecallCopy(Entity& card);
     /// The number of cards the current offer shows once it is whole.
     int m_offerSize = 0;
+    bool m_isCharacterOfferOpen = false;
 };
 
 template <class T>

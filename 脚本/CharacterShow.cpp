@@ -1,5 +1,7 @@
 #include "脚本/CharacterShow.h"
 
+#include <algorithm>
+
 #include "platform/Components.h"
 #include "platform/Tween.h"
 #include "脚本/Burst.h"
@@ -44,13 +46,10 @@ void CharacterShow::SortChildren() {
 }
 
 bool CharacterShow::CanBePicked() const {
-    bool onOffer = false;
-    for (const Ref<Entity>& card : CardCtrl::Instance()->choiceList) {
-        const CharacterShow* other = card ? card->Get<CharacterShow>() : nullptr;
-        if (other && other->m_isPicked) return false;
-        onOffer = onOffer || other == this;
-    }
-    return onOffer;
+    const CardCtrl& cards = *CardCtrl::Instance();
+    return cards.IsCharacterOfferOpen() &&
+           std::any_of(cards.choiceList.begin(), cards.choiceList.end(),
+                       [this](const Ref<Entity>& card) { return card.Get() == &entity(); });
 }
 
 void CharacterShow::OnTriggerEnter(Entity& other) {
@@ -68,7 +67,7 @@ void CharacterShow::OnTriggerExit(Entity& other) {
 }
 
 Sequence CharacterShow::ClosePanel() {
-    m_isPicked = true;
+    CardCtrl::Instance()->CloseCharacterOffer();
     Music::Instance()->music[10]->Play();
     isOn = false;
     entity().Get<TriggerArea>()->enabled = false;

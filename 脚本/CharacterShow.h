@@ -28,5 +28,4 @@ private:
     /// On offer in CardCtrl.choiceList, and no pick of the panel under way.
     bool CanBePicked() const;
     void SortChildren();
-    bool m_isPicked = false;
 };

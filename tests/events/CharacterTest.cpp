@@ -1,7 +1,10 @@
 // Characters: the nine bonuses through one table, the two slots, the detail card under the
-// pointer, the choice panel's cards, and one pick only, however fast the player is.
+// pointer, the choice panel's cards, one pick only, however fast the
+// player is, and nothing of the offer left behind by a pick made while the cards still come.
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "platform/Components.h"
 #include "scenes/SceneNames.h"
@@ -153,6 +156,84 @@ TEST_P(SecondPick, IsRefusedWhileTheFirstRunsSoOneCharacterJoinsAndTheTurnStarts
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, SecondPick, testing::Bool(),
                          [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
+
+/// Touch or mouse, and how many cards of the offer have come when the first is picked: one
+/// (the others are still to come) or all three (the last still growing in).
+class EarlyPick : public Characters, public testing::WithParamInterface<std::tuple<bool, int>> {
+protected:
+    Entity& PanelSlot(int i) { return *cards().characterPanel->GetChild(0)->GetChild(0)->GetChild(i); }
+    /// The pointer brought over a point and rested there; on touch the finger is then lifted.
+    void Hover(Vec3 at) {
+        if (m_touch) game.Touch(at.x, at.y);
+        game.Move(at.x, at.y);
+        game.Frames(1);
+        game.UntilFixedStep();
+        game.Seconds(0.3f);
+        if (m_touch) game.Lift();
+    }
+    struct Seen {
+        Ref<Entity> card;
+        float lastScale = 0;  ///< its scale in the last frame it was there
+    };
+    /// Notes every choice card standing in a slot of the panel, listed on offer or not, and
+    /// keeps the scale of each one still there.
+    void Collect(std::vector<Seen>& seen) {
+        for (int i = 0; i < 3; ++i)
+            for (int c = 0; c < PanelSlot(i).childCount(); ++c) {
+                Entity& card = *PanelSlot(i).GetChild(c);
+                auto known = [&](const Seen& s) { return s.card.Get() == &card; };
+                if (card.Get<CharacterShow>() && std::none_of(seen.begin(), seen.end(), known))
+                    seen.push_back({card.ref()});
+            }
+        for (Seen& s : seen)
+            if (s.card) s.lastScale = s.card->localScale.x;
+    }
+};
+
+TEST_P(EarlyPick, BeforeTheLastCardHasAppearedLeavesNoCardOfTheOfferLive) {
+    const auto [touch, comeAtPick] = GetParam();
+    Open(false, touch);
+    cards().InsCharacterChoose();
+    for (int i = 0; i < 120 && static_cast<int>(cards().choiceList.size()) < comeAtPick; ++i) game.Frames(1);
+    // At once: the card that has just come is still growing in, and any others are to come.
+    ASSERT_EQ(static_cast<int>(cards().choiceList.size()), comeAtPick);
+    const Ref<Entity> picked = cards().choiceList[0];
+    Tap(picked->position());
+
+    std::vector<Seen> seen;
+    for (int i = 0; i < 60 * 3; ++i) {
+        Collect(seen);
+        game.Frames(1);
+    }
+    EXPECT_EQ(Slot(0).childCount() + Slot(1).childCount(), 1) << "exactly one character";
+    EXPECT_EQ(round().turnNum, 1) << "the turn starts, and once";
+    // The pick shrinks every other card the same way, the last come, still growing in, too.
+    const Seen& last = seen.back();
+    for (const Seen& s : seen) {
+        EXPECT_TRUE(!s.card || !s.card->activeInHierarchy() || !s.card->Get<TriggerArea>()->enabled)
+            << s.card->name;
+        if (s.card.id() != picked.id()) {
+            EXPECT_NEAR(s.lastScale, last.lastScale, 0.5f) << "card " << &s - seen.data();
+        }
+    }
+
+    // A later event puts the pointer back into panel mode over the hidden panel.
+    Show(1, 1);
+    for (int i = 2; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        const int sounds = plays(2);
+        Hover(PanelSlot(i).position());
+        EXPECT_EQ(plays(2), sounds) << "nothing under the pointer answers";
+        EXPECT_EQ(PanelSlot(i).childCount(), 0);
+    }
+    EXPECT_EQ(Slot(0).childCount() + Slot(1).childCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndTouch, EarlyPick, testing::Combine(testing::Bool(), testing::Values(1, 3)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Touch" : "Mouse") + "With" +
+                                    std::to_string(std::get<1>(info.param)) + "Come";
+                         });
 
 TEST_F(Characters, ARandomCharacterIsDrawnOnceAndDroppedWhenBothSlotsAreTaken) {
     Open();
