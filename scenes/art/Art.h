@@ -23,6 +23,7 @@
 //     14 x 8.6 (a paper board; the band at the top holds the title)
 //   menu.piece.1 .. menu.piece.4   square     floating pieces of the main menu
 //   particle.spark, particle.heart 0.4; pointer 0.5 (tip at the centre); fade 21.4 x 12 black
+//   glow 1.8                       a round warm halo with rays, behind offered and composed cards
 //   event.<motif>.0 / .1           4.2 x 3.1  two frames; motifs classroom library canteen
 //     playground exam rain friends homework music art sports night home bus festival final
 //   character.1 .. character.9     2 x 2      companion portraits

@@ -1,4 +1,5 @@
-// Banners, buttons, the slider, the pointer, the targeting arrow, ticks and particles.
+// Banners, buttons, the slider, the pointer, the targeting arrow, ticks, particles and the
+// glow behind offered and composed cards.
 #include <cmath>
 #include <numbers>
 
@@ -83,6 +84,35 @@ void PaintSpark(cairo_t* cr, Vec2 s) {
     cairo_fill(cr);
 }
 
+void PaintGlow(cairo_t* cr, Vec2 s) {
+    // Round, because it turns; strongest out where the card it sits behind ends, so that a
+    // band of warm gold shows around the card on the pale panel and on the night sky alike.
+    const double cx = s.x / 2, cy = s.y / 2, r = s.x / 2;
+    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.9, 0.55, 1);
+    cairo_pattern_add_color_stop_rgba(halo, 0.6, 1, 0.74, 0.2, 0.95);
+    cairo_pattern_add_color_stop_rgba(halo, 0.82, 1, 0.64, 0.12, 0.45);
+    cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.6, 0.1, 0);
+    cairo_arc(cr, cx, cy, r, 0, 2 * pi);
+    cairo_set_source(cr, halo);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+
+    constexpr int rays = 12;
+    cairo_pattern_t* ray = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(ray, 0.5, 1, 0.97, 0.8, 0.9);
+    cairo_pattern_add_color_stop_rgba(ray, 1, 1, 0.85, 0.45, 0);
+    for (int i = 0; i < rays; ++i) {
+        const double a = 2 * pi * i / rays, half = pi / rays * 0.4;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, a - half, a + half);
+        cairo_close_path(cr);
+    }
+    cairo_set_source(cr, ray);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ray);
+}
+
 void PaintParticleHeart(cairo_t* cr, Vec2 s) {
     HeartPath(cr, s.x / 2, s.y / 2, s.x * 0.85);
     FillSoft(cr, Hex(0xff8fa3), 0, s.y);
@@ -160,6 +190,7 @@ void RegisterHudPictures() {
     AddPicture("slider.knob", {0.5f, 0.5f}, PaintSliderKnob);
     AddPicture("particle.spark", {0.4f, 0.4f}, PaintSpark);
     AddPicture("particle.heart", {0.4f, 0.4f}, PaintParticleHeart);
+    AddPicture("glow", {1.8f, 1.8f}, PaintGlow);
     AddPicture("pointer", {0.5f, 0.5f}, PaintPointer);
     AddPicture("fade", {21.4f, 12}, PaintFade, 1);
     AddPicture("lock.icon", {0.5f, 0.5f}, [](cairo_t* cr, Vec2 s) { DrawMotif(cr, Motif::lock, s.x / 2, s.y / 2, s.x * 0.9); });

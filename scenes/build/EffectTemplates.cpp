@@ -73,7 +73,7 @@ void EffectTemplates(Builder& world) {
     Entity& light = world.Template(names::cardLight);
     light.localScale = Vec3::One() * 4;
     // Transparent until its Rotating fades it in.
-    world.AddPicture(light, "particle.spark", {1.1f, 1.45f}, layers::glow).colour = {1, 0.9f, 0.55f, 0};
+    world.AddPicture(light, "glow", {1.8f, 1.8f}, layers::glow).colour = {1, 1, 1, 0};
     Entity& edge = world.Template(names::edge);
     edge.localScale = Vec3::One() * 0.8f;
     world.AddPicture(world.Node("框", &edge), "tile.edge", {1.45f, 1.35f}, layers::edge).colour.a = 0;

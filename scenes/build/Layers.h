@@ -30,12 +30,14 @@ inline constexpr Layer banner{SortLayer::Ui, 70};
 inline constexpr Layer bannerText{SortLayer::Ui, 71};
 inline constexpr Layer panel{SortLayer::Ui, 80};
 inline constexpr Layer hurt{SortLayer::Ui, 85};
+// Under the panels' texts and under a composed card resting at 100; a companion's choice card
+// lifts its own glow to 100, under the card at 110.
+inline constexpr Layer glow{SortLayer::Ui, 90};
 inline constexpr Layer panelText{SortLayer::Ui, 92};
 inline constexpr Layer panelButton{SortLayer::Ui, 93};
 inline constexpr Layer panelButtonText{SortLayer::Ui, 94};
 inline constexpr Layer sleepBanner{SortLayer::Ui, 95};
 inline constexpr Layer sleepBannerText{SortLayer::Ui, 96};
-inline constexpr Layer glow{SortLayer::Ui, 100};
 inline constexpr Layer eventBackdrop{SortLayer::Ui, 120};
 inline constexpr Layer eventPanel{SortLayer::Ui, 121};
 inline constexpr Layer eventPicture{SortLayer::Ui, 122};

@@ -1,7 +1,12 @@
 // Characters: the nine bonuses through one table, the two slots, the detail card under the
-// pointer, the choice panel's cards, one pick only, however fast the
+// pointer, the choice panel's cards and their glow on screen, one pick only, however fast the
 // player is, and nothing of the offer left behind by a pick made while the cards still come.
+#include <cairo.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -107,6 +112,64 @@ TEST_F(Characters, TheChoicePanelOffersThreeLitCardsInPanelMode) {
         EXPECT_EQ(card.GetChild(0)->Get<Text>()->sortingOrder, 112);
     }
 }
+
+/// Screen height of a 16:9 screenshot.
+class ChoiceGlow : public Characters, public testing::WithParamInterface<int> {
+protected:
+    struct Shot {
+        explicit Shot(TestGame& game) {
+            // Named for the process: ctest runs the screen sizes side by side.
+            const std::string name = "moodweek-glow-" + std::to_string(getpid()) + ".png";
+            const std::string path = (std::filesystem::temp_directory_path() / name).string();
+            EXPECT_TRUE(game.engine().Screenshot(path));
+            png = cairo_image_surface_create_from_png(path.c_str());
+            std::filesystem::remove(path);
+        }
+        ~Shot() { cairo_surface_destroy(png); }
+        Shot(const Shot&) = delete;
+        Shot& operator=(const Shot&) = delete;
+        /// Red, green and blue of the pixel at a screen point.
+        std::array<int, 3> At(Vec2 pixel) const {
+            cairo_surface_flush(png);
+            const unsigned char* p = cairo_image_surface_get_data(png) +
+                                     static_cast<int>(pixel.y) * cairo_image_surface_get_stride(png) +
+                                     static_cast<int>(pixel.x) * 4;
+            return {p[2], p[1], p[0]};  // ARGB32, little-endian
+        }
+        cairo_surface_t* png;
+    };
+};
+
+TEST_P(ChoiceGlow, ShowsClearlyAroundEachCardOnThePanel) {
+    Open();
+    const Vec2 screen{GetParam() * 16.f / 9, static_cast<float>(GetParam())};
+    game.backend().SetScreenSize(screen);
+    const std::vector<Ref<Entity>> offered = OpenChoice();
+    game.Seconds(3);  // faded in
+    ASSERT_EQ(offered.size(), 3u);
+    const Camera& camera = *game.Find("Main Camera")->Get<Camera>();
+    std::vector<Vec2> around;  // beside each card and over its top edge, on the panel
+    for (const Ref<Entity>& card : offered) {
+        const Vec3 at = card->position();
+        const Vec2 half = card->Get<SpriteRenderer>()->size * card->lossyScale().x / 2;
+        for (Vec2 p : {Vec2{at.x - half.x - 0.3f, at.y}, Vec2{at.x + half.x + 0.3f, at.y},
+                       Vec2{at.x, at.y + half.y + 0.15f}})
+            around.push_back(camera.WorldToScreen(p, screen));
+    }
+    const Shot lit(game);
+    for (const Ref<Entity>& card : offered)
+        card->GetChild(card->childCount() - 1)->Get<SpriteRenderer>()->colour.a = 0;  // its glow
+    const Shot unlit(game);
+    for (Vec2 p : around) {
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        const auto a = lit.At(p), b = unlit.At(p);
+        // A warm glow on the pale panel: as bright, and a good deal less blue.
+        EXPECT_GT(b[2] - a[2], 60) << "the glow barely shows";
+        EXPECT_GE(a[0], b[0] - 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChoiceGlow, testing::Values(720, 1080));
 
 TEST_F(Characters, APickWithBothSlotsTakenChangesNothingAndTheTurnStarts) {
     Open();
