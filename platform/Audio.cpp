@@ -1,12 +1,15 @@
 // The clip registry and the silent device.
 #include "platform/Audio.h"
 
+#include <utility>
+
 #include "platform/Time.h"
 
 namespace {
 struct Clip {
     std::string name;
     std::vector<float> samples;
+    Audio::Maker make;  // until the samples are first asked for
 };
 std::vector<Clip> g_clips;
 AudioDevice* g_device = nullptr;
@@ -16,19 +19,26 @@ SilentAudioDevice& Silent() {
     return silent;
 }
 
-const Clip* ClipAt(int clip) {
+Clip* ClipAt(int clip) {
     return clip >= 0 && clip < static_cast<int>(g_clips.size()) ? &g_clips[static_cast<std::size_t>(clip)] : nullptr;
+}
+
+int Register(const std::string& name, std::vector<float> samples, Audio::Maker make) {
+    if (Clip* c = ClipAt(Audio::FindClip(name))) {
+        c->samples = std::move(samples);
+        c->make = std::move(make);
+        return static_cast<int>(c - g_clips.data());
+    }
+    g_clips.push_back({name, std::move(samples), std::move(make)});
+    return static_cast<int>(g_clips.size()) - 1;
 }
 }  // namespace
 
 int Audio::RegisterClip(const std::string& name, std::vector<float> samples) {
-    if (int id = FindClip(name); id >= 0) {
-        g_clips[static_cast<std::size_t>(id)].samples = std::move(samples);
-        return id;
-    }
-    g_clips.push_back({name, std::move(samples)});
-    return static_cast<int>(g_clips.size()) - 1;
+    return Register(name, std::move(samples), nullptr);
 }
+
+int Audio::RegisterLazyClip(const std::string& name, Maker make) { return Register(name, {}, std::move(make)); }
 
 int Audio::FindClip(const std::string& name) {
     for (std::size_t i = 0; i < g_clips.size(); ++i)
@@ -40,8 +50,10 @@ int Audio::clipCount() { return static_cast<int>(g_clips.size()); }
 
 const std::vector<float>& Audio::Samples(int clip) {
     static const std::vector<float> none;
-    const Clip* c = ClipAt(clip);
-    return c ? c->samples : none;
+    Clip* c = ClipAt(clip);
+    if (!c) return none;
+    if (c->make) c->samples = std::exchange(c->make, nullptr)();
+    return c->samples;
 }
 
 const std::string& Audio::ClipName(int clip) {

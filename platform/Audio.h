@@ -1,6 +1,7 @@
 // Sound: clips made in code and registered by name, played through the back end's device.
 // With no device (headless, or no sound card) voices still keep time, silently.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,13 @@ private:
 class Audio {
 public:
     static constexpr int sampleRate = 44100;
+    /// Makes a clip's samples.
+    using Maker = std::function<std::vector<float>()>;
     /// Registers a clip (start-up); returns its id. The same name again replaces it.
     static int RegisterClip(const std::string& name, std::vector<float> samples);
+    /// As above, with samples made when they are first asked for: a clip costs nothing until it
+    /// first plays, so start-up does not wait for music that plays later, or never.
+    static int RegisterLazyClip(const std::string& name, Maker make);
     static int FindClip(const std::string& name);  ///< -1 when unknown
     static int clipCount();
     static const std::vector<float>& Samples(int clip);

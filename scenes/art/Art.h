@@ -1,5 +1,5 @@
 // Every picture and sound of the game, made in code. RegisterArt() declares the pictures
-// (painted lazily by the picture registry) and synthesizes the sound clips (about 0.05 s).
+// (painted lazily by the picture registry) and the sound clips (synthesized when first played).
 //
 // Pictures, by name, with the size in world units they are drawn for (the view is 21.4 x 12;
 // shown at another shape they stretch):

@@ -139,14 +139,16 @@ const std::vector<Piece>& Pieces() {
 
 void RegisterMusic() {
     for (const Piece& piece : Pieces()) {
-        const double beatSeconds = 60.0 / piece.bpm;
-        std::vector<float> half(SampleCount(piece.beats * beatSeconds + piece.tail, halfRate));
-        for (const Part& part : piece.parts) {
-            [[maybe_unused]] const double beats = Play(half, part, beatSeconds, piece.loop);
-            assert(std::abs(beats - piece.beats) < 1e-9 && "every part of a piece fills it exactly");
-        }
-        std::vector<float> samples = Upsample(half);
-        Normalize(samples, 0.6f);
-        Audio::RegisterClip(piece.name, std::move(samples));
+        Audio::RegisterLazyClip(piece.name, [&piece] {
+            const double beatSeconds = 60.0 / piece.bpm;
+            std::vector<float> half(SampleCount(piece.beats * beatSeconds + piece.tail, halfRate));
+            for (const Part& part : piece.parts) {
+                [[maybe_unused]] const double beats = Play(half, part, beatSeconds, piece.loop);
+                assert(std::abs(beats - piece.beats) < 1e-9 && "every part of a piece fills it exactly");
+            }
+            std::vector<float> samples = Upsample(half);
+            Normalize(samples, 0.6f);
+            return samples;
+        });
     }
 }

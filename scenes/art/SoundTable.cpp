@@ -70,9 +70,11 @@ const std::vector<OneShot>& OneShots() {
 
 void RegisterSounds() {
     for (const OneShot& s : OneShots()) {
-        std::vector<float> samples(SampleCount(s.seconds));
-        for (const Tone& t : s.tones) AddTone(samples, t);
-        Normalize(samples, s.peak);
-        Audio::RegisterClip(s.name, std::move(samples));
+        Audio::RegisterLazyClip(s.name, [&s] {
+            std::vector<float> samples(SampleCount(s.seconds));
+            for (const Tone& t : s.tones) AddTone(samples, t);
+            Normalize(samples, s.peak);
+            return samples;
+        });
     }
 }

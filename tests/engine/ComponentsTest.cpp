@@ -38,6 +38,23 @@ TEST_F(Parts, AnimatorPlaysTheNamedClipWithAbsoluteValuesAndRecordsEveryTrigger)
     EXPECT_FLOAT_EQ(copy.localScale.x, 2);
 }
 
+TEST(Audio, ALazyClipIsMadeOnceWhenFirstAskedFor) {
+    int made = 0;
+    const int clip = Audio::RegisterLazyClip("test-lazy", [&] {
+        ++made;
+        return std::vector<float>(Audio::sampleRate / 4, 0.5f);
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_NEAR(Audio::ClipSeconds(clip), 0.25f, 1e-6);
+    EXPECT_EQ(Audio::Samples(clip).front(), 0.5f);
+    EXPECT_EQ(made, 1);
+    // Registered again under its name, with samples of its own: the maker is not asked any more.
+    EXPECT_EQ(Audio::RegisterLazyClip("test-lazy", [&] { return std::vector<float>(++made, 0.f); }), clip);
+    EXPECT_EQ(Audio::RegisterClip("test-lazy", std::vector<float>(3, 0.f)), clip);
+    EXPECT_EQ(Audio::Samples(clip).size(), 3u);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(Parts, AudioSourceRestartsOnPlayKeepsTimeSilentlyAndPassesVolume) {
     const int clip = Audio::RegisterClip("test-beep", std::vector<float>(Audio::sampleRate / 10, 0.f));
     EXPECT_EQ(Audio::FindClip("test-beep"), clip);
