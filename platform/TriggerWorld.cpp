@@ -13,10 +13,10 @@
 namespace {
 using Area = TriggerWorld::Area;
 
-/// Places `a` in world space; false when the area is scaled to nothing (the buttons of a
-/// panel closed to scale 0), which touches nothing, though a zero-sized box would still
-/// contain the single point at its centre.
-bool Place(Area& a, Entity& e, const TriggerArea& t, int index) {
+/// Places `a` in world space, with its bounds; false when the area is scaled to nothing (the
+/// buttons of a panel closed to scale 0), which touches nothing, though a zero-sized box would
+/// still contain the single point at its centre.
+bool Place(Area& a, geometry::Bounds& bounds, Entity& e, const TriggerArea& t, int index) {
     a.entity = &e;
     a.id = e.id();
     a.area = &t;
@@ -31,10 +31,10 @@ bool Place(Area& a, Entity& e, const TriggerArea& t, int index) {
     const Vec2 centre = atRoot ? e.localPosition.xy() : e.LocalToWorld(t.offset);
     if (a.circle) {
         a.round = {centre, radius};
-        a.bounds = geometry::BoundsOf(a.round);
+        bounds = geometry::BoundsOf(a.round);
     } else {
         a.box = geometry::Box::Make(centre, half, e.rotation());
-        a.bounds = geometry::BoundsOf(a.box);
+        bounds = geometry::BoundsOf(a.box);
     }
     return true;
 }
@@ -154,10 +154,9 @@ void TriggerWorld::Gather(const std::vector<Entity*>& tree) {
             auto* t = detail::As<const TriggerArea>(c.get());
             if (!t) continue;
             if (t->enabled) {
-                if (Place(m_areas.emplace_back(), *e, *t, index)) {
-                    m_bounds.push_back(m_areas.back().bounds);
-                } else {
+                if (!Place(m_areas.emplace_back(), m_bounds.emplace_back(), *e, *t, index)) {
                     m_areas.pop_back();
+                    m_bounds.pop_back();
                 }
             }
             ++index;

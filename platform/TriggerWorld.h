@@ -27,7 +27,6 @@ public:
         bool circle;
         geometry::Box box;
         geometry::Circle round;
-        geometry::Bounds bounds;
     };
 
 private:
@@ -38,7 +37,7 @@ private:
     bool SameAreasAsBefore() const;
     // Kept between steps so that a step allocates nothing once the scene has settled.
     std::vector<Area> m_areas, m_previousAreas;         // in tree order
-    std::vector<geometry::Bounds> m_bounds;             // m_areas' bounds, packed close for sorting
+    std::vector<geometry::Bounds> m_bounds;             // m_areas' bounds, apart for a quick sort
     struct Span {
         float left, right, bottom, top;
         int area;
