@@ -6,6 +6,7 @@
 #include "scenes/Wiring.h"
 #include "scenes/build/Layers.h"
 #include "scenes/build/Parts.h"
+#include "脚本/PanelMode.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
 namespace {
@@ -85,7 +86,7 @@ void BuildMenuScene(Scene& scene, const Content& content, const GameOptions& opt
     ui.AddGroup(fade, 1, false);
     ui.AddImage(fade, "fade", {21.4f, 12}, layers::fade).colour = Colour::Black();
     Entity& pointer = world.Picture(names::pointer, nullptr, {}, "pointer", {0.5f, 0.5f}, layers::pointer);
-    pointer.tag = "mouse";
+    pointer.tag = PointerTag(PointerMode::play);
     auto& area = world.AddArea(pointer, {});
     area.shape = TriggerShape::Circle;
     area.radius = 0.08f;

@@ -26,7 +26,7 @@ inline constexpr const char* characterBox = "角色栏";        ///< children 0 
 inline constexpr const char* grid = "GroundCtrl";  ///< children: the tiles in tile order, tag "ground"
 inline constexpr const char* desk = "桌面事件";  ///< child 0 the picture (sprite), child 1 the result text
 inline constexpr const char* eventCtrl = "EventCtrl";  ///< image backdrop (alpha 0) and group
-inline constexpr const char* pointer = "Pointer";      ///< tag "mouse", sprite, circle trigger area
+inline constexpr const char* pointer = "Pointer";      ///< play-mode tag, sprite, circle trigger area
 inline constexpr const char* cardArrow = "CardArrow";  ///< group alpha 0
 
 // --- game scene: the canvas ---

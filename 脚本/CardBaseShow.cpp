@@ -14,6 +14,7 @@
 #include "脚本/HoverClick.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
+#include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
 
 namespace {
@@ -41,7 +42,7 @@ void CardBase::ShownCardStep() {
             if (mouse->isMobile) mouse->entity().SetPosition(MouseCtrl::parkedPosition);
             isChange = true;
             player->determination--;
-            Music::Instance()->music[2]->Play();
+            Music::Play(Sound::Hover);
             entity().Get<TriggerArea>()->enabled = false;
             if (m_sprite) m_sprite->sortingOrder = 0;
             ChangeCard();
@@ -53,9 +54,9 @@ void CardBase::ShownCardStep() {
 }
 
 void CardBase::OnTriggerEnter(Entity& other) {
-    if (other.tag != "mouse1" || !isShow || isOn) return;
+    if (!IsPanelPointer(other) || !isShow || isOn) return;
     if (cd <= 0) {
-        Music::Instance()->music[2]->Play();
+        Music::Play(Sound::Hover);
         Burst(*PlayerCtrl::Instance()->emoParticle, entity().position() + Vec3{0, 1, 0}, 120);
     }
     TweenScale(entity(), kHoverScale, 0.2f);
@@ -63,7 +64,7 @@ void CardBase::OnTriggerEnter(Entity& other) {
 }
 
 void CardBase::OnTriggerExit(Entity& other) {
-    if (other.tag != "mouse1" || !isShow) return;
+    if (!IsPanelPointer(other) || !isShow) return;
     TweenScale(entity(), kRestScale, 0.2f);
     isOn = false;
 }

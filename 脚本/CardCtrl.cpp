@@ -61,7 +61,7 @@ void CardCtrl::InsCharacterChoose() { StartSequence(_InsCharacterChoose()); }
 
 Sequence CardCtrl::_InsCharacterChoose() {
     m_isCharacterOfferOpen = true;
-    Music::Instance()->music[13]->Play();
+    Music::Play(Sound::Fanfare);
     SetPanelMode(true);
     TweenAlpha(*characterPanel, 1, 0.3f);
     co_await Wait{0.3};
@@ -72,7 +72,7 @@ Sequence CardCtrl::_InsCharacterChoose() {
     // The cards come one after another and may be picked as they come: a pick stops the rest,
     // and a card still growing in is left to the pick, which shrinks it with the others.
     for (std::size_t i = 0; i < offered.size() && m_isCharacterOfferOpen; ++i) {
-        Music::Instance()->music[2]->Play();
+        Music::Play(Sound::Hover);
         Entity& slot = *characterPanel->GetChild(0)->GetChild(0)->GetChild(static_cast<int>(i));
         Entity* card = Instantiate(*offered[i], &slot);
         card->SetPosition(slot.position());

@@ -84,7 +84,7 @@ Sequence CardCtrl::_InsChoose(std::vector<Ref<Entity>> pool) {
     const std::vector<Ref<Entity>> offer = GetRandomDistinctItems(std::move(pool), 3);
     m_offerSize = static_cast<int>(offer.size());
     for (int i = 0; i < m_offerSize; ++i) {
-        Music::Instance()->music[2]->Play();
+        Music::Play(Sound::Hover);
         Entity* slot = sleepPanel->GetChild(1)->GetChild(0)->GetChild(i);
         Entity* clone = Instantiate(*offer[i], slot);
         clone->SetPosition(slot->position());
@@ -131,7 +131,7 @@ void CardCtrl::TakePick(CardBase& card) {
 
 Sequence CardCtrl::InsFinalCard() {
     co_await Wait{0.4};
-    Music::Instance()->music[13]->Play();
+    Music::Play(Sound::Fanfare);
     Entity& card = *Instantiate(*customCard, Scene::Current().Find("Canvas"));
     FinalCard = card.ref();
     card.SetPosition({card.position().x, -2, card.position().z});

@@ -46,7 +46,7 @@ void CardEffect::RunEffect(int number) {
 }
 
 void CardEffect::GetEnergy(int energy) {
-    Music::Instance()->music[5]->Play();
+    Music::Play(Sound::Heart);
     PlayerCtrl::Instance()->energy += energy;
     Entity& display = *Scene::Current().Find("Canvas/操作/费用");
     StartSequence(ScaleChangeObj(display.ref(), 1.3f));

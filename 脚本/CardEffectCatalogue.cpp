@@ -95,7 +95,7 @@ void CardEffect::Effect21() {
 }
 
 void CardEffect::Effect22() {
-    Music::Instance()->music[6]->Play();
+    Music::Play(Sound::EffectText);
     RoundCtrl::Instance()->isEmoDraw = true;
     Announce(*Scene::Current().Find("Canvas/操作/抽牌"), Localised("SPIRIT！", "很有精神！"));
 }

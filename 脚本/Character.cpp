@@ -9,11 +9,8 @@
 #include "脚本/CardCtrl.h"
 #include "脚本/CharacterShow.h"
 #include "脚本/Music.h"
+#include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
-
-namespace {
-bool IsPlayPointer(const Entity& other) { return other.tag == "mouse"; }
-}  // namespace
 
 void Character::Describe(Fields& f) {
     f("isOn", isOn);
@@ -47,7 +44,7 @@ void Character::Effect9() { PlayerCtrl::Instance()->maxEnergy += 1; }
 
 void Character::OnTriggerEnter(Entity& other) {
     if (!IsPlayPointer(other) || isOn) return;
-    Music::Instance()->music[2]->Play();
+    Music::Play(Sound::Hover);
     Burst(*PlayerCtrl::Instance()->emoParticle, entity().position(), 10);
     Entity* slot = Scene::Current().Find("Canvas/操作/卡牌位置");
     if (!_emoShow && emotionShow && slot && slot->childCount() == 0) {

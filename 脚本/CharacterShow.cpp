@@ -14,10 +14,6 @@
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 
-namespace {
-bool IsPanelPointer(const Entity& other) { return other.tag == "mouse1"; }
-}  // namespace
-
 void CharacterShow::Describe(Fields& f) {
     f("character", character);
     f("isShow", isShow);
@@ -54,7 +50,7 @@ bool CharacterShow::CanBePicked() const {
 
 void CharacterShow::OnTriggerEnter(Entity& other) {
     if (!IsPanelPointer(other) || isOn) return;
-    Music::Instance()->music[2]->Play();
+    Music::Play(Sound::Hover);
     Burst(*PlayerCtrl::Instance()->emoParticle, entity().position(), 120);
     TweenScale(entity(), 240, 0.2f);
     isOn = true;
@@ -68,7 +64,7 @@ void CharacterShow::OnTriggerExit(Entity& other) {
 
 Sequence CharacterShow::ClosePanel() {
     CardCtrl::Instance()->CloseCharacterOffer();
-    Music::Instance()->music[10]->Play();
+    Music::Play(Sound::Click);
     isOn = false;
     entity().Get<TriggerArea>()->enabled = false;
     co_await Wait{0.1};

@@ -13,6 +13,7 @@
 #include "脚本/GroundCtrl.h"
 #include "脚本/HurtNumber.h"
 #include "脚本/Music.h"
+#include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/Pulse.h"
 #include "脚本/RoundCtrl.h"
@@ -94,7 +95,7 @@ Sequence Emotion::_Hurt(int damage, bool isEat) {
     if (!ground) co_return;  // off the field (burst): hits no longer reach it
     AttackSense::Instance()->CameraShake(0.08f, 0.06f);
     health -= damage;
-    Music::Instance()->music[1]->Play();
+    Music::Play(Sound::Hurt);
     if (health > 0) fearChangePos();
     Kind().OnHurt(*this, damage);
     auto* player = PlayerCtrl::Instance();
@@ -126,7 +127,7 @@ Ref<Entity> Emotion::ProudOrRandomTarget() {
 void Emotion::HurtBullet(Ref<Entity> target, int damage) { StartSequence(_HurtBullet(target, damage)); }
 
 Sequence Emotion::_HurtBullet(Ref<Entity> target, int damage) {
-    Music::Instance()->music[5]->Play();
+    Music::Play(Sound::Heart);
     auto* player = PlayerCtrl::Instance();
     Entity& shape = *(isNagtive ? player->nagHeartBullet : player->posHeartBullet);
     Entity* shot = Instantiate(shape, entity().position());
@@ -165,7 +166,7 @@ Sequence Emotion::_HurtPlayer() {
 // --- gains, death damage, locks ---
 
 void Emotion::AddBuff(int _health) {
-    Music::Instance()->music[3]->Play();
+    Music::Play(Sound::Grow);
     StartSequence(ScaleChangeObj(entity().ref(), 1.3f));
     StartSequence(ScaleChangeObj(Plate()->GetChild(0)->ref(), 1.5f));
     health += _health;
@@ -178,7 +179,7 @@ void Emotion::GetDeathDamage(int damage) {
     if (isDeath) return;
     deathDamage += damage;
     if (!_deathBone) {
-        Music::Instance()->music[3]->Play();
+        Music::Play(Sound::Grow);
         Entity* marker = Instantiate(*PlayerCtrl::Instance()->deathBone, entity().position() + Vec3{0.5f, 0.4f, 0},
                                      0, &entity());
         _deathBone = marker->ref();
@@ -197,7 +198,7 @@ void Emotion::DeathDamage() {
 void Emotion::LockEmotion(int time) {
     if (!ground) return;
     lockTime += time;
-    Music::Instance()->music[4]->Play();
+    Music::Play(Sound::Lock);
     if (_lock) {
         if (auto* count = _lock->GetChild(0)) StartSequence(ScaleChangeObj(count->ref(), 2));
         return;
@@ -222,7 +223,7 @@ void Emotion::BreakLock() {
 
 void Emotion::LockText() {
     SideText(Localised("BE LOCKED UP！！", "被禁锢！"));
-    Music::Instance()->music[8]->Play();
+    Music::Play(Sound::LockText);
 }
 
 void Emotion::SideText(const std::string& text) {
@@ -303,7 +304,7 @@ Sequence Emotion::ScaleChangeObj(Ref<Entity> obj, float scale) { return PulseSca
 void Emotion::OnTriggerEnter(Entity& other) { OnTriggerStay(other); }
 
 void Emotion::OnTriggerStay(Entity& other) {
-    if (other.tag != "mouse" || cd > 0) return;
+    if (!IsPlayPointer(other) || cd > 0) return;
     Entity* slot = Scene::Current().Find("Canvas/操作/卡牌位置");
     if (!_emoShow && emotionShow && slot && slot->childCount() == 0) {
         Entity* card = Instantiate(*emotionShow, slot);
@@ -314,7 +315,7 @@ void Emotion::OnTriggerStay(Entity& other) {
 }
 
 void Emotion::OnTriggerExit(Entity& other) {
-    if (other.tag != "mouse") return;
+    if (!IsPlayPointer(other)) return;
     if (_emoShow) Destroy(_emoShow.Get());
     TweenScale(entity(), 1, 0.2f);
 }

@@ -34,7 +34,7 @@ Sequence EmotionCtrl::_InsOverNightBtn() {
 }
 
 Sequence EmotionCtrl::RevealButton(Ref<Entity> button) {
-    Music::Instance()->music[2]->Play();
+    Music::Play(Sound::Hover);
     button->Get<Group>()->alpha = 1;
     button->Get<Group>()->blocksRaycasts = true;
     button->Get<TriggerArea>()->enabled = true;
@@ -77,10 +77,9 @@ Sequence EmotionCtrl::_SwitchNight() {
     round->DayShow->Get<Text>()->text = LanguageCtrl::Instance()->isEnglish ? "Day" + day + "/5" : "第" + day + "/5天";
     co_await Wait{1};
 
-    Music* music = Music::Instance();
-    music->music[15]->Play();
-    music->music[19]->Play();
-    music->music[18]->Stop();
+    Music::Play(Sound::Night);
+    Music::Play(Sound::MorningMusic);
+    Music::Stop(Sound::SleepMusic);
     Fade(0, 2);
     co_await Wait{1.5};
 
@@ -94,7 +93,7 @@ Sequence EmotionCtrl::_SwitchNight() {
     for (int down = 0; down < 4; ++down) slots = slots->GetChild(0);
     const int shown = std::min(static_cast<int>(offer.size()), slots->childCount());
     for (int i = 0; i < shown; ++i) {
-        Music::Instance()->music[2]->Play();
+        Music::Play(Sound::Hover);
         Entity& clone = *Instantiate(*offer[i], slots->GetChild(i));
         CardBase& base = *clone.Get<CardBase>();
         CardCtrl* pools = CardCtrl::Instance();
@@ -136,7 +135,7 @@ Sequence EmotionCtrl::_SwitchDay() {
 
     Fade(0, 1.5f);
     RoundCtrl* round = RoundCtrl::Instance();
-    Music::Instance()->music[round->dayNum == 5 ? 21 : 20]->Play();
+    Music::Play(round->dayNum == 5 ? Sound::FinalDayMusic : Sound::DayMusic);
     co_await Wait{1.5};
 
     SetPanelMode(false);
@@ -148,7 +147,7 @@ Sequence EmotionCtrl::_SwitchDay() {
 }
 
 void EmotionCtrl::RebuildDeck() {
-    Music::Instance()->music[19]->Stop();
+    Music::Stop(Sound::MorningMusic);
     sleepPanel->Get<Group>()->blocksRaycasts = false;
     sleepPanel->Get<Group>()->alpha = 0;
 

@@ -27,10 +27,9 @@ void EmptyDesk() {
 
 Sequence EmotionCtrl::_SleepTime() {
     if (PlayerCtrl::Instance()->isOver) co_return;
-    Music* music = Music::Instance();
-    music->music[14]->Play();
-    music->music[20]->Stop();
-    music->music[21]->Stop();
+    Music::Play(Sound::SleepStart);
+    Music::Stop(Sound::DayMusic);
+    Music::Stop(Sound::FinalDayMusic);
     PlayerCtrl::Instance()->freeCard = false;
     Log::Info("睡觉时间");
     SetPanelMode(true);
@@ -74,7 +73,7 @@ Sequence EmotionCtrl::_SleepTime() {
     Fade(1, 2);
     co_await Wait{2};
 
-    Music::Instance()->music[18]->Play();
+    Music::Play(Sound::SleepMusic);
     EmptyDesk();
     sleepTimeUI->Get<Group>()->alpha = 0;
     sleepPanel->Get<Image>()->sprite = nightImage;
@@ -97,7 +96,7 @@ Sequence EmotionCtrl::DeathPanel() {
     PlayerCtrl::Instance()->isOver = true;
     Fade(1, 2);
     co_await Wait{3};
-    Music::Instance()->music[23]->Play();
+    Music::Play(Sound::DeathPanel);
     Ref<Entity> picture = FadeScreen().GetChild(1)->ref();
     TweenAlpha(*picture, 1, 4);
     TweenScale(*picture, 1.2f, 6);

@@ -71,7 +71,7 @@ Emotion* GroundCtrl::FlyIn(Entity& emo, Vec3 from) {
 
 Entity& GroundCtrl::Arrive(Entity& emo, Ground& tile) {
     AttackSense::Instance()->CameraShake(0.12f, 0.08f);
-    Music::Instance()->music[2]->Play();
+    Music::Play(Sound::Hover);
     Entity& clone = Place(emo, tile, true)->entity();
     TweenScale(clone, clone.localScale, 0.5f).From(0);
     auto* player = PlayerCtrl::Instance();

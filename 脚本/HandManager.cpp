@@ -53,7 +53,7 @@ Sequence HandManager::_DrawCard(int num) {
         std::vector<Ref<Entity>>& pile = PlayerCtrl::Instance()->haveCard;
         // Everything left in the deck is consumed (or the deck is empty): nothing to draw.
         if (pile.empty()) co_return;
-        Music::Instance()->music[0]->Play();
+        Music::Play(Sound::Draw);
         const Ref<Entity> entry = pile[Random::Range(0, static_cast<int>(pile.size()))];
         pile.erase(std::find(pile.begin(), pile.end(), entry));
         Entity& clone = *Instantiate(*entry, spawnPoint->position(), spawnPoint->rotation());

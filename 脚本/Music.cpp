@@ -8,6 +8,9 @@ Music* Music::Instance() {
     return FindInstance(s_instance);
 }
 
+void Music::Play(Sound n) { Instance()->music[static_cast<int>(n)]->Play(); }
+void Music::Stop(Sound n) { Instance()->music[static_cast<int>(n)]->Stop(); }
+
 void Music::Describe(Fields& f) {
     f("music", music);
     f("sound", sound);

@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Components.h"
+#include "脚本/Sound.h"
 
 class Music : public Behaviour {
     MW_BEHAVIOUR(Music)
@@ -14,6 +15,9 @@ public:
     Ref<Entity> soundUI;                  ///< the volume slider; may be empty
 
     static Music* Instance();
+    /// Plays (from its start) or stops sound `n` of the current scene.
+    static void Play(Sound n);
+    static void Stop(Sound n);
     void Describe(Fields& f) override;
     void Start() override;
     void Update() override;

@@ -1,5 +1,6 @@
 // The turn cycle: the scene's opening, ending a turn, starting one, the weekday banner and
 // the per-frame start of the desk event's outcome.
+#include "脚本/PanelMode.h"
 #include "脚本/RoundCtrl.h"
 
 #include <string>
@@ -69,13 +70,7 @@ void RoundCtrl::StartFirstDay() {
 void RoundCtrl::OpenTeacherPanel() {
     teacher->SetActive(true);
     teacher->Get<Group>()->alpha = 1;
-    EnterPanelMode();
-}
-
-void RoundCtrl::EnterPanelMode() {
-    MouseCtrl* mouse = MouseCtrl::Instance();
-    mouse->entity().tag = "mouse1";
-    mouse->isOnUI = true;
+    SetPanelMode(true);
 }
 
 void RoundCtrl::EndTurn() {

@@ -66,6 +66,4 @@ public:
 
 private:
     Sequence extraBuff(Ref<Entity> _emo);
-    /// The pointer switches to panels: tag "mouse1", the field ignores it.
-    static void EnterPanelMode();
 };

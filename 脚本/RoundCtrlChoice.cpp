@@ -69,7 +69,7 @@ Sequence RoundCtrl::ChooseTrigger() {
     for (std::size_t k = 0; k < insList.size(); ++k) {
         StartSequence(ScaleChangeObjFast(Scene::Current().Find("桌面事件"), 0.9f));
         InsEmo(insList[k]);
-        Music::Instance()->music[12]->Play();
+        Music::Play(Sound::DayPlace);
         co_await Wait{0.3};
     }
 
@@ -102,7 +102,7 @@ Sequence RoundCtrl::ChooseTrigger() {
 }
 
 void RoundCtrl::InsRandomCharacter() {
-    Music::Instance()->music[13]->Play();
+    Music::Play(Sound::Fanfare);
     std::vector<Ref<Entity>>& offers = CardCtrl::Instance()->characterList;
     const int index = offers.empty() ? -1 : Random::Range(0, static_cast<int>(offers.size()));
     StartSequence(ScaleChangeObjFast(Scene::Current().Find("桌面事件"), 0.9f));

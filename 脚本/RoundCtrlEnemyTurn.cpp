@@ -1,6 +1,7 @@
 // The enemy phase between the player's turns, and the decision of what comes next. The
 // walks go by index from the end and read the lists afresh at every step, because emotions
 // leave them when they die during a wait.
+#include "脚本/PanelMode.h"
 #include "脚本/RoundCtrl.h"
 
 #include "platform/Scene.h"
@@ -69,22 +70,22 @@ Sequence RoundCtrl::EnemyTurn() {
     if (turnNum != 0 && turnNum % 10 == 0) {
         emotions->SleepTime();
         isNight = true;
-        EnterPanelMode();
+        SetPanelMode(true);
     } else if (dayNum == 5) {
         if (turnNum == 0) {
             EventCtrl::Instance()->InsEvent(false, true);
-            EnterPanelMode();
+            SetPanelMode(true);
         } else {
             StartTurn();
         }
     } else if (emotions->posEmoList.size() + emotions->nagEmoList.size() >= 24) {
         EventCtrl::Instance()->InsEvent(true, false);
-        EnterPanelMode();
+        SetPanelMode(true);
     } else if (!insList1.empty()) {
         for (size_t k = 0; k < insList1.size(); ++k) {
             StartSequence(ScaleChangeObjFast(Scene::Current().Find("桌面事件"), 0.9f));
             InsEmo(insList1[k]);
-            Music::Instance()->music[12]->Play();
+            Music::Play(Sound::DayPlace);
             co_await Wait{0.3};
         }
         co_await Wait{0.5};
@@ -92,6 +93,6 @@ Sequence RoundCtrl::EnemyTurn() {
         StartTurn();
     } else {
         EventCtrl::Instance()->InsEvent(false, false);
-        EnterPanelMode();
+        SetPanelMode(true);
     }
 }

@@ -1,3 +1,4 @@
+#include "脚本/PanelMode.h"
 #include "脚本/TeacherCtrl.h"
 
 #include "platform/Components.h"
@@ -8,8 +9,6 @@
 #include "脚本/PlayerCtrl.h"
 
 namespace {
-constexpr int kHoverSound = 2;
-constexpr int kPageSound = 10;
 constexpr float kDimmed = 0.3f;
 
 // Only a fully shown page counts: a page still fading is not yet the page shown.
@@ -50,8 +49,8 @@ void TeacherCtrl::Update() {
 }
 
 void TeacherCtrl::OnTriggerEnter(Entity& other) {
-    if (other.tag != "mouse1" || isOn || entity().Get<Group>()->alpha != 1) return;
-    Music::Instance()->music[kHoverSound]->Play();
+    if (!IsPanelPointer(other) || isOn || entity().Get<Group>()->alpha != 1) return;
+    Music::Play(Sound::Hover);
     Entity* burst = Instantiate(*PlayerCtrl::Instance()->emoParticle, entity().position());
     if (auto* particles = burst->Get<Particles>()) particles->sortingOrder = 120;
     Destroy(burst, 1);
@@ -60,7 +59,7 @@ void TeacherCtrl::OnTriggerEnter(Entity& other) {
 }
 
 void TeacherCtrl::OnTriggerExit(Entity& other) {
-    if (other.tag != "mouse1") return;
+    if (!IsPanelPointer(other)) return;
     TweenScale(entity(), 1, 0.2f);
     isOn = false;
 }
@@ -72,7 +71,7 @@ void TeacherCtrl::SetLit(Entity& button, bool lit) {
 }
 
 void TeacherCtrl::Turn(int from, int to, float offset) {
-    Music::Instance()->music[kPageSound]->Play();
+    Music::Play(Sound::Click);
     Entity& pages = Pages();
     Entity& leaving = *pages.GetChild(from);
     Entity& coming = *pages.GetChild(to);
@@ -106,7 +105,7 @@ void TeacherCtrl::PreviousPage() {
 }
 
 Sequence TeacherCtrl::InsStartBtn() {
-    Music::Instance()->music[kHoverSound]->Play();
+    Music::Play(Sound::Hover);
     Ref<Entity> button = entity().parent()->GetChild(3)->ref();
     const auto reveal = [](Entity& e) {
         e.Get<Group>()->alpha = 1;

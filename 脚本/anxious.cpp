@@ -29,7 +29,7 @@ Sequence anxious::_anxiousIns(Ref<Emotion> self) {
         self->QScaleChange();
         auto& templates = PlayerCtrl::Instance()->NagEmoList;
         if (!templates.empty()) self->InsEmo(templates[Random::Range(0, static_cast<int>(templates.size()))]);
-        Music::Instance()->music[12]->Play();
+        Music::Play(Sound::DayPlace);
         co_await Wait(0.45);
     }
 }
@@ -43,11 +43,10 @@ void anxious::Leave(Emotion& self) const {
 }
 
 Sequence anxious::AnixousDie(Ref<Emotion> self) {
-    auto* music = Music::Instance();
-    music->music[24]->Play();
+    Music::Play(Sound::AnxiousDies);
     TweenScale(*self->Plate(), 0, 0.1f);
-    music->music[20]->Stop();
-    music->music[21]->Stop();
+    Music::Stop(Sound::DayMusic);
+    Music::Stop(Sound::FinalDayMusic);
     PlayerCtrl::Instance()->isOver = true;
     AttackSense::Instance()->CameraShake(4, 0.1f);
     for (int i = 0; i < 6 && self; ++i) {
@@ -80,7 +79,7 @@ Sequence anxious::OverPanel(Ref<Emotion> self) {
     TweenAlpha(*fade, 1, 5);
     if (auto* group = fade->Get<Group>()) group->blocksRaycasts = true;
     co_await Wait(7);
-    Music::Instance()->music[22]->Play();
+    Music::Play(Sound::Ending);
     Ref<Entity> picture(fade->GetChild(0));
     TweenAlpha(*picture, 1, 4);
     TweenScale(*picture, 1.2f, 6);

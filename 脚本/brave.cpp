@@ -21,7 +21,7 @@ void brave::Act(Emotion& self) const {
 }
 
 Sequence brave::BraveMove(Ref<Emotion> self, Ref<Entity> _target) {
-    Music::Instance()->music[7]->Play();
+    Music::Play(Sound::Charge);
     Ref<Emotion> prey(_target->Get<Emotion>());
     // The tile the brave one heads for, fixed now: the prey may still flee from it.
     Ref<Entity> preyTile = prey->ground;

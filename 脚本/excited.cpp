@@ -23,7 +23,7 @@ void excited::Act(Emotion& self) const {
 void excited::Fire(Emotion& self) {
     auto* player = PlayerCtrl::Instance();
     Behaviour::Destroy(Behaviour::Instantiate(*player->exciedBoomParticle, self.entity().position()), 1);
-    Music::Instance()->music[11]->Play();
+    Music::Play(Sound::Burst);
     if (player->haveSuperExcited) {
         auto& targets = EmotionCtrl::Instance()->nagEmoList;
         for (int i = static_cast<int>(targets.size()) - 1; i >= 0; --i)

@@ -3,6 +3,7 @@
 #include "scenes/SceneNames.h"
 #include "scenes/build/Layers.h"
 #include "scenes/build/Parts.h"
+#include "脚本/PanelMode.h"
 
 namespace build {
 namespace {
@@ -53,7 +54,7 @@ void Field(Builder& world, const Content& content) {
     dim.colour = {0, 0, 0, 0};
     world.AddGroup(events, 1, false);
     Entity& pointer = world.Picture(names::pointer, nullptr, {}, "pointer", {0.5f, 0.5f}, layers::pointer);
-    pointer.tag = "mouse";
+    pointer.tag = PointerTag(PointerMode::play);
     auto& area = world.AddArea(pointer, {});
     area.shape = TriggerShape::Circle;
     area.radius = 0.08f;

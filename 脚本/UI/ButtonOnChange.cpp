@@ -1,20 +1,18 @@
+#include "脚本/PanelMode.h"
 #include "脚本/UI/ButtonOnChange.h"
 
 #include "platform/Components.h"
 #include "platform/Tween.h"
-#include "脚本/MouseCtrl.h"
 #include "脚本/PlayerCtrl.h"
 
-bool ButtonOnChange::Accepts(const std::string& tag) const { return tag == "mouse1"; }
+bool ButtonOnChange::Accepts(const std::string& tag) const { return IsPointerTag(tag, PointerMode::panel); }
 
 void ButtonOnChange::BeginClick() {
     PlayerCtrl* player = PlayerCtrl::Instance();
     for (const Ref<Entity>& card : player->deckCardUI)
         if (card) Destroy(card.Get());
     player->deckCardUI.clear();
-    MouseCtrl* mouse = MouseCtrl::Instance();
-    mouse->entity().tag = "mouse";
-    mouse->isOnUI = false;
+    SetPanelMode(false);
     Entity& panel = *entity().parent();
     TweenAlpha(panel, 0, 0.15f);
     panel.Get<Group>()->blocksRaycasts = false;

@@ -18,7 +18,7 @@ void DeckShow::Update() {
     if (!RoundCtrl::Instance()->isInSwitch) GameButton::Update();
 }
 
-bool DeckShow::Accepts(const std::string& tag) const { return tag == "mouse"; }
+bool DeckShow::Accepts(const std::string& tag) const { return IsPointerTag(tag, PointerMode::play); }
 
 void DeckShow::BeginClick() {
     ShowDeck();

@@ -1,3 +1,4 @@
+#include "脚本/PanelMode.h"
 #include "脚本/UI/ExitGame.h"
 
 #include "platform/Components.h"
@@ -11,7 +12,7 @@ void ExitGame::Describe(Fields& f) {
     f("uiPanel", uiPanel);
 }
 
-bool ExitGame::Accepts(const std::string& tag) const { return tag == "mouse" || tag == "mouse1"; }
+bool ExitGame::Accepts(const std::string& tag) const { return IsPointerTag(tag, PointerMode::play) || IsPointerTag(tag, PointerMode::panel); }
 
 Sequence ExitGame::Steps() {
     if (isExit) {

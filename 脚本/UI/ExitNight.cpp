@@ -1,3 +1,4 @@
+#include "脚本/PanelMode.h"
 #include "脚本/UI/ExitNight.h"
 
 #include "platform/Components.h"
@@ -9,7 +10,7 @@ void ExitNight::Describe(Fields& f) {
     f("isNight", isNight);
 }
 
-bool ExitNight::Accepts(const std::string& tag) const { return tag == "mouse1"; }
+bool ExitNight::Accepts(const std::string& tag) const { return IsPointerTag(tag, PointerMode::panel); }
 
 void ExitNight::BeginClick() { entity().Get<TriggerArea>()->enabled = false; }
 

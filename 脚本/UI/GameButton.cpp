@@ -12,8 +12,6 @@ constexpr float kHoverScale = 1.2f;
 constexpr float kHoverSeconds = 0.2f;
 constexpr float kPressScale = 0.85f;
 constexpr float kPressSeconds = 0.2f;
-constexpr int kHoverSound = 2;
-constexpr int kClickSound = 10;
 }  // namespace
 
 void GameButton::Describe(Fields& f) { f("isOn", isOn); }
@@ -43,14 +41,14 @@ void GameButton::InsParticle() {
 
 void GameButton::EnterEffect() {
     InsParticle();
-    Music::Instance()->music[kHoverSound]->Play();
+    Music::Play(Sound::Hover);
 }
 
 Sequence GameButton::Steps() { co_return; }
 
 Sequence GameButton::Click() {
     BeginClick();
-    Music::Instance()->music[kClickSound]->Play();
+    Music::Play(Sound::Click);
     TweenScale(entity(), kPressScale, kPressSeconds);
     co_await Wait{kPressSeconds};
     TweenScale(entity(), 1, kPressSeconds);

@@ -1,3 +1,4 @@
+#include "脚本/PanelMode.h"
 #include "脚本/UI/MouseOnChange.h"
 
 #include "platform/Components.h"
@@ -11,7 +12,6 @@
 namespace {
 constexpr float kScaleSeconds = 0.2f;
 
-bool IsPointerInPlay(const Entity& other) { return other.tag == "mouse"; }
 }  // namespace
 
 void MouseOnChange::Describe(Fields&) {}
@@ -30,11 +30,11 @@ void MouseOnChange::Update() {
 }
 
 void MouseOnChange::OnTriggerEnter(Entity& other) {
-    if (IsPointerInPlay(other)) TweenScale(entity(), 1.1f, kScaleSeconds);
+    if (IsPlayPointer(other)) TweenScale(entity(), 1.1f, kScaleSeconds);
 }
 
 void MouseOnChange::OnTriggerExit(Entity& other) {
-    if (IsPointerInPlay(other)) TweenScale(entity(), 1, kScaleSeconds);
+    if (IsPlayPointer(other)) TweenScale(entity(), 1, kScaleSeconds);
 }
 
 void MouseOnChange::EndTurn() {

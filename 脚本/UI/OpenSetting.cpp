@@ -1,3 +1,4 @@
+#include "脚本/PanelMode.h"
 #include "脚本/UI/OpenSetting.h"
 
 #include "platform/Tween.h"
@@ -7,7 +8,7 @@ void OpenSetting::Describe(Fields& f) {
     f("uiPanel", uiPanel);
 }
 
-bool OpenSetting::Accepts(const std::string& tag) const { return tag == "mouse"; }
+bool OpenSetting::Accepts(const std::string& tag) const { return IsPointerTag(tag, PointerMode::play); }
 
 Sequence OpenSetting::Steps() {
     if (!uiPanel) co_return;

@@ -1,11 +1,11 @@
+#include "脚本/PanelMode.h"
 #include "脚本/UI/StartGame.h"
 
 #include "platform/Components.h"
 #include "platform/Tween.h"
-#include "脚本/MouseCtrl.h"
 #include "脚本/RoundCtrl.h"
 
-bool StartGame::Accepts(const std::string& tag) const { return tag == "mouse1"; }
+bool StartGame::Accepts(const std::string& tag) const { return IsPointerTag(tag, PointerMode::panel); }
 
 Sequence StartGame::Steps() {
     co_await Wait{0.2};
@@ -14,9 +14,7 @@ Sequence StartGame::Steps() {
     entity().Get<TriggerArea>()->enabled = false;
     co_await Wait{0.5};
     RoundCtrl::Instance()->StartFirstDay();
-    MouseCtrl* mouse = MouseCtrl::Instance();
-    mouse->entity().tag = "mouse";
-    mouse->isOnUI = false;
+    SetPanelMode(false);
     co_await NextFrame{};
     RoundCtrl::Instance()->teacher->SetActive(false);
 }

@@ -24,7 +24,7 @@ Sequence MenuBtn::startBtn() {
     co_await Wait{2.7};
     if (isExit) co_await Wait{0.4};
     MenuMouse::Instance()->Burst(entity().position());
-    Music::Instance()->music[2]->Play();
+    Music::Play(Sound::MenuHover);
     TweenScale(entity(), 1.2f, 0.2f);
     co_await Wait{0.2};
     TweenScale(entity(), 1, 0.2f);
@@ -43,7 +43,7 @@ void MenuBtn::Update() {
 }
 
 Sequence MenuBtn::Click() {
-    Music::Instance()->music[1]->Play();
+    Music::Play(Sound::MenuClick);
     TweenScale(entity(), 0.85f, 0.2f);
     co_await Wait{0.2};
     TweenScale(entity(), 1, 0.2f);

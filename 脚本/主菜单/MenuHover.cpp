@@ -1,3 +1,4 @@
+#include "脚本/PanelMode.h"
 #include "脚本/主菜单/MenuHover.h"
 
 #include "platform/Entity.h"
@@ -9,15 +10,15 @@ namespace menu_hover {
 
 void Enter(Entity& button, const Entity& pointer, bool& isOn) {
     MenuMouse* mouse = MenuMouse::Instance();
-    if (pointer.tag != "mouse" || isOn || mouse->isLoad) return;
+    if (!IsPlayPointer(pointer) || isOn || mouse->isLoad) return;
     mouse->Burst(button.position());
-    Music::Instance()->music[2]->Play();
+    Music::Play(Sound::MenuHover);
     TweenScale(button, 1.2f, 0.2f);
     isOn = true;
 }
 
 void Leave(Entity& button, const Entity& pointer, bool& isOn) {
-    if (pointer.tag != "mouse" || !isOn) return;
+    if (!IsPlayPointer(pointer) || !isOn) return;
     TweenScale(button, 1, 0.2f);
     isOn = false;
 }

@@ -33,7 +33,7 @@ Sequence MenuMouse::EmoShow() {
     Entity* background = Scene::Current().Find("Canvas/背景");
     for (int i = 0; background && i < background->childCount(); ++i) {
         Entity& piece = *background->GetChild(i);
-        Music::Instance()->music[2]->Play();
+        Music::Play(Sound::MenuHover);
         TweenScale(piece, 1, 0.3f);
         Burst(piece.position());
         co_await Wait{0.15};

@@ -25,7 +25,7 @@ void TeacherChange::OnTriggerExit(Entity& other) { menu_hover::Leave(entity(), o
 void TeacherChange::Update() {
     MenuMouse* mouse = MenuMouse::Instance();
     if (!mouse->isLoad && HoverClicked(isOn, mouse->isMobile)) {
-        Music::Instance()->music[1]->Play();
+        Music::Play(Sound::MenuClick);
         // A finger toggles once per touch: it must leave and come back to toggle again.
         if (mouse->isMobile) {
             isOn = false;

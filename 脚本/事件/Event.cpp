@@ -53,7 +53,7 @@ Sequence Event::_ShowText() {
     }
     co_await Wait{0.3};
     for (int i = kFirstOption; i <= kLastOption; ++i) {
-        Music::Instance()->music[2]->Play();
+        Music::Play(Sound::Hover);
         Entity& option = *entity().GetChild(i);
         option.SetActive(true);
         option.Get<EventButton>()->InsParticle();
@@ -68,7 +68,7 @@ Sequence Event::_ShowText() {
 Sequence Event::PlayMusic() {
     if (isPlay) co_return;
     isPlay = true;
-    Music::Instance()->music[9]->Play();
+    Music::Play(Sound::Typing);
     co_await Wait{1.8};
     isPlay = false;
 }

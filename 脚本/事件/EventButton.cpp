@@ -18,7 +18,6 @@ namespace {
 constexpr int kFill = 1;
 constexpr int kLockIcon = 2;
 
-bool IsPanelPointer(const Entity& other) { return other.tag == "mouse1"; }
 
 /// The positive kind a lock asks for; lockType counts from none, emotionType from happy.
 emotionType KindOf(lockType lock) { return static_cast<emotionType>(static_cast<int>(lock) - 1); }
@@ -61,7 +60,7 @@ void EventButton::Update() {
 void EventButton::OnTriggerEnter(Entity& other) {
     if (!IsPanelPointer(other) || isOn || !isUnlock) return;
     InsParticle();
-    Music::Instance()->music[2]->Play();
+    Music::Play(Sound::Hover);
     TweenScale(entity(), 1.2f, 0.2f);
     isOn = true;
 }
@@ -77,7 +76,7 @@ void EventButton::InsParticle() {
 }
 
 Sequence EventButton::ScaleChange() {
-    Music::Instance()->music[10]->Play();
+    Music::Play(Sound::Click);
     SetPanelMode(false);
     entity().parent()->Get<Group>()->blocksRaycasts = false;
     TweenFill(*entity().GetChild(kFill), 1, 0.4f);

@@ -24,7 +24,7 @@ void ResultText::ShowText() {
 }
 
 Sequence ResultText::_ShowText() {
-    Music::Instance()->music[9]->Play();
+    Music::Play(Sound::Typing);
     const int length = CharCount(result);
     for (int n = 0; n <= length; ++n) {
         currentText = FirstChars(result, n);
