@@ -99,5 +99,13 @@ constexpr unsigned If(void (C::*)(Args...), unsigned bit) {
 template <class T>
 T* FindInstance(Ref<T>& cache);
 
+/// Declares a controller's `static T* Instance()`: the scene's one T through FindInstance,
+/// its cache kept inside the accessor.
+#define MW_INSTANCE(T)                 \
+    static T* Instance() {             \
+        static Ref<T> instance;        \
+        return FindInstance(instance); \
+    }
+
 // FindInstance is defined with the Scene; included last so either header can come first.
 #include "platform/Scene.h"

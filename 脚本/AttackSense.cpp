@@ -4,10 +4,6 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 
-Ref<AttackSense> AttackSense::s_instance;
-
-AttackSense* AttackSense::Instance() { return FindInstance(s_instance); }
-
 void AttackSense::Describe(Fields& f) { f("isShake", isShake); }
 
 void AttackSense::HitPause(int duration) { StartSequence(Pause(duration)); }

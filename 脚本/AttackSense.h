@@ -5,7 +5,7 @@
 class AttackSense : public Behaviour {
     MW_BEHAVIOUR(AttackSense)
 public:
-    static AttackSense* Instance();
+    MW_INSTANCE(AttackSense)
     void Describe(Fields& f) override;
 
     /// Freezes game time for `duration` frames at 60 per second, measured in real time.
@@ -19,5 +19,4 @@ public:
 
 private:
     bool isShake = false;
-    static Ref<AttackSense> s_instance;
 };

@@ -17,11 +17,6 @@ constexpr int kTitle = 0;
 constexpr int kPicture = 3;
 }  // namespace
 
-CardCtrl* CardCtrl::Instance() {
-    static Ref<CardCtrl> s_instance;
-    return FindInstance(s_instance);
-}
-
 void CardCtrl::Describe(Fields& f) {
     f("characterPanel", characterPanel);
     f("characterBox", characterBox);

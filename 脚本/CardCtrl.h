@@ -36,7 +36,7 @@ public:
     std::vector<Ref<Entity>> chooseCard;  ///< the composition's cards on offer
     std::vector<Ref<Entity>> choiceList;  ///< the choice cards on the panel now
 
-    static CardCtrl* Instance();
+    MW_INSTANCE(CardCtrl)
     void Describe(Fields& f) override;
 
     /// Up to `number` entries of `source`, distinct by position, in random order.

@@ -8,11 +8,6 @@
 #include "脚本/PlayerCtrl.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
-EmotionCtrl* EmotionCtrl::Instance() {
-    static Ref<EmotionCtrl> s_instance;
-    return FindInstance(s_instance);
-}
-
 void EmotionCtrl::Describe(Fields& f) {
     f("anixousShadow", anixousShadow);
     f("sleepTimeUI", sleepTimeUI);

@@ -20,7 +20,7 @@ public:
     std::vector<Ref<Entity>> nagEmoList;
     std::vector<Ref<Entity>> dayChooseCard;  ///< the morning's offered cards
 
-    static EmotionCtrl* Instance();
+    MW_INSTANCE(EmotionCtrl)
     void Describe(Fields& f) override;
     /// Sweeps the lists and shows the morning's determination.
     void Update() override;

@@ -17,10 +17,6 @@
 #include "脚本/RoundCtrl.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
-Ref<GroundCtrl> GroundCtrl::s_instance;
-
-GroundCtrl* GroundCtrl::Instance() { return FindInstance(s_instance); }
-
 void GroundCtrl::Describe(Fields& f) { f("groundList", groundList); }
 
 void GroundCtrl::Start() {

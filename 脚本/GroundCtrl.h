@@ -14,7 +14,7 @@ class GroundCtrl : public Behaviour {
 public:
     std::vector<Ref<Entity>> groundList;
 
-    static GroundCtrl* Instance();
+    MW_INSTANCE(GroundCtrl)
     void Describe(Fields& f) override;
     void Start() override;
 
@@ -39,7 +39,4 @@ public:
     /// The first neighbour of `of` in tile order (or from the last tile when `lastFirst`) for
     /// which `pick` is true, or nullptr. `pick` may act on each tile and return false to go on.
     Ground* FirstNeighbour(const Ground& of, bool lastFirst, const std::function<bool(Ground&)>& pick) const;
-
-private:
-    static Ref<GroundCtrl> s_instance;
 };

@@ -20,10 +20,6 @@ constexpr int kFirstSort = 5;
 constexpr int kSortStep = 3;
 }  // namespace
 
-static Ref<HandManager> s_instance;
-
-HandManager* HandManager::Instance() { return FindInstance(s_instance); }
-
 void HandManager::Describe(Fields& f) {
     f("maxHandSize", maxHandSize);
     f("handCurve", handCurve);

@@ -18,7 +18,7 @@ public:
     Ref<Entity> card;
     bool isChange = false;
 
-    static HandManager* Instance();
+    MW_INSTANCE(HandManager)
     void Describe(Fields& f) override;
     void Update() override;
 

@@ -28,10 +28,6 @@ void RemoveOne(std::vector<int>& values, int value) {
 }
 }  // namespace
 
-static Ref<MouseCtrl> s_instance;
-
-MouseCtrl* MouseCtrl::Instance() { return FindInstance(s_instance); }
-
 void MouseCtrl::Describe(Fields& f) {
     f("isOnUI", isOnUI);
     f("isMobile", isMobile);

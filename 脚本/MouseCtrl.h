@@ -26,7 +26,7 @@ public:
     Ref<Entity> ground;
     Tween t1;
 
-    static MouseCtrl* Instance();
+    MW_INSTANCE(MouseCtrl)
     /// Where the pointer waits while no finger is down, far off screen.
     static constexpr Vec3 parkedPosition{200, 200, 0};
 

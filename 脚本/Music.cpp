@@ -3,11 +3,6 @@
 #include "platform/Entity.h"
 #include "platform/Scene.h"
 
-Music* Music::Instance() {
-    static Ref<Music> s_instance;
-    return FindInstance(s_instance);
-}
-
 void Music::Play(Sound n) { Instance()->music[static_cast<int>(n)]->Play(); }
 void Music::Stop(Sound n) { Instance()->music[static_cast<int>(n)]->Stop(); }
 

@@ -14,7 +14,7 @@ public:
     std::vector<float> sound;             ///< the authored volume of each entry of music
     Ref<Entity> soundUI;                  ///< the volume slider; may be empty
 
-    static Music* Instance();
+    MW_INSTANCE(Music)
     /// Plays (from its start) or stops sound `n` of the current scene.
     static void Play(Sound n);
     static void Stop(Sound n);

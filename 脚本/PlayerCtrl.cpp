@@ -8,11 +8,6 @@
 #include "脚本/CardCtrl.h"
 #include "脚本/HandManager.h"
 
-PlayerCtrl* PlayerCtrl::Instance() {
-    static Ref<PlayerCtrl> s_instance;
-    return FindInstance(s_instance);
-}
-
 void PlayerCtrl::Describe(Fields& f) {
     f("deckNum", deckNum);
     f("haveCardNum", haveCardNum);

@@ -48,7 +48,7 @@ public:
     Ref<Entity> exciedBoomParticle;
     Ref<Entity> deathBone;
 
-    static PlayerCtrl* Instance();
+    MW_INSTANCE(PlayerCtrl)
     void Describe(Fields& f) override;
     /// Splits the starting deck into aimed and unaimed cards.
     void Start() override;

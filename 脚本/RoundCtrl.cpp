@@ -16,11 +16,6 @@
 #include "脚本/PlayerCtrl.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
-RoundCtrl* RoundCtrl::Instance() {
-    static Ref<RoundCtrl> s_instance;
-    return FindInstance(s_instance);
-}
-
 void RoundCtrl::Describe(Fields& f) {
     f("teacher", teacher);
     f("endButton", endButton);

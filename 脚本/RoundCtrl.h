@@ -32,7 +32,7 @@ public:
     bool isRandomCharacter = false;
     bool canStart = false;   ///< ChooseTrigger may start the next turn itself
 
-    static RoundCtrl* Instance();
+    MW_INSTANCE(RoundCtrl)
     void Describe(Fields& f) override;
     void Start() override;
     void Update() override;

@@ -6,11 +6,6 @@
 #include "platform/Tween.h"
 #include "脚本/Music.h"
 
-MenuMouse* MenuMouse::Instance() {
-    static Ref<MenuMouse> s_instance;
-    return FindInstance(s_instance);
-}
-
 void MenuMouse::Describe(Fields& f) {
     f("isMobile", isMobile);
     f("UIParticle", UIParticle);

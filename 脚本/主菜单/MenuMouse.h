@@ -12,7 +12,7 @@ public:
     bool isFollow = false;
     bool isLoad = false;  ///< a menu button has been clicked
 
-    static MenuMouse* Instance();
+    MW_INSTANCE(MenuMouse)
     /// Where the pointer waits while no finger is down.
     static constexpr Vec3 parkedPosition{200, 200, 0};
 

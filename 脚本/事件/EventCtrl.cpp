@@ -24,11 +24,6 @@ int PoolOf(int turnNum) {
 }
 }  // namespace
 
-EventCtrl* EventCtrl::Instance() {
-    static Ref<EventCtrl> s_instance;
-    return FindInstance(s_instance);
-}
-
 void EventCtrl::Describe(Fields& f) {
     f("eventShow", eventShow);
     f("fullEvent", fullEvent);

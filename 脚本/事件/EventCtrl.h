@@ -21,7 +21,7 @@ public:
     /// The full pools, copied when the controller starts.
     std::vector<Ref<Entity>> _eventList1, _eventList2, _eventList3, _eventList4, _eventList5;
 
-    static EventCtrl* Instance();
+    MW_INSTANCE(EventCtrl)
     void Describe(Fields& f) override;
     void Start() override;
 

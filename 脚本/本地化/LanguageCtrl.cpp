@@ -2,11 +2,6 @@
 
 #include "platform/Scene.h"
 
-LanguageCtrl* LanguageCtrl::Instance() {
-    static Ref<LanguageCtrl> s_instance;
-    return FindInstance(s_instance);
-}
-
 void LanguageCtrl::Describe(Fields& f) {
     f("isEnglish", isEnglish);
 }

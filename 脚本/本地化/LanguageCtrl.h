@@ -7,7 +7,7 @@ class LanguageCtrl : public Behaviour {
 public:
     bool isEnglish = false;  ///< true: English; false: Chinese
 
-    static LanguageCtrl* Instance();
+    MW_INSTANCE(LanguageCtrl)
     void Describe(Fields& f) override;
 };
 
