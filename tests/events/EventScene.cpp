@@ -53,26 +53,10 @@ void EventScene::Tap(Vec3 at) {
     game.Lift();
 }
 
-Entity* EventScene::WaitingEvent() {
-    Entity& controller = events().entity();
-    if (controller.childCount() == 0 || mouse().entity().tag != "mouse1") return nullptr;
-    Entity* event = controller.GetChild(0);
-    return !event->isDestroying() && Option(*event, 1).Get<TriggerArea>()->enabled ? event : nullptr;
-}
 
 Entity* EventScene::OpenOption(Entity& event) {
-    for (int i = 0; i < 2; ++i)
-        if (Button(event, i).isUnlock) return &Option(event, i);
-    return nullptr;
-}
-
-bool EventScene::ChoiceOpen() {
-    const auto& offered = cards().choiceList;
-    return !offered.empty() && offered.back() && offered.back()->localScale.x > 199;
-}
-
-bool EventScene::CanEndTurn() {
-    return !round().isInSwitch && round().turnNum > 0 && mouse().entity().tag == "mouse";
+    const std::vector<int> open = screen::OpenOptions(event);
+    return open.empty() ? nullptr : &Option(event, open.front());
 }
 
 Entity& EventScene::Template(const std::string& id) {

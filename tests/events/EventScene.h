@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/bot/Screen.h"
 #include "scenes/Content.h"
 #include "tests/support/TestGame.h"
 #include "脚本/CardCtrl.h"
@@ -37,17 +38,15 @@ protected:
     /// Clicks a point, or touches it and lifts the finger, as the player would.
     void Tap(Vec3 at);
     /// Option 0 or 1 of an event.
-    static Entity& Option(Entity& event, int index) { return *event.GetChild(2 + index); }
-    static EventButton& Button(Entity& event, int index) { return *Option(event, index).Get<EventButton>(); }
+    static Entity& Option(Entity& event, int index) { return screen::Option(event, index); }
+    static EventButton& Button(Entity& event, int index) { return screen::Button(event, index); }
 
-    /// The shown event once both its options can be hovered, if one waits for an answer.
-    Entity* WaitingEvent();
+    /// The player's checks, as the autoplaying bots read them (see screen::).
+    Entity* WaitingEvent() { return screen::WaitingEvent(); }
     /// An option of `event` that is not locked, or nullptr.
     static Entity* OpenOption(Entity& event);
-    /// The character choice, once its last card has grown to rest.
-    bool ChoiceOpen();
-    /// The end-turn button would take a click: the turn has started and no panel is open.
-    bool CanEndTurn();
+    bool ChoiceOpen() { return screen::ChoiceOpen(); }
+    bool CanEndTurn() { return screen::CanEndTurn(); }
 
     /// The event template of a content id, and the id of a shown or template event.
     Entity& Template(const std::string& id);

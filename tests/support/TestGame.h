@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/WorldPointer.h"
 
 class TestGame {
 public:
@@ -35,28 +36,18 @@ public:
     /// Scene path lookup in the current scene (nullptr when missing).
     Entity* Find(const std::string& path) const { return scene().Find(path); }
 
-    /// Runs whole frames of 1/60 s.
-    void Frames(int n = 1);
-    /// Runs the whole frames that make up `seconds` (rounded up).
-    void Seconds(float seconds);
-    /// Runs frames until a fixed step has run (trigger overlaps reported); gives up after 1 s
-    /// of frames, as game time does not advance at time scale 0.
-    void UntilFixedStep();
-
-    // --- pointer (world coordinates); these set the state and run no frame unless said ---
-    void Move(float x, float y);
-    /// Holds the button down and runs one frame (it reads as pressed in that frame).
-    void Press();
-    /// Lets go and runs one frame (it reads as released in that frame).
-    void Release();
-    /// Move, one frame (the game's pointer entity follows the input in its Update), then
-    /// UntilFixedStep (its new overlaps are reported), Press, Release.
-    void Click(float x, float y);
-    /// A finger down at (x, y) (a touch input), one frame.
-    void Touch(float x, float y);
-    /// The finger lifted, one frame.
-    void Lift();
-    Vec2 pointer() const { return m_world; }
+    /// Frames, seconds and the pointer, as WorldPointer runs them.
+    void Frames(int n = 1) { m_pointer->Frames(n); }
+    void Seconds(float seconds) { m_pointer->Seconds(seconds); }
+    void UntilFixedStep() { m_pointer->UntilFixedStep(); }
+    void Move(float x, float y) { m_pointer->Move(x, y); }
+    void Press() { m_pointer->Press(); }
+    void Release() { m_pointer->Release(); }
+    void Click(float x, float y) { m_pointer->Click(x, y); }
+    void Touch(float x, float y) { m_pointer->Touch(x, y); }
+    void Lift() { m_pointer->Lift(); }
+    Vec2 pointer() const { return m_pointer->position(); }
+    WorldPointer& hands() { return *m_pointer; }
 
     Engine& engine() { return *m_engine; }
     HeadlessBackend& backend() { return *m_backend; }
@@ -64,10 +55,7 @@ public:
     bool Logged(const std::string& text) const { return Log::Contains(text); }
 
 private:
-    bool FillInput(InputState& input) const;
     std::unique_ptr<Engine> m_engine;
     HeadlessBackend* m_backend;
-    Vec2 m_world{};
-    bool m_held = false;
-    bool m_touch = false;
+    std::unique_ptr<WorldPointer> m_pointer;
 };
