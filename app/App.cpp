@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/Game.h"
 
 int RunApp(std::span<const std::string_view> args) {
@@ -20,5 +21,6 @@ int RunApp(std::span<const std::string_view> args) {
         std::cout << "moodweek " << MOODWEEK_VERSION << "\n";
         return 0;
     }
+    if (parsed.options.autoplay) return RunAutoplay(parsed.options);
     return Game(parsed.options).Run();
 }

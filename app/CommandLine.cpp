@@ -2,6 +2,8 @@
 // the options; so --help, the parser and its errors cannot drift apart.
 #include "app/CommandLine.h"
 
+#include "app/bot/Bot.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -70,6 +72,20 @@ std::string SetWindow(Options& o, std::string_view v) {
     return {};
 }
 
+std::string SetCount(int& field, std::string_view v) {
+    const auto n = ParseInteger<int>(v);
+    if (!n || *n < 1) return Quoted(v) + " is not a whole number of 1 or more";
+    field = *n;
+    return {};
+}
+
+std::string SetBot(Options& o, std::string_view v) {
+    if (std::find(std::begin(kBotNames), std::end(kBotNames), v) == std::end(kBotNames))
+        return Quoted(v) + " is not random, greedy or planner";
+    o.bot = v;
+    return {};
+}
+
 std::string SetPath(std::string& field, std::string_view v) {
     if (v.empty()) return "the file name is empty";
     field = v;
@@ -98,6 +114,15 @@ const std::vector<Row>& Rows() {
         {"--fullscreen", "", "full screen window",
          [](Options& o, std::string_view) { o.fullscreen = true; return std::string(); }},
         {"--window", "WxH", "window size in pixels (default 1280x720)", SetWindow},
+        {"--autoplay", "N", "play N weeks headless with a bot, seeds from --seed (default 1) on, and print a summary",
+         [](Options& o, std::string_view v) { return SetCount(o.autoplay, v); }},
+        {"--bot", "random|greedy|planner", "autoplay's bot (default: greedy)", SetBot},
+        {"--jobs", "J", "autoplay's processes (default: one per core)",
+         [](Options& o, std::string_view v) { return SetCount(o.jobs, v); }},
+        {"--report", "FILE", "autoplay: write every week's record as JSON",
+         [](Options& o, std::string_view v) { return SetPath(o.report, v); }},
+        {"--chart", "FILE", "autoplay: draw survival by day and health after each sleep as a PNG",
+         [](Options& o, std::string_view v) { return SetPath(o.chart, v); }},
         {"--help", "", "show this help", [](Options& o, std::string_view) { o.help = true; return std::string(); }},
         {"--version", "", "show the version",
          [](Options& o, std::string_view) { o.version = true; return std::string(); }},
@@ -157,6 +182,11 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, bool 
             return result;
         }
     }
+    const Options& o = result.options;
+    if (!o.autoplay && (!o.bot.empty() || o.jobs || !o.report.empty() || !o.chart.empty()))
+        result.error = "--bot, --jobs, --report and --chart go with --autoplay";
+    else if (o.autoplay && (!o.script.empty() || !o.gallery.empty()))
+        result.error = "--autoplay plays by itself: it takes no --script or --gallery";
     return result;
 }
 

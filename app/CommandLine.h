@@ -22,6 +22,11 @@ struct Options {
     int scene = 0;
     bool fullscreen = false;
     int windowWidth = 1280, windowHeight = 720;
+    int autoplay = 0;                    ///< weeks to play headless with a bot; 0: none
+    std::string bot;                     ///< autoplay's bot; empty: greedy
+    int jobs = 0;                        ///< processes for autoplay; 0: one per core
+    std::string report;                  ///< autoplay: every week's record as JSON
+    std::string chart;                   ///< autoplay: a PNG of survival and health by day
     bool help = false;
     bool version = false;
 };

@@ -19,6 +19,7 @@ struct WeekRecord {
     int swaps = 0;
     std::vector<int> healthAfterSleep;  ///< the player's health after each sleep time's hits
     double seconds = 0;             ///< game time from the menu's start to the menu again
+    int warnings = 0;               ///< warning lines the game logged
 
     std::string Summary() const;
 };

@@ -42,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
                                            BadArgs{{"--max-seconds", "nan"}, "--max-seconds"},
                                            BadArgs{{"--script", "--headless"}, "--script"},
                                            BadArgs{{"--dump="}, "--dump"},
-                                           BadArgs{{"--touch=yes"}, "--touch"}));
+                                           BadArgs{{"--touch=yes"}, "--touch"},
+                                           BadArgs{{"--autoplay", "0"}, "--autoplay"},
+                                           BadArgs{{"--autoplay", "2", "--bot", "clever"}, "--bot"},
+                                           BadArgs{{"--autoplay", "2", "--jobs", "x"}, "--jobs"},
+                                           BadArgs{{"--report", "r.json"}, "--autoplay"},
+                                           BadArgs{{"--autoplay", "2", "--script", "s.txt"}, "--script"}));
 
 TEST(CommandLine, ValuesInEitherFormAreRead) {
     std::vector<std::string_view> args = {"--seed=42", "--window", "800x600", "--max-seconds", "2.5", "--scene=1",
@@ -69,7 +74,7 @@ TEST(CommandLine, LanguageDefaultsToTheCallersChoiceUntilLangOverrides) {
 TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
     ProcessResult help = RunProcess({MOODWEEK_BIN, "--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--lang", "--script", "--max-seconds", "--window"})
+    for (const char* option : {"--lang", "--script", "--max-seconds", "--window", "--autoplay", "--bot", "--jobs", "--report", "--chart"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     ProcessResult version = RunProcess({MOODWEEK_BIN, "--version"});
     EXPECT_EQ(version.exitCode, 0);
