@@ -15,13 +15,11 @@
 #include "脚本/Music.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
+#include "脚本/Sound.h"
 #include "脚本/主菜单/MenuMouse.h"
 #include "脚本/主菜单/TeacherChange.h"
 
 namespace {
-// Sounds that tell how the week ended.
-constexpr int kAnxiousDies = 24;
-constexpr int kDeathPanel = 23;
 // The left part of a hand card, which the card to its right does not cover.
 constexpr float kHoverOffset = -0.45f;
 // Where the mouse waits between plays: over nothing that reacts to it.
@@ -30,7 +28,8 @@ constexpr Vec2 kAway{-10, 5.8f};
 RoundCtrl& round() { return *RoundCtrl::Instance(); }
 PlayerCtrl& player() { return *PlayerCtrl::Instance(); }
 MouseCtrl& mouse() { return *MouseCtrl::Instance(); }
-int plays(int sound) { return Music::Instance()->music[sound]->playCount; }
+// What a player hears tells how the week ended.
+int plays(Sound sound) { return Music::Instance()->music[static_cast<int>(sound)]->playCount; }
 
 /// Last night's offer stays listed, its cards gone.
 bool Offered(const std::vector<Ref<Entity>>& cards) {
@@ -183,8 +182,8 @@ void WeekPlayer::Morning(WeekRecord& record) {
 void WeekPlayer::Watch(WeekRecord& record) {
     record.lastDay = round().dayNum;
     if (player().isOver) {
-        record.ending = record.ending || plays(kAnxiousDies) > 0;
-        record.death = record.death || plays(kDeathPanel) > 0;
+        record.ending = record.ending || plays(Sound::AnxiousDies) > 0;
+        record.death = record.death || plays(Sound::DeathPanel) > 0;
     }
     // The hits of sleep time are over once the composition offers cards or the game is lost.
     if (!round().isNight) m_sleptToday = false;
