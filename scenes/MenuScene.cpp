@@ -7,6 +7,7 @@
 #include "scenes/build/Layers.h"
 #include "scenes/build/Parts.h"
 #include "脚本/PanelMode.h"
+#include "脚本/SceneFade.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
 namespace {
@@ -85,6 +86,7 @@ void BuildMenuScene(Scene& scene, const Content& content, const GameOptions& opt
     Entity& fade = ui.Node("黑白屏", &canvas);
     ui.AddGroup(fade, 1, false);
     ui.AddImage(fade, "fade", {21.4f, 12}, layers::fade).colour = Colour::Black();
+    fade.Add<SceneFade>();
     Entity& pointer = world.Picture(names::pointer, nullptr, {}, "pointer", {0.5f, 0.5f}, layers::pointer);
     pointer.tag = PointerTag(PointerMode::play);
     auto& area = world.AddArea(pointer, {});

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/Components.h"
-#include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/本地化/LanguageCtrl.h"
@@ -41,13 +40,6 @@ void EmotionCtrl::Update() {
 Entity* EmotionCtrl::MorningScreen() const { return sleepPanel->GetChild(0); }
 
 Entity* EmotionCtrl::CompositionArea() const { return sleepPanel->GetChild(1); }
-
-Entity& EmotionCtrl::FadeScreen() { return *Scene::Current().Find("Canvas/黑白屏"); }
-
-void EmotionCtrl::Fade(float alpha, float seconds) {
-    TweenAlpha(FadeScreen(), alpha, seconds);
-    FadeScreen().Get<Group>()->blocksRaycasts = alpha > 0;
-}
 
 void EmotionCtrl::PulseTitle(Entity& title) {
     TweenAlpha(title, 1, 0.3f);

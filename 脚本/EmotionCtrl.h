@@ -49,7 +49,4 @@ private:
     void PulseTitle(Entity& title);
     Entity* MorningScreen() const;
     Entity* CompositionArea() const;
-    static Entity& FadeScreen();
-    /// The fade screen to `alpha`, blocking the pointer while it closes.
-    static void Fade(float alpha, float seconds);
 };

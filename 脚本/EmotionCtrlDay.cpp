@@ -14,6 +14,7 @@
 #include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
+#include "脚本/SceneFade.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
 namespace {
@@ -61,7 +62,7 @@ Sequence EmotionCtrl::_SwitchNight() {
     }
     TweenAlpha(*CompositionArea()->GetChild(6), 0, 0.5f);
     TweenAlpha(*CompositionArea()->GetChild(1), 0, 0.5f);
-    Fade(1, 2);
+    SceneFade::Instance()->FadeTo(1, 2);
     co_await Wait{3};
 
     sleepPanel->Get<Image>()->sprite = dayImage;
@@ -80,7 +81,7 @@ Sequence EmotionCtrl::_SwitchNight() {
     Music::Play(Sound::Night);
     Music::Play(Sound::MorningMusic);
     Music::Stop(Sound::SleepMusic);
-    Fade(0, 2);
+    SceneFade::Instance()->FadeTo(0, 2);
     co_await Wait{1.5};
 
     TweenAlpha(*MorningScreen(), 1, 0.5f);
@@ -127,13 +128,13 @@ Sequence EmotionCtrl::_SwitchDay() {
         if (card) TweenScale(*card, 0, 0.1f);
     }
     co_await Wait{0.2};
-    Fade(1, 2);
+    SceneFade::Instance()->FadeTo(1, 2);
     co_await Wait{2};
 
     RebuildDeck();
     co_await Wait{2};
 
-    Fade(0, 1.5f);
+    SceneFade::Instance()->FadeTo(0, 1.5f);
     RoundCtrl* round = RoundCtrl::Instance();
     Music::Play(round->dayNum == 5 ? Sound::FinalDayMusic : Sound::DayMusic);
     co_await Wait{1.5};

@@ -3,7 +3,6 @@
 #include "platform/Components.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/SceneManager.h"
 #include "platform/Tween.h"
 #include "脚本/CardCtrl.h"
 #include "脚本/Emotion.h"
@@ -11,6 +10,7 @@
 #include "脚本/Music.h"
 #include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
+#include "脚本/SceneFade.h"
 #include "脚本/事件/SpriteAnim.h"
 
 namespace {
@@ -70,7 +70,7 @@ Sequence EmotionCtrl::_SleepTime() {
     co_await Wait{1.5};
 
     TweenPositionY(*sleepTimeUI, sleepTimeUI->position().y + 1.5f, 1);
-    Fade(1, 2);
+    SceneFade::Instance()->FadeTo(1, 2);
     co_await Wait{2};
 
     Music::Play(Sound::SleepMusic);
@@ -81,7 +81,7 @@ Sequence EmotionCtrl::_SleepTime() {
     sleepPanel->Get<Group>()->alpha = 1;
     co_await Wait{2};
 
-    Fade(0, 1.5f);
+    SceneFade::Instance()->FadeTo(0, 1.5f);
     co_await Wait{1};
 
     PulseTitle(*CompositionArea()->GetChild(1));
@@ -94,14 +94,8 @@ Sequence EmotionCtrl::_SleepTime() {
 
 Sequence EmotionCtrl::DeathPanel() {
     PlayerCtrl::Instance()->isOver = true;
-    Fade(1, 2);
+    SceneFade::Instance()->FadeTo(1, 2);
     co_await Wait{3};
     Music::Play(Sound::DeathPanel);
-    Ref<Entity> picture = FadeScreen().GetChild(1)->ref();
-    TweenAlpha(*picture, 1, 4);
-    TweenScale(*picture, 1.2f, 6);
-    co_await Wait{7};
-    if (picture) TweenAlpha(*picture, 0, 0.5f);
-    co_await Wait{0.5};
-    SceneManager::LoadScene(0);
+    StartSequence(SceneFade::ShowEndPicture(SceneFade::Instance()->death));
 }

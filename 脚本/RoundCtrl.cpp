@@ -14,6 +14,7 @@
 #include "脚本/HandManager.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/PlayerCtrl.h"
+#include "脚本/SceneFade.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
 void RoundCtrl::Describe(Fields& f) {
@@ -42,9 +43,9 @@ void RoundCtrl::Describe(Fields& f) {
 }
 
 void RoundCtrl::Start() {
-    Entity* fade = Scene::Current().Find("Canvas/黑白屏");
-    fade->Get<Group>()->alpha = 1;
-    TweenAlpha(*fade, 0, 1.5f);
+    SceneFade* fade = SceneFade::Instance();
+    fade->entity().Get<Group>()->alpha = 1;
+    fade->FadeTo(0, 1.5f);
     if (Settings::GetInt("IsTeach") != 0) {
         OpenTeacherPanel();
         return;

@@ -2,14 +2,13 @@
 
 #include "platform/Components.h"
 #include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
 #include "platform/Tween.h"
 #include "脚本/AttackSense.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/Music.h"
 #include "脚本/PlayerCtrl.h"
+#include "脚本/SceneFade.h"
 
 void anxious::Act(Emotion& self) const {
     if (self.lockTime > 0) {
@@ -74,17 +73,8 @@ Sequence anxious::ContinueRotate(Ref<Emotion> self) {
 
 Sequence anxious::OverPanel(Ref<Emotion> self) {
     co_await Wait(2);
-    Ref<Entity> fade(Scene::Current().Find("Canvas/黑白屏"));
-    if (!fade) co_return;
-    TweenAlpha(*fade, 1, 5);
-    if (auto* group = fade->Get<Group>()) group->blocksRaycasts = true;
+    SceneFade::Instance()->FadeTo(1, 5);
     co_await Wait(7);
     Music::Play(Sound::Ending);
-    Ref<Entity> picture(fade->GetChild(0));
-    TweenAlpha(*picture, 1, 4);
-    TweenScale(*picture, 1.2f, 6);
-    co_await Wait(7);
-    if (picture) TweenAlpha(*picture, 0, 0.5f);
-    co_await Wait(0.5);
-    SceneManager::LoadScene(0);
+    if (self) self->StartSequence(SceneFade::ShowEndPicture(SceneFade::Instance()->ending));
 }

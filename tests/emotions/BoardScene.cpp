@@ -12,6 +12,7 @@
 #include "脚本/Music.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
+#include "脚本/SceneFade.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
 namespace {
@@ -63,7 +64,9 @@ void BuildBoardScene(Scene& s) {
     Entity& canvas = s.Create("Canvas");
     Entity& fade = s.Create("黑白屏", &canvas);
     fade.Add<Group>().alpha = 0;
-    s.Create("ending", &fade).Add<Group>().alpha = 0;
+    Entity& ending = s.Create("ending", &fade);
+    ending.Add<Group>().alpha = 0;
+    fade.Add<SceneFade>().ending = ending.ref();
     s.Create("卡牌位置", &s.Create("操作", &canvas));
 
     Entity& tiles = s.Create("地块");

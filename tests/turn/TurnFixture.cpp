@@ -11,6 +11,7 @@
 #include "脚本/HurtNumber.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
+#include "脚本/SceneFade.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
 namespace {
@@ -121,7 +122,9 @@ TurnFixture::TurnFixture(bool tutorial, bool english, const std::function<void(S
     game.Load([&](Scene& s) {
         s.Create("Main Camera").Add<Camera>();
         Entity& canvas = s.Create("Canvas");
-        s.Create("黑白屏", &canvas).Add<Group>().alpha = 0;
+        Entity& fade = s.Create("黑白屏", &canvas);
+        fade.Add<Group>().alpha = 0;
+        fade.Add<SceneFade>();
         Entity& clock = s.Create("钟", &s.Create("背景"));
         s.Create("hand", &clock).localRotation = 90;
         WithText(s, "rounds", &clock);

@@ -1,8 +1,8 @@
 #include "脚本/PanelMode.h"
+#include "脚本/SceneFade.h"
 #include "脚本/UI/ExitGame.h"
 
 #include "platform/Components.h"
-#include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Tween.h"
 
@@ -16,9 +16,7 @@ bool ExitGame::Accepts(const std::string& tag) const { return IsPointerTag(tag, 
 
 Sequence ExitGame::Steps() {
     if (isExit) {
-        Entity& fade = *Scene::Current().Find("Canvas/黑白屏");
-        TweenAlpha(fade, 1, 1.5f);
-        fade.Get<Group>()->blocksRaycasts = true;
+        SceneFade::Instance()->FadeTo(1, 1.5f);
         co_await Wait{1.7};
         SceneManager::LoadScene(0);
     }

@@ -1,11 +1,11 @@
 #include "脚本/主菜单/MenuBtn.h"
 
 #include "platform/Components.h"
-#include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Tween.h"
 #include "脚本/HoverClick.h"
 #include "脚本/Music.h"
+#include "脚本/SceneFade.h"
 #include "脚本/主菜单/MenuHover.h"
 #include "脚本/主菜单/MenuMouse.h"
 
@@ -50,9 +50,7 @@ Sequence MenuBtn::Click() {
     co_await Wait{0.2};
     if (isExit) SceneManager::Quit();
     if (isStart) {
-        Entity& fade = *Scene::Current().Find("Canvas/黑白屏");
-        TweenAlpha(fade, 1, 2);
-        fade.Get<Group>()->blocksRaycasts = true;
+        SceneFade::Instance()->FadeTo(1, 2);
         co_await Wait{2.1};
         SceneManager::LoadScene(1);
     }
