@@ -54,7 +54,7 @@ void SetMods(SDL_Texture* texture, Colour tint, float alpha, SDL_BlendMode blend
 }
 }  // namespace
 
-void ListRenderer::Draw(const DrawList& list, Vec2 screen) {
+bool ListRenderer::Draw(const DrawList& list, Vec2 screen) {
     Viewport view = Viewport::Fit(list, screen);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
@@ -72,7 +72,9 @@ void ListRenderer::Draw(const DrawList& list, Vec2 screen) {
         else if (item.text >= 0 && item.text < static_cast<int>(list.texts.size())) DrawText(item, list.texts[item.text], view);
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    bool complete = m_cache.complete();
     m_cache.EndFrame();
+    return complete;
 }
 
 void ListRenderer::DrawPicture(const DrawItem& item, const Viewport& view) {
@@ -89,7 +91,10 @@ void ListRenderer::DrawPicture(const DrawItem& item, const Viewport& view) {
         std::string key(silhouette ? "s" : "p");
         key += std::to_string(id);
         if (radial) key += 'r' + std::to_string(percent);
-        return m_cache.Get(key, scale, [&](float s) {
+        // At size 1 the picture shows its world size.
+        float unit = view.pixelsPerUnit * std::max(Pictures::WorldSize(id).x / Pictures::Width(id),
+                                                   Pictures::WorldSize(id).y / Pictures::Height(id));
+        return m_cache.Get(key, scale, unit, [&](float s) {
             cairo_surface_t* surface = Pictures::Paint(id, s);
             if (radial) MaskRadial(surface, percent / 100.f);
             if (silhouette) Whiten(surface);
@@ -113,7 +118,7 @@ void ListRenderer::DrawPicture(const DrawItem& item, const Viewport& view) {
 void ListRenderer::DrawText(const DrawItem& item, const TextStyle& style, const Viewport& view) {
     float ppu = view.pixelsPerUnit * std::abs(item.size.y);
     if (item.colour.a <= 0 || ppu <= 0 || item.size.x == 0 || style.fontSize <= 0) return;
-    const TextureCache::Texture* t = m_cache.Get(TextKey(style), ppu, [&](float s) {
+    const TextureCache::Texture* t = m_cache.Get(TextKey(style), ppu, view.pixelsPerUnit, [&](float s) {
         PaintedText painted = PaintText(style, s);
         return TextureCache::Painted{painted.surface, painted.pixelsPerUnit};
     });

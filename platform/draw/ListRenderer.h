@@ -16,9 +16,11 @@ public:
         Vec2 offset, size;
     };
 
-    explicit ListRenderer(SDL_Renderer* renderer) : m_renderer(renderer), m_cache(renderer) {}
-    /// Draws the whole list onto a target of `screen` pixels (the caller presents it).
-    void Draw(const DrawList& list, Vec2 screen);
+    explicit ListRenderer(SDL_Renderer* renderer, TextureLimits limits = {})
+        : m_renderer(renderer), m_cache(renderer, limits) {}
+    /// Draws the whole list onto a target of `screen` pixels (the caller presents it); false
+    /// when a texture stood in for one not yet painted, so drawing the same list again differs.
+    bool Draw(const DrawList& list, Vec2 screen);
 
 private:
     void DrawPicture(const DrawItem& item, const Viewport& view);

@@ -1,6 +1,7 @@
 #include "platform/draw/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -8,48 +9,66 @@
 #include "platform/draw/Surfaces.h"
 
 namespace {
-constexpr float stepsPerOctave = 24;     // at most 3 % off the exact scale
-constexpr int newTexturesPerFrame = 8;
-constexpr long long framesKept = 300;    // about five seconds unused
+constexpr float stepsPerOctave = 24;   // at most 1.5 % off the scale asked for
+constexpr long long framesKept = 300;  // about five seconds unused
 
 int Step(float scale) { return static_cast<int>(std::lround(std::log2(scale) * stepsPerOctave)); }
+float StepScale(int step) { return std::exp2(static_cast<float>(step) / stepsPerOctave); }
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 }  // namespace
+
+float TextureCache::LadderScale(float scale, float unit) { return unit * StepScale(Step(scale / unit)); }
+
+TextureCache::TextureCache(SDL_Renderer* renderer, TextureLimits limits, Clock clock)
+    : m_renderer(renderer), m_limits(limits), m_clock(clock ? std::move(clock) : Clock(SteadySeconds)) {}
 
 TextureCache::~TextureCache() {
     for (auto& [key, scales] : m_entries)
-        for (auto& [step, t] : scales) SDL_DestroyTexture(t.texture);
+        for (auto& [step, t] : scales.steps) SDL_DestroyTexture(t.texture);
 }
 
-const TextureCache::Texture* TextureCache::Get(const std::string& key, float scale, const Painter& paint) {
-    if (!(scale > 0)) return nullptr;
-    int step = Step(scale);
+const TextureCache::Texture* TextureCache::Get(const std::string& key, float scale, float unit, const Painter& paint) {
+    if (!(scale > 0) || !(unit > 0)) return nullptr;
+    int step = Step(scale / unit);
     Scales& scales = m_entries[key];
+    if (scales.unit != unit) {  // the window changed size: the old ladder shows nothing at rest
+        for (auto& [s, t] : scales.steps) Drop(t);
+        scales = {unit, {}};
+    }
     Texture* t = nullptr;
-    if (auto it = scales.find(step); it != scales.end()) t = &it->second;
-    else if (m_madeThisFrame >= newTexturesPerFrame) t = Nearest(scales, step);
-    if (!t) t = Make(scales, step, scale, paint);
+    if (auto it = scales.steps.find(step); it != scales.steps.end()) t = &it->second;
+    else if (OverPaintBudget() && (t = Nearest(scales.steps, step))) ++m_standIns;
+    if (!t) t = Make(scales, step, paint);
     if (t) t->lastUsed = m_frame;
     return t;
 }
 
-TextureCache::Texture* TextureCache::Make(Scales& scales, int step, float scale, const Painter& paint) {
-    ++m_madeThisFrame;
-    Painted painted = paint(scale);
+bool TextureCache::OverPaintBudget() const {
+    return m_limits.paintSeconds > 0 && m_paintedSeconds >= m_limits.paintSeconds;
+}
+
+TextureCache::Texture* TextureCache::Make(Scales& scales, int step, const Painter& paint) {
+    double start = m_clock();
+    Painted painted = paint(scales.unit * StepScale(step));
     Texture t;
     t.texture = MakeTexture(m_renderer, painted.surface);
     t.scale = painted.scale;
     t.width = cairo_image_surface_get_width(painted.surface);
     t.height = cairo_image_surface_get_height(painted.surface);
     cairo_surface_destroy(painted.surface);
+    m_paintedSeconds += m_clock() - start;
     if (!t.texture) return nullptr;
     m_bytes += static_cast<std::size_t>(t.width) * t.height * 4;
-    return &(scales[step] = t);
+    return &(scales.steps[step] = t);
 }
 
-TextureCache::Texture* TextureCache::Nearest(Scales& scales, int step) {
+TextureCache::Texture* TextureCache::Nearest(Steps& steps, int step) {
     Texture* best = nullptr;
     int distance = 0;
-    for (auto& [s, t] : scales) {
+    for (auto& [s, t] : steps) {
         if (!best || std::abs(s - step) < distance) best = &t, distance = std::abs(s - step);
     }
     return best;
@@ -64,25 +83,26 @@ void TextureCache::Drop(Texture& t) {
 void TextureCache::DropOverBudget() {
     std::vector<Texture*> unused;
     for (auto& [key, scales] : m_entries)
-        for (auto& [step, t] : scales)
+        for (auto& [step, t] : scales.steps)
             if (t.lastUsed < m_frame) unused.push_back(&t);
     std::sort(unused.begin(), unused.end(), [](const Texture* a, const Texture* b) { return a->lastUsed < b->lastUsed; });
     for (Texture* t : unused) {
-        if (m_bytes <= m_budget) break;
+        if (m_bytes <= m_limits.bytes) break;
         Drop(*t);
     }
 }
 
 void TextureCache::EndFrame() {
     for (auto& [key, scales] : m_entries)
-        for (auto& [step, t] : scales)
+        for (auto& [step, t] : scales.steps)
             if (m_frame - t.lastUsed > framesKept) Drop(t);
-    if (m_bytes > m_budget) DropOverBudget();
+    if (m_bytes > m_limits.bytes) DropOverBudget();
     for (auto entry = m_entries.begin(); entry != m_entries.end();) {
-        Scales& scales = entry->second;
-        std::erase_if(scales, [](const auto& s) { return s.second.texture == nullptr; });
-        entry = scales.empty() ? m_entries.erase(entry) : std::next(entry);
+        Steps& steps = entry->second.steps;
+        std::erase_if(steps, [](const auto& s) { return s.second.texture == nullptr; });
+        entry = steps.empty() ? m_entries.erase(entry) : std::next(entry);
     }
     ++m_frame;
-    m_madeThisFrame = 0;
+    m_paintedSeconds = 0;
+    m_standIns = 0;
 }

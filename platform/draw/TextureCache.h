@@ -1,9 +1,11 @@
 // Textures of painted pictures and texts, keyed by what they show and the pixel scale they
 // are shown at, so each is painted once and stays sharp at any window size. Scales are
-// kept on a fine ladder; when too many new textures are due in one frame (a scale tween
-// of many cards), the nearest painted scale stands in until a later frame. Textures not
-// used for a while are dropped, and the least recently used beyond a memory budget (a typed
-// text makes a new texture with every letter).
+// kept on a fine ladder of steps from the scale a thing is shown at when its size is 1 (its
+// unit), and painted at the step's scale: a thing at rest is painted texel for pixel, and a
+// scale tween asks for the same few sizes again (and Pango for the same few font sizes). Painting within a frame is bounded
+// by time: once a frame's budget is spent, a texture already painted at the nearest scale
+// stands in until a later frame. Textures not used for a while are dropped, and the least
+// recently used beyond a memory budget (a typed text makes a new texture with every letter).
 #pragma once
 #include <SDL.h>
 #include <cairo.h>
@@ -14,6 +16,14 @@
 #include <string>
 #include <unordered_map>
 
+/// What a cache may keep and spend.
+struct TextureLimits {
+    std::size_t bytes = std::size_t{64} << 20;  ///< of pixels kept
+    /// Painting time a frame may spend while older textures can stand in; 0: no bound
+    /// (a screenshot paints everything it shows).
+    double paintSeconds = 0;
+};
+
 class TextureCache {
 public:
     struct Painted {
@@ -21,36 +31,47 @@ public:
         float scale;               ///< what it was painted at
     };
     using Painter = std::function<Painted(float scale)>;
+    using Clock = std::function<double()>;  ///< seconds
     struct Texture {
         SDL_Texture* texture = nullptr;
         float scale = 1;  ///< pixels of the texture per unit of what it shows
         int width = 0, height = 0;
         long long lastUsed = 0;
     };
-
-    static constexpr std::size_t defaultBudget = std::size_t{128} << 20;  // bytes of pixels
-    explicit TextureCache(SDL_Renderer* renderer, std::size_t budget = defaultBudget)
-        : m_renderer(renderer), m_budget(budget) {}
+    explicit TextureCache(SDL_Renderer* renderer, TextureLimits limits = {}, Clock clock = {});
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    /// The texture of `key` at `scale` (or near it); nullptr when none could be made.
-    const Texture* Get(const std::string& key, float scale, const Painter& paint);
+    /// The texture of `key` at `scale` (or near it) on the ladder from `unit`; nullptr when
+    /// none could be made.
+    const Texture* Get(const std::string& key, float scale, float unit, const Painter& paint);
     /// Ends a frame: drops what has not been used for a while, and more when over budget.
     void EndFrame();
     std::size_t bytes() const { return m_bytes; }
+    /// Whether the frame so far drew every texture at its own scale (no stand-in).
+    bool complete() const { return m_standIns == 0; }
+    /// The scale a texture asked for at `scale` is painted at, on the ladder from `unit`.
+    static float LadderScale(float scale, float unit = 1);
 
 private:
-    using Scales = std::map<int, Texture>;  // by step on the ladder
-    Texture* Make(Scales& scales, int step, float scale, const Painter& paint);
-    static Texture* Nearest(Scales& scales, int step);
+    using Steps = std::map<int, Texture>;
+    struct Scales {
+        float unit = 0;
+        Steps steps;
+    };
+    Texture* Make(Scales& scales, int step, const Painter& paint);
+    static Texture* Nearest(Steps& steps, int step);
+    bool OverPaintBudget() const;
     void DropOverBudget();
     void Drop(Texture& t);
 
     SDL_Renderer* m_renderer;
-    std::size_t m_budget, m_bytes = 0;
+    TextureLimits m_limits;
+    Clock m_clock;
+    std::size_t m_bytes = 0;
     std::unordered_map<std::string, Scales> m_entries;
     long long m_frame = 0;
-    int m_madeThisFrame = 0;
+    double m_paintedSeconds = 0;
+    int m_standIns = 0;
 };

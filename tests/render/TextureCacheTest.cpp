@@ -1,11 +1,13 @@
-// Textures are painted once per content and scale, re-painted only for a new scale or
-// content, spread over frames when many are due at once, and dropped once long unused.
+// Textures are painted once per content and step of the scale ladder, at the step's scale,
+// re-painted only for a new step or content, spread over frames when a frame's painting time
+// is spent, and dropped once long unused.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/draw/Owned.h"
 #include "platform/draw/TextureCache.h"
@@ -15,13 +17,19 @@ class TextureCacheTest : public ::testing::Test {
 protected:
     Owned<SDL_Surface, SDL_FreeSurface> target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateSoftwareRenderer(target.get())};
+    double now = 0;  // each paint takes 4 ms of this clock
     std::unique_ptr<TextureCache> cache = std::make_unique<TextureCache>(renderer.get());
-    void Budget(std::size_t bytes) { cache = std::make_unique<TextureCache>(renderer.get(), bytes); }
+    void Limit(TextureLimits limits) {
+        cache = std::make_unique<TextureCache>(renderer.get(), limits, [this] { return now; });
+    }
     int paints = 0;
+    std::vector<float> painted;
 
-    const TextureCache::Texture* Get(const std::string& key, float scale) {
-        return cache->Get(key, scale, [&](float s) {
+    const TextureCache::Texture* Get(const std::string& key, float scale, float unit = 1) {
+        return cache->Get(key, scale, unit, [&](float s) {
             ++paints;
+            painted.push_back(s);
+            now += 0.004;
             int side = static_cast<int>(10 * s);
             return TextureCache::Painted{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side), s};
         });
@@ -45,19 +53,42 @@ TEST_F(TextureCacheTest, PaintsOncePerContentAndScale) {
     EXPECT_EQ(paints, 3);
 }
 
-TEST_F(TextureCacheTest, ManyNewScalesInOneFrameUseTheNearestUntilLaterFrames) {
+TEST_F(TextureCacheTest, EveryScaleOfATweenIsPaintedAtALadderStepSoSizesRepeat) {
+    for (int frame = 0; frame <= 100; ++frame) {
+        Get("title", 1 + frame * 0.005f);  // a tween from 1 to 1.5, a little further each frame
+        cache->EndFrame();
+    }
+    EXPECT_LE(paints, 15);  // 24 steps an octave: 14 between 1 and 1.5
+    for (float s : painted) EXPECT_FLOAT_EQ(s, TextureCache::LadderScale(s)) << s;
+    EXPECT_NEAR(TextureCache::LadderScale(1.5f), 1.5f, 1.5f * 0.015f);
+
+    // The ladder starts at the unit, the scale of size 1, so a thing at rest is painted as asked.
+    painted.clear();
+    EXPECT_EQ(Get("text", 30, 30)->width, 300);
+    EXPECT_EQ(Get("text", 45.3f, 30)->width, static_cast<int>(TextureCache::LadderScale(45.3f, 30) * 10));
+    EXPECT_NE(painted.back(), 45.3f);
+}
+
+TEST_F(TextureCacheTest, OnceAFramesPaintingTimeIsSpentTheNearestStandsInUntilLaterFrames) {
+    Limit({std::size_t{64} << 20, 0.010});
     for (int i = 0; i < 10; ++i) Get("card" + std::to_string(i), 1);
+    EXPECT_EQ(paints, 10);  // with nothing to stand in, each is painted whatever the time
     cache->EndFrame();
     paints = 0;
     for (int i = 0; i < 10; ++i) {
         const TextureCache::Texture* t = Get("card" + std::to_string(i), 1.5f);
         ASSERT_TRUE(t);
-        EXPECT_EQ(t->width, paints > i ? 15 : 10) << i;  // painted anew, or the old one stands in
+        EXPECT_EQ(t->width, i < 3 ? 14 : 10) << i;  // painted anew within 10 ms, or the old one stands in
     }
-    EXPECT_LT(paints, 10);
+    EXPECT_FALSE(cache->complete());
     cache->EndFrame();
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(Get("card" + std::to_string(i), 1.5f)->width, 15);
+    for (int frame = 0; frame < 3; ++frame) {
+        for (int i = 0; i < 10; ++i) Get("card" + std::to_string(i), 1.5f);
+        cache->EndFrame();
+    }
     EXPECT_EQ(paints, 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Get("card" + std::to_string(i), 1.5f)->width, 14);
+    EXPECT_TRUE(cache->complete());
 }
 
 TEST_F(TextureCacheTest, DropsWhatIsLongUnusedAndKeepsWhatIsDrawn) {
@@ -74,7 +105,7 @@ TEST_F(TextureCacheTest, DropsWhatIsLongUnusedAndKeepsWhatIsDrawn) {
 }
 
 TEST_F(TextureCacheTest, BeyondItsBudgetDropsTheLeastRecentlyUsedButNeverWhatThisFrameDraws) {
-    Budget(100'000);  // two textures of 100 x 100
+    Limit({100'000});  // two textures of 100 x 100
     for (const char* key : {"a", "b", "c"}) {
         Get(key, 10);
         cache->EndFrame();
