@@ -12,12 +12,15 @@
 #include "platform/draw/ListRenderer.h"
 #include "platform/draw/Owned.h"
 #include "platform/draw/Render.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/PointerEvents.h"
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace {
 constexpr float longestFrame = 0.1f;  // after a stall the game steps on instead of leaping
+// Pixels kept as textures, and painting time a frame may spend while older ones stand in.
+constexpr TextureLimits textureLimits{std::size_t{64} << 20, 0.004};
 constexpr int minWidth = 320, minHeight = 180;
 
 std::runtime_error NoDisplay(const std::string& why) {
@@ -62,20 +65,25 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
 class SdlBackend final : public Backend {
 public:
     explicit SdlBackend(const SdlOptions& options)
-        : m_window(OpenWindow(options)), m_renderer(OpenRenderer(m_window.get())), m_drawing(m_renderer.get()),
-          m_audio(SdlAudio::Open()), m_lastCounter(SDL_GetPerformanceCounter()), m_lastPresent(m_lastCounter),
+        : m_window(OpenWindow(options)), m_renderer(OpenRenderer(m_window.get())), m_drawing(m_renderer.get(), textureLimits),
+          m_audio(SdlAudio::Open()), m_lastCounter(SDL_GetPerformanceCounter()),
           m_windowed{0, 0, std::max(options.width, minWidth), std::max(options.height, minHeight)} {}
 
     bool Poll(InputState& input) override {
+        m_pacer.WaitForFrame(ShortestFrame());
         m_pointer.BeginFrame();
         bool open = true;
         Vec2 window = WindowPoints(), output = screenSize();
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (e.type == SDL_QUIT) open = false;
+            else if (e.type == SDL_WINDOWEVENT) m_pacer.Invalidate(), m_pointer.Handle(e, window, output);
             else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
             else m_pointer.Handle(e, window, output);
         }
         input = m_pointer.state();
+        // A hidden or minimised window shows nothing: no draw list is even built.
+        m_shown = !(SDL_GetWindowFlags(m_window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+        if (!m_shown) m_pacer.Skipped();
         return open;
     }
 
@@ -93,13 +101,15 @@ public:
     }
 
     void Present(const DrawList& list) override {
-        m_drawing.Draw(list, screenSize());
+        Vec2 screen = screenSize();
+        std::uint64_t hash = list.Hash();
+        if (!m_pacer.MustDraw(hash, screen)) return m_pacer.Skipped();
+        bool complete = m_drawing.Draw(list, screen);
         SDL_RenderPresent(m_renderer.get());
-        double seconds = static_cast<double>(SDL_GetPerformanceCounter() - m_lastPresent) / SDL_GetPerformanceFrequency();
-        if (double shortest = ShortestFrame(); seconds < shortest)
-            SDL_Delay(static_cast<Uint32>((shortest - seconds) * 1000));
-        m_lastPresent = SDL_GetPerformanceCounter();
+        m_pacer.Presented(hash, screen, complete);
     }
+
+    bool showsFrames() const override { return m_shown; }
 
     bool Screenshot(const DrawList& list, const std::string& path) override {
         Vec2 size = screenSize();
@@ -142,7 +152,9 @@ private:
     ListRenderer m_drawing;
     std::unique_ptr<SdlAudio> m_audio;
     PointerEvents m_pointer;
-    Uint64 m_lastCounter, m_lastPresent;
+    FramePacer m_pacer;
+    bool m_shown = true;
+    Uint64 m_lastCounter;
     SDL_Rect m_windowed;  // the window's size out of full screen
 };
 }  // namespace

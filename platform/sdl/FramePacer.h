@@ -1,0 +1,31 @@
+// Decides for the window whether a frame is drawn and how long the loop waits before the
+// next one. A frame whose draw list, textures and window are the same as the last presented
+// one is not drawn again; the loop then sleeps until input arrives or the next frame is due,
+// so game time (sequences, tweens, the enemy phase) runs on at the same pace, drawn or not.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/Math.h"
+
+class FramePacer {
+public:
+    /// Waits until the next frame is due: woken by input when the last frame showed nothing
+    /// new, else only by the clock, so drawn frames stay evenly spaced.
+    void WaitForFrame(double shortestFrame);
+    /// Something outside the draw list changed what the window shows (exposed, resized, shown).
+    void Invalidate() { m_stale = true; }
+    /// Whether a frame of list `hash` on a target of `screen` pixels must be drawn.
+    bool MustDraw(std::uint64_t hash, Vec2 screen) const;
+    /// A frame was presented; `complete`: no texture stood in for one still to be painted.
+    void Presented(std::uint64_t hash, Vec2 screen, bool complete);
+    /// A frame was not drawn (unchanged, or the window is hidden).
+    void Skipped() { m_idle = true; }
+
+private:
+    Uint64 m_due = 0;  // performance counter of the next frame
+    std::uint64_t m_hash = 0;
+    Vec2 m_screen;
+    bool m_stale = true, m_idle = false;
+};
