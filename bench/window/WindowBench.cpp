@@ -1,0 +1,265 @@
+// The game in a real window (run it under Xvfb), measured side by side with the bare window in
+// the same run: start-up to the first frame presented, CPU at rest and with the window hidden,
+// and a scripted stretch of play with its frame intervals and memory. Each figure is printed
+// beside its aim.
+//   bench_Window GAME BARE PROBE [PLAY_SECONDS]
+// PROBE is the preloaded present probe; PLAY_SECONDS (default 120) is the scripted play's length.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PlayScript.h"
+
+extern char** environ;
+
+namespace {
+std::string g_game, g_bare, g_probe, g_dir;
+
+long long Now() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+/// Starts `argv` with the probe preloaded, writing its presents to `probeLog`; output discarded.
+pid_t Start(const std::vector<std::string>& argv, const std::string& probeLog) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int fd : {1, 2}) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> strings = argv, vars = {"LD_PRELOAD=" + g_probe, "MOODWEEK_PROBE=" + probeLog,
+                                                     "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e) vars.emplace_back(*e);
+    auto pointers = [](std::vector<std::string>& s) {
+        std::vector<char*> p;
+        for (auto& x : s) p.push_back(x.data());
+        p.push_back(nullptr);
+        return p;
+    };
+    auto args = pointers(strings), env = pointers(vars);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+void Finish(pid_t pid) {
+    if (pid > 0) waitpid(pid, nullptr, 0);
+}
+
+std::vector<std::string> Game(const std::string& scene, double seconds, std::vector<std::string> more = {}) {
+    std::vector<std::string> argv = {g_game,        "--scene", scene, "--seed", "7", "--max-seconds",
+                                     std::to_string(seconds), "--settings", g_dir + "/settings"};
+    argv.insert(argv.end(), more.begin(), more.end());
+    return argv;
+}
+std::vector<std::string> Bare(double seconds) { return {g_bare, std::to_string(seconds)}; }
+
+struct Present {
+    double seconds;  ///< since the program started
+    bool slept;      ///< it waited for events first: the frames between were unchanged
+};
+
+std::vector<Present> ReadProbe(const std::string& path, long long startNs) {
+    std::vector<Present> out;
+    std::ifstream in(path);
+    long long ns = 0;
+    int slept = 0;
+    while (in >> ns >> slept) out.push_back({(ns - startNs) / 1e9, slept != 0});
+    return out;
+}
+
+double CpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), {});
+    auto close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string f;
+    double user = 0, system = 0;
+    for (int i = 3; fields >> f; ++i) {
+        if (i == 14) user = std::atof(f.c_str());
+        if (i == 15) { system = std::atof(f.c_str()); break; }
+    }
+    return (user + system) / sysconf(_SC_CLK_TCK);
+}
+
+double RssMegabytes(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+    return 0;
+}
+
+std::string WindowOf(pid_t pid) {
+    std::string command = "xdotool search --sync --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null | head -1";
+    std::FILE* p = popen(command.c_str(), "r");
+    char line[64] = {};
+    if (p && std::fgets(line, sizeof line, p)) line[std::strcspn(line, "\n")] = 0;
+    if (p) pclose(p);
+    return line;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void Row(const std::string& what, double game, double bare, const std::string& unit, double aimRatio) {
+    double ratio = bare > 0 ? game / bare : 0;
+    std::printf("%-44s game %8.3f %-4s bare %8.3f %-4s ratio %5.2f  aim <= %.2f  %s\n", what.c_str(), game,
+                unit.c_str(), bare, unit.c_str(), ratio, aimRatio, ratio <= aimRatio ? "met" : "MISSED");
+}
+
+void Figure(const std::string& what, double value, const std::string& unit, double aim) {
+    std::printf("%-44s %8.2f %-4s aim <= %.2f  %s\n", what.c_str(), value, unit.c_str(), aim,
+                value <= aim ? "met" : "MISSED");
+}
+
+/// Seconds from exec to the first frame presented, the median of a few runs.
+double StartUp(const std::vector<std::string>& argv) {
+    std::vector<double> runs;
+    for (int i = 0; i < 5; ++i) {
+        std::string log = g_dir + "/start.log";
+        long long start = Now();
+        Finish(Start(argv, log));
+        auto presents = ReadProbe(log, start);
+        if (!presents.empty()) runs.push_back(presents.front().seconds);
+    }
+    return Median(runs);
+}
+
+/// Share of a core used from `from` to `from + 10` s after start; `before` runs first (hiding it).
+double CpuAtRest(const std::vector<std::string>& argv, double from, const std::string& log,
+                 void (*before)(pid_t) = nullptr) {
+    pid_t pid = Start(argv, log);
+    if (before) before(pid);
+    Sleep(from);
+    double cpu = CpuSeconds(pid);
+    Sleep(10);
+    cpu = CpuSeconds(pid) - cpu;
+    Finish(pid);
+    return cpu / 10;
+}
+
+void Unmap(pid_t pid) {
+    std::string window = WindowOf(pid);
+    Sleep(2);
+    std::system(("xdotool windowunmap " + window).c_str());
+}
+
+struct Intervals {
+    double median = 0, p99 = 0, max = 0;
+    int over33 = 0, frames = 0;
+};
+
+/// Intervals between presents that end inside `spans` (seconds since start), leaving out the
+/// first second and those the program spent asleep because nothing changed.
+Intervals Measure(const std::vector<Present>& presents, const std::vector<std::pair<double, double>>& spans,
+                  double offset) {
+    std::vector<double> ms;
+    for (std::size_t i = 1; i < presents.size(); ++i) {
+        const Present& p = presents[i];
+        if (p.slept || p.seconds < offset + 1) continue;
+        for (const auto& [from, to] : spans)
+            if (p.seconds >= offset + from && p.seconds < offset + to)
+                ms.push_back((p.seconds - presents[i - 1].seconds) * 1000);
+    }
+    Intervals r;
+    if (ms.empty()) return r;
+    std::sort(ms.begin(), ms.end());
+    r.frames = static_cast<int>(ms.size());
+    r.median = ms[ms.size() / 2];
+    r.p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    r.max = ms.back();
+    r.over33 = static_cast<int>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 33; }));
+    return r;
+}
+
+void PlayRun(double seconds) {
+    PlayScript script = MakePlayScript(seconds);
+    std::string scriptPath = g_dir + "/play.txt", log = g_dir + "/play.log";
+    std::ofstream(scriptPath) << script.text;
+    long long start = Now();
+    pid_t pid = Start(Game("1", seconds + 1, {"--script", scriptPath}), log);
+    double rssFirstMinute = 0, rssLast = 0;
+    for (double t = 0; t < seconds - 1; t += 1) {
+        Sleep(1);
+        double rss = RssMegabytes(pid);
+        if (rss > 0) rssLast = rss;
+        if (t + 1 >= 60 && rssFirstMinute == 0) rssFirstMinute = rss;
+    }
+    Finish(pid);
+    pid_t bare = Start(Bare(6), g_dir + "/bare-rss.log");
+    Sleep(5);
+    double rssBare = RssMegabytes(bare);
+    Finish(bare);
+
+    auto presents = ReadProbe(log, start);
+    // Game time runs with real time from the first frame; the script's phases are in game time.
+    double first = presents.empty() ? 0 : presents.front().seconds;
+    for (const PhaseName& phase : PlayPhases()) {
+        Intervals all = Measure(presents, script.spans[phase.kind], first);
+        std::printf("frames of %-12s %6d  median %6.1f ms  p99 %6.1f ms (aim <= 20: %s)  max %6.1f ms  "
+                    "over 33 ms: %d (aim 0: %s)\n",
+                    phase.name, all.frames, all.median, all.p99, all.p99 <= 20 ? "met" : "MISSED", all.max,
+                    all.over33, all.over33 == 0 ? "met" : "MISSED");
+    }
+    std::printf("RSS after the first minute %.1f MB, at the end (%.0f s) %.1f MB\n", rssFirstMinute, seconds, rssLast);
+    Figure("RSS at the end / after the first minute", rssFirstMinute > 0 ? rssLast / rssFirstMinute : 0, "x", 1.2);
+    Row("RSS at the end (MB)", rssLast, rssBare, "MB", 1.3);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s GAME BARE PROBE [PLAY_SECONDS]\n", argv[0]);
+        return 2;
+    }
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "%s: no DISPLAY (run it under xvfb-run)\n", argv[0]);
+        return 2;
+    }
+    g_game = argv[1], g_bare = argv[2], g_probe = argv[3];
+    double playSeconds = argc > 4 ? std::atof(argv[4]) : 120;
+    char dir[] = "/tmp/moodweek-window-XXXXXX";
+    if (!mkdtemp(dir)) return 1;
+    g_dir = dir;
+    std::ofstream(g_dir + "/settings") << "IsTeach=0\n";
+
+    double bareStart = StartUp(Bare(0.3));
+    Row("start-up, menu: exec to first present (s)", StartUp(Game("0", 0.3)), bareStart, "s", 1.5);
+    Row("start-up, game scene (s)", StartUp(Game("1", 0.3)), bareStart, "s", 1.5);
+
+    double bareCpu = CpuAtRest(Bare(14), 3, g_dir + "/bare.log");
+    Row("CPU at rest, menu (share of a core)", CpuAtRest(Game("0", 14), 3, g_dir + "/menu.log"), bareCpu, "", 1.0);
+    Row("CPU at rest, game scene waiting for input", CpuAtRest(Game("1", 24), 12, g_dir + "/game.log"), bareCpu, "",
+        1.0);
+    std::string hiddenLog = g_dir + "/hidden.log";
+    long long start = Now();
+    double hidden = CpuAtRest(Game("1", 18), 4, hiddenLog, Unmap);
+    auto presents = ReadProbe(hiddenLog, start);
+    int shownWhileHidden = static_cast<int>(std::count_if(presents.begin(), presents.end(), [&](const Present& p) {
+        return p.seconds > presents.front().seconds + 5 && p.seconds < presents.front().seconds + 15;
+    }));
+    Figure("CPU with the window hidden (% of a core)", hidden * 100, "%", 2);
+    std::printf("%-44s %8d\n", "frames presented while hidden", shownWhileHidden);
+
+    PlayRun(playSeconds);
+    return 0;
+}
