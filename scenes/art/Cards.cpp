@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "scenes/art/CardFrame.h"
 #include "scenes/art/Canvas.h"
 #include "scenes/art/EmotionFaces.h"
 #include "scenes/art/Motifs.h"
@@ -102,44 +103,6 @@ void PaintCardPicture(cairo_t* cr, Vec2 s, const CardPicture& p, bool mixedFaces
     if (p.hasBadge) DrawSubject(cr, p.badge, s.x - 0.3, s.y - 0.26, 0.38, -1);
 }
 
-void PaintFrame(cairo_t* cr, Vec2 s, bool arrow) {
-    // Arrow cards wear cool blue and aiming brackets round the picture; played-by-drag
-    // cards wear warm coral. The title band, picture well and text area sit where the card
-    // template lays its children.
-    const Rgb rim = arrow ? Hex(0x6f9ee8) : Hex(0xf29a6b);
-    RoundedRect(cr, 0.04, 0.04, s.x - 0.08, s.y - 0.08, 0.18);
-    Sticker(cr, rim, 0, s.y, 0.04);
-    RoundedRect(cr, 0.1, 0.1, s.x - 0.2, s.y - 0.2, 0.12);
-    FillSoft(cr, palette::paper, 0.1, s.y);
-    Outline(cr, 0.02, Darker(rim, 0.1), 0.8);
-    RoundedRect(cr, 0.2, 0.12, s.x - 0.4, 0.28, 0.12);  // title band
-    SetColour(cr, Lighter(rim, 0.55));
-    cairo_fill(cr);
-    RoundedRect(cr, 0.1, 0.44, s.x - 0.2, 1.0, 0.14);  // picture well
-    SetColour(cr, Darker(rim, 0.1), 0.28);
-    cairo_fill(cr);
-    RoundedRect(cr, 0.16, 1.5, s.x - 0.32, 0.6, 0.1);  // description
-    SetColour(cr, palette::white, 0.75);
-    cairo_fill_preserve(cr);
-    Outline(cr, 0.016, Lighter(rim, 0.2), 0.7);
-    Gloss(cr, 0.55, 0.075, 0.2, 0.022, 0.5);
-    if (arrow) {
-        const double l = 0.12, x0 = 0.14, x1 = s.x - 0.14, y0 = 0.48, y1 = 1.4;
-        for (auto [x, y, dx, dy] : {std::tuple{x0, y0, 1, 1}, {x1, y0, -1, 1}, {x0, y1, 1, -1}, {x1, y1, -1, -1}}) {
-            cairo_move_to(cr, x, y + dy * l);
-            cairo_line_to(cr, x, y);
-            cairo_line_to(cr, x + dx * l, y);
-            Outline(cr, 0.035, palette::white);
-        }
-    } else {
-        for (double side : {-1.0, 1.0}) {
-            HeartPath(cr, s.x / 2 + side * 0.55, 1.47, 0.09);
-            SetColour(cr, rim);
-            cairo_fill(cr);
-        }
-    }
-}
-
 void PaintCost(cairo_t* cr, Vec2 s) {
     const double c = s.x / 2, r = s.x * 0.42;
     StarPath(cr, c, c, r * 1.12, r * 0.98, 12);
@@ -177,9 +140,47 @@ void PaintRecord(cairo_t* cr, Vec2 s) {
 }
 }  // namespace
 
+void PaintCardFrame(cairo_t* cr, Vec2 s, bool arrow) {
+    // Arrow cards wear cool blue and aiming brackets round the picture; played-by-drag
+    // cards wear warm coral. The title band, picture well and text area sit where the card
+    // template lays its children.
+    const Rgb rim = arrow ? Hex(0x6f9ee8) : Hex(0xf29a6b);
+    RoundedRect(cr, 0.04, 0.04, s.x - 0.08, s.y - 0.08, 0.18);
+    Sticker(cr, rim, 0, s.y, 0.04);
+    RoundedRect(cr, 0.1, 0.1, s.x - 0.2, s.y - 0.2, 0.12);
+    FillSoft(cr, palette::paper, 0.1, s.y);
+    Outline(cr, 0.02, Darker(rim, 0.1), 0.8);
+    RoundedRect(cr, 0.2, 0.12, s.x - 0.4, 0.28, 0.12);  // title band
+    SetColour(cr, Lighter(rim, 0.55));
+    cairo_fill(cr);
+    RoundedRect(cr, 0.1, 0.44, s.x - 0.2, 1.0, 0.14);  // picture well
+    SetColour(cr, Darker(rim, 0.1), 0.28);
+    cairo_fill(cr);
+    RoundedRect(cr, 0.16, 1.5, s.x - 0.32, 0.6, 0.1);  // description
+    SetColour(cr, palette::white, 0.75);
+    cairo_fill_preserve(cr);
+    Outline(cr, 0.016, Lighter(rim, 0.2), 0.7);
+    Gloss(cr, 0.55, 0.075, 0.2, 0.022, 0.5);
+    if (arrow) {
+        const double l = 0.12, x0 = 0.14, x1 = s.x - 0.14, y0 = 0.48, y1 = 1.4;
+        for (auto [x, y, dx, dy] : {std::tuple{x0, y0, 1, 1}, {x1, y0, -1, 1}, {x0, y1, 1, -1}, {x1, y1, -1, -1}}) {
+            cairo_move_to(cr, x, y + dy * l);
+            cairo_line_to(cr, x, y);
+            cairo_line_to(cr, x + dx * l, y);
+            Outline(cr, 0.035, palette::white);
+        }
+    } else {
+        for (double side : {-1.0, 1.0}) {
+            HeartPath(cr, s.x / 2 + side * 0.55, 1.47, 0.09);
+            SetColour(cr, rim);
+            cairo_fill(cr);
+        }
+    }
+}
+
 void RegisterCardPictures() {
-    AddPicture("card.frame", {1.6f, 2.2f}, [](cairo_t* cr, Vec2 s) { PaintFrame(cr, s, false); });
-    AddPicture("card.frame.arrow", {1.6f, 2.2f}, [](cairo_t* cr, Vec2 s) { PaintFrame(cr, s, true); });
+    AddPicture("card.frame", {1.6f, 2.2f}, [](cairo_t* cr, Vec2 s) { PaintCardFrame(cr, s, false); });
+    AddPicture("card.frame.arrow", {1.6f, 2.2f}, [](cairo_t* cr, Vec2 s) { PaintCardFrame(cr, s, true); });
     AddPicture("card.cost", {0.46f, 0.46f}, PaintCost);
     for (int n = 1; n <= 33; ++n)
         AddPicture("card.pic." + std::to_string(n), {1.36f, 0.92f},
