@@ -190,6 +190,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, bool 
     return result;
 }
 
+std::vector<OptionDoc> OptionDocs() {
+    std::vector<OptionDoc> docs;
+    for (const Row& row : Rows()) docs.push_back({row.name, row.valueName, row.help});
+    return docs;
+}
+
 std::string Usage() {
     std::string text = "Usage: moodweek [options]\n\nOptions:\n";
     for (const Row& row : Rows()) {
@@ -198,7 +204,6 @@ std::string Usage() {
         left.resize(std::max<std::size_t>(left.size() + 1, 22), ' ');
         text += left + std::string(row.help) + "\n";
     }
-    text += "\nWith --headless the run ends when its script ends, at --max-seconds, or after one\n"
-            "frame when it has neither.\n";
+    text.append("\n").append(headlessEnd).append("\n");
     return text;
 }

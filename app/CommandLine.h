@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Options {
     bool english = false;
@@ -43,6 +44,17 @@ bool LocalePrefersEnglish(const std::function<const char*(const char*)>& getenv)
 
 /// Reads the arguments after the program name; `english` is the default language.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, bool english);
+
+/// One option as --help and the manual page show it: "--seed", "N", what it does.
+struct OptionDoc {
+    std::string_view name, valueName, help;
+};
+std::vector<OptionDoc> OptionDocs();
+
+/// What --help says after the options: how a headless run ends.
+inline constexpr std::string_view headlessEnd =
+    "With --headless the run ends when its script ends, at --max-seconds, or after one\n"
+    "frame when it has neither.";
 
 /// The text of --help.
 std::string Usage();

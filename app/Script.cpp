@@ -19,23 +19,32 @@ struct Row {
     std::string_view name;
     Kind kind;
     Args args;
+    std::string_view help;  // for the manual page
 };
 
 constexpr Row rows[] = {
-    {"wait", Kind::Wait, Args::Seconds},
-    {"frames", Kind::Frames, Args::Count},
-    {"move", Kind::Move, Args::Point},
-    {"press", Kind::Press, Args::None},
-    {"release", Kind::Release, Args::None},
-    {"click", Kind::Click, Args::Point},
-    {"drag", Kind::Drag, Args::Drag},
-    {"touch", Kind::Touch, Args::Point},
-    {"lift", Kind::Lift, Args::None},
-    {"click-entity", Kind::ClickEntity, Args::Text},
-    {"dump", Kind::Dump, Args::Text},
-    {"screenshot", Kind::Screenshot, Args::Text},
-    {"quit", Kind::Quit, Args::None},
+    {"wait", Kind::Wait, Args::Seconds, "let S seconds of game time pass"},
+    {"frames", Kind::Frames, Args::Count, "let N frames pass"},
+    {"move", Kind::Move, Args::Point, "move the pointer to (X, Y)"},
+    {"press", Kind::Press, Args::None, "press the primary button where the pointer is"},
+    {"release", Kind::Release, Args::None, "release the primary button"},
+    {"click", Kind::Click, Args::Point, "hover at (X, Y) until a fixed step saw it, press for one frame, release"},
+    {"drag", Kind::Drag, Args::Drag, "press at (X1, Y1), glide to (X2, Y2) in S seconds, release there"},
+    {"touch", Kind::Touch, Args::Point, "a finger down at (X, Y) (touch input)"},
+    {"lift", Kind::Lift, Args::None, "take the finger away"},
+    {"click-entity", Kind::ClickEntity, Args::Text,
+     "click where the active entity at PATH is (* matches one segment, NAME#2 the second sibling of that name)"},
+    {"dump", Kind::Dump, Args::Text, "write the state as JSON to FILE"},
+    {"screenshot", Kind::Screenshot, Args::Text, "write a PNG of the frame to FILE"},
+    {"quit", Kind::Quit, Args::None, "end the run"},
 };
+
+// What follows a command's name, as its usage shows it.
+std::string_view Shape(const Row& row) {
+    static constexpr std::string_view shapes[] = {"", "S", "N", "X Y", "X1 Y1 X2 Y2 S", ""};
+    if (row.args != Args::Text) return shapes[static_cast<int>(row.args)];
+    return row.kind == Kind::ClickEntity ? "PATH" : "FILE";
+}
 
 constexpr std::string_view blanks = " \t\r";
 
@@ -75,8 +84,7 @@ std::string ReadArgs(const Row& row, std::string_view rest, ScriptCommand& out) 
         out.text = Trim(rest);
         return out.text.empty() ? usage + " needs a " + (row.kind == Kind::ClickEntity ? "path" : "file name") : "";
     }
-    static constexpr std::string_view shapes[] = {"", " S", " N", " X Y", " X1 Y1 X2 Y2 S", ""};
-    usage += std::string(shapes[static_cast<int>(row.args)]);
+    if (row.args != Args::None) usage.append(" ").append(Shape(row));
     auto words = Words(rest);
     std::size_t wanted = row.args == Args::None ? 0 : row.args == Args::Point ? 2 : row.args == Args::Drag ? 5 : 1;
     if (words.size() != wanted) return "expected '" + usage + "'";
@@ -121,6 +129,12 @@ ParsedScript ParseScript(std::string_view source, const std::string& name) {
         result.commands.push_back(std::move(command));
     }
     return result;
+}
+
+std::vector<ScriptCommandDoc> ScriptCommandDocs() {
+    std::vector<ScriptCommandDoc> docs;
+    for (const Row& row : rows) docs.push_back({row.name, Shape(row), row.help});
+    return docs;
 }
 
 ParsedScript LoadScript(const std::string& path) {

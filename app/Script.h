@@ -19,6 +19,12 @@ struct ParsedScript {
     std::string error;  ///< "FILE:LINE: why" for the first bad line; empty when sound
 };
 
+/// A command as the manual page lists it: "drag", "X1 Y1 X2 Y2 S", what it does.
+struct ScriptCommandDoc {
+    std::string_view name, arguments, help;
+};
+std::vector<ScriptCommandDoc> ScriptCommandDocs();
+
 /// `name` only labels the errors.
 ParsedScript ParseScript(std::string_view source, const std::string& name);
 ParsedScript LoadScript(const std::string& path);
