@@ -30,7 +30,7 @@ svg="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 grep -q '<svg' "$svg" || fail "no scalable icon"
 
 page="$prefix/share/man/man6/moodweek.6"
-MANWIDTH=80 man --warnings -l "$page" >"$tmp/man.txt" 2>"$tmp/man.err" || fail "man -l $page failed"
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$tmp/man.txt" 2>"$tmp/man.err" || fail "man -l $page failed"
 [[ ! -s "$tmp/man.err" ]] || fail "man -l warns: $(cat "$tmp/man.err")"
 grep -q "moodweek $version" "$tmp/man.txt" || fail "the manual page does not show version $version"
 options="$("$prefix/bin/moodweek" --help | grep -o '^  --[a-z-]*')"
