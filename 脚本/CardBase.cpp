@@ -225,7 +225,7 @@ void CardBase::Preview(bool isPointerCard) {
         return;
     }
     if (_emoShow) return;
-    Entity* slot = entity().scene().Find("Canvas/操作/卡牌位置");
+    Entity* slot = PlayerCtrl::CardSlot();
     if (!slot || slot->childCount() > 0) return;
     Entity* preview = Instantiate(*emotionShow, slot);
     if (auto* animator = preview->Get<Animator>()) animator->SetTrigger("show");

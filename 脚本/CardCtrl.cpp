@@ -22,6 +22,7 @@ void CardCtrl::Describe(Fields& f) {
     f("characterBox", characterBox);
     f("sleepPanel", sleepPanel);
     f("customCard", customCard);
+    f("canvas", canvas);
     f("cardLight", cardLight);
     f("_cardLight", _cardLight);
     f("arrowCard", arrowCard);

@@ -21,6 +21,7 @@ public:
     Ref<Entity> characterBox;    ///< children 0 and 1: the two character slots
     Ref<Entity> sleepPanel;      ///< the night panel; its child 1 is the composition area
     Ref<Entity> customCard;      ///< the blank card of records and composed cards
+    Ref<Entity> canvas;          ///< the panels' canvas, where tonight's composed card shows
     Ref<Entity> cardLight;       ///< the glow behind composed cards and offered characters
     Ref<Entity> _cardLight;      ///< the glow behind tonight's composed card
     std::vector<Ref<Entity>> arrowCard;      ///< the pool of aimed cards

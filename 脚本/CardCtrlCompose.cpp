@@ -132,7 +132,7 @@ void CardCtrl::TakePick(CardBase& card) {
 Sequence CardCtrl::InsFinalCard() {
     co_await Wait{0.4};
     Music::Play(Sound::Fanfare);
-    Entity& card = *Instantiate(*customCard, Scene::Current().Find("Canvas"));
+    Entity& card = *Instantiate(*customCard, canvas.Get());
     FinalCard = card.ref();
     card.SetPosition({card.position().x, -2, card.position().z});
     card.localScale = Vec3{};

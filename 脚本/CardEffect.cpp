@@ -48,7 +48,7 @@ void CardEffect::RunEffect(int number) {
 void CardEffect::GetEnergy(int energy) {
     Music::Play(Sound::Heart);
     PlayerCtrl::Instance()->energy += energy;
-    Entity& display = *Scene::Current().Find("Canvas/操作/费用");
+    Entity& display = *PlayerCtrl::Instance()->energyShow;
     StartSequence(ScaleChangeObj(display.ref(), 1.3f));
     const char* unit = LanguageCtrl::Instance()->isEnglish ? "Energy" : "精力";
     Announce(display, std::string("+").append(std::to_string(energy)).append(unit));

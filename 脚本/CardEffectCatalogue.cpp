@@ -97,7 +97,7 @@ void CardEffect::Effect21() {
 void CardEffect::Effect22() {
     Music::Play(Sound::EffectText);
     RoundCtrl::Instance()->isEmoDraw = true;
-    Announce(*Scene::Current().Find("Canvas/操作/抽牌"), Localised("SPIRIT！", "很有精神！"));
+    Announce(*PlayerCtrl::Instance()->drawPile, Localised("SPIRIT！", "很有精神！"));
 }
 
 void CardEffect::Effect23() { GetEnergy(static_cast<int>(Positives().size()) / 2); }

@@ -46,7 +46,7 @@ void Character::OnTriggerEnter(Entity& other) {
     if (!IsPlayPointer(other) || isOn) return;
     Music::Play(Sound::Hover);
     Burst(*PlayerCtrl::Instance()->emoParticle, entity().position(), 10);
-    Entity* slot = Scene::Current().Find("Canvas/操作/卡牌位置");
+    Entity* slot = PlayerCtrl::CardSlot();
     if (!_emoShow && emotionShow && slot && slot->childCount() == 0) {
         Entity* card = Instantiate(*emotionShow, slot);
         card->Get<CharacterShow>()->isShow = true;

@@ -305,7 +305,7 @@ void Emotion::OnTriggerEnter(Entity& other) { OnTriggerStay(other); }
 
 void Emotion::OnTriggerStay(Entity& other) {
     if (!IsPlayPointer(other) || cd > 0) return;
-    Entity* slot = Scene::Current().Find("Canvas/操作/卡牌位置");
+    Entity* slot = PlayerCtrl::CardSlot();
     if (!_emoShow && emotionShow && slot && slot->childCount() == 0) {
         Entity* card = Instantiate(*emotionShow, slot);
         _emoShow = card->ref();

@@ -69,7 +69,7 @@ Sequence EmotionCtrl::_SwitchNight() {
     PlayerCtrl* player = PlayerCtrl::Instance();
     player->determination = player->fullDetermination;
     dayChooseCard.clear();
-    Scene::Current().Find("背景/钟")->GetChild(0)->localRotation = 90;
+    RoundCtrl::Instance()->clock->GetChild(0)->localRotation = 90;
     RoundCtrl* round = RoundCtrl::Instance();
     round->insList.clear();
     round->insList1.clear();

@@ -10,12 +10,13 @@
 #include "脚本/Music.h"
 #include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
+#include "脚本/RoundCtrl.h"
 #include "脚本/SceneFade.h"
 #include "脚本/事件/SpriteAnim.h"
 
 namespace {
 void EmptyDesk() {
-    Entity* desk = Scene::Current().Find("桌面事件");
+    Entity* desk = RoundCtrl::Instance()->desk.Get();
     Entity& picture = *desk->GetChild(0);
     picture.Get<SpriteRenderer>()->sprite = {};
     SpriteAnim& frames = *picture.Get<SpriteAnim>();
@@ -33,7 +34,7 @@ Sequence EmotionCtrl::_SleepTime() {
     PlayerCtrl::Instance()->freeCard = false;
     Log::Info("睡觉时间");
     SetPanelMode(true);
-    Entity* slot = Scene::Current().Find("Canvas/操作/卡牌位置");
+    Entity* slot = PlayerCtrl::CardSlot();
     if (slot->childCount() > 0) Destroy(slot->GetChild(0));
     TweenPositionY(*sleepTimeUI, sleepTimeUI->position().y - 1.5f, 1);
     TweenAlpha(*sleepTimeUI, 1, 0.2f);

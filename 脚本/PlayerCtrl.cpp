@@ -8,6 +8,11 @@
 #include "脚本/CardCtrl.h"
 #include "脚本/HandManager.h"
 
+Entity* PlayerCtrl::CardSlot() {
+    PlayerCtrl* player = Instance();
+    return player ? player->cardSlot.Get() : nullptr;
+}
+
 void PlayerCtrl::Describe(Fields& f) {
     f("deckNum", deckNum);
     f("haveCardNum", haveCardNum);
@@ -21,6 +26,9 @@ void PlayerCtrl::Describe(Fields& f) {
     f("isOver", isOver);
     f("energyText", energyText);
     f("heart", heart);
+    f("cardSlot", cardSlot);
+    f("energyShow", energyShow);
+    f("drawPile", drawPile);
     f("deck", deck);
     f("deckArrow", deckArrow);
     f("deckNoArrow", deckNoArrow);

@@ -22,6 +22,9 @@ public:
     bool isOver = false;
     Ref<Entity> energyText;
     Ref<Entity> heart;     ///< child 0 the fill image, child 1 the health text
+    Ref<Entity> cardSlot;    ///< holds at most one preview at a time
+    Ref<Entity> energyShow;  ///< the energy display that gains pulse
+    Ref<Entity> drawPile;    ///< where effects about drawing announce themselves
     std::vector<Ref<Entity>> deck;
     std::vector<Ref<Entity>> deckArrow;
     std::vector<Ref<Entity>> deckNoArrow;
@@ -49,6 +52,8 @@ public:
     Ref<Entity> deathBone;
 
     MW_INSTANCE(PlayerCtrl)
+    /// The card slot, or null in a scene without one.
+    static Entity* CardSlot();
     void Describe(Fields& f) override;
     /// Splits the starting deck into aimed and unaimed cards.
     void Start() override;

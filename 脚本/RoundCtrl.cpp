@@ -23,6 +23,8 @@ void RoundCtrl::Describe(Fields& f) {
     f("turnShow", turnShow);
     f("dayShow", dayShow);
     f("DayShow", DayShow);
+    f("clock", clock);
+    f("desk", desk);
     f("isNight", isNight);
     f("turnNum", turnNum);
     f("dayNum", dayNum);
@@ -98,7 +100,6 @@ Sequence RoundCtrl::_StartTurn() {
     player->energy = player->maxEnergy;
     turnNum++;
 
-    Entity* clock = Scene::Current().Find("背景/钟");
     TweenRotation(*clock->GetChild(0), 90.f - 30.f * turnNum, 1);
     clock->GetChild(1)->Get<Text>()->text = std::to_string(turnNum) + Localised("/10 Rounds", "/10回合");
 

@@ -14,6 +14,8 @@ public:
     Ref<Entity> turnShow;    ///< the time banner; child 0 is its text
     Ref<Entity> dayShow;     ///< the weekday banner; child 0 is its text
     Ref<Entity> DayShow;     ///< the day-counter text of the morning
+    Ref<Entity> clock;       ///< the field's clock: child 0 the hand, child 1 the turn count
+    Ref<Entity> desk;        ///< the desk display: child 0 the picture, child 1 the result text
     bool isNight = false;
     int turnNum = 0;         ///< turns begun today: 0 before the first, then 1 to 10
     int dayNum = 1;          ///< 1 (Monday) to 5 (Friday)

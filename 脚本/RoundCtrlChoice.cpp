@@ -67,7 +67,7 @@ Sequence RoundCtrl::ChooseTrigger() {
     }
 
     for (std::size_t k = 0; k < insList.size(); ++k) {
-        StartSequence(ScaleChangeObjFast(Scene::Current().Find("桌面事件"), 0.9f));
+        StartSequence(ScaleChangeObjFast(desk, 0.9f));
         InsEmo(insList[k]);
         Music::Play(Sound::DayPlace);
         co_await Wait{0.3};
@@ -105,7 +105,7 @@ void RoundCtrl::InsRandomCharacter() {
     Music::Play(Sound::Fanfare);
     std::vector<Ref<Entity>>& offers = CardCtrl::Instance()->characterList;
     const int index = offers.empty() ? -1 : Random::Range(0, static_cast<int>(offers.size()));
-    StartSequence(ScaleChangeObjFast(Scene::Current().Find("桌面事件"), 0.9f));
+    StartSequence(ScaleChangeObjFast(desk, 0.9f));
     if (index < 0) return;
     if (Entity* character = offers[index]->Get<CharacterShow>()->character.Get()) Character::Join(*character, kDesk);
     offers.erase(offers.begin() + index);

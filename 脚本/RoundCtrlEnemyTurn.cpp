@@ -83,7 +83,7 @@ Sequence RoundCtrl::EnemyTurn() {
         SetPanelMode(true);
     } else if (!insList1.empty()) {
         for (size_t k = 0; k < insList1.size(); ++k) {
-            StartSequence(ScaleChangeObjFast(Scene::Current().Find("桌面事件"), 0.9f));
+            StartSequence(ScaleChangeObjFast(desk, 0.9f));
             InsEmo(insList1[k]);
             Music::Play(Sound::DayPlace);
             co_await Wait{0.3};

@@ -101,6 +101,7 @@ void WireCardCtrl(Scene& scene, const Content& content) {
     cards.characterPanel = scene.Find(names::characterPanel);
     cards.characterBox = scene.Find(names::characterBox);
     cards.customCard = scene.FindTemplate(names::customCard);
+    cards.canvas = scene.Find(names::canvas);
     cards.cardLight = scene.FindTemplate(names::cardLight);
     for (const std::string& id : content.startCard) cards.startCard.push_back(scene.FindTemplate(id));
     WireCharacters(scene, content, cards);

@@ -14,6 +14,7 @@ void WireMenu(Scene& scene, const Content&) {
     auto& mouse = scene.Find(names::pointer)->Add<MenuMouse>();
     mouse.isMobile = CurrentOptions().touch;
     mouse.UIParticle = scene.FindTemplate(names::UIParticle);
+    mouse.background = scene.Find(names::menuBackground);
     scene.Find(names::menuStart)->Add<MenuBtn>().isStart = true;
     scene.Find(names::menuQuit)->Add<MenuBtn>().isExit = true;
     scene.Find(names::menuTick)->Add<TeacherChange>();

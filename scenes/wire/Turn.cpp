@@ -27,6 +27,8 @@ void WireRound(Scene& scene, const Content& content) {
     round.turnShow = scene.Find(names::turnShow);
     round.dayShow = scene.Find(names::dayShow);
     round.DayShow = scene.Find(names::sleepPanel)->GetChild(0)->GetChild(2);
+    round.clock = scene.Find(names::clock);
+    round.desk = scene.Find(names::desk);
     round.turnNum = 0;
     round.dayNum = 1;
     round.extraAttackNum = content.player.extraAttackNum;
@@ -40,6 +42,9 @@ void WirePlayer(Scene& scene, const Content& content) {
     player.fullDetermination = content.player.fullDetermination;
     player.energyText = scene.Find(names::energy)->GetChild(0);
     player.heart = scene.Find(names::heart);
+    player.cardSlot = scene.Find(names::cardSlot);
+    player.energyShow = scene.Find(names::energy);
+    player.drawPile = scene.Find(names::drawPile);
     player.PosEmoList = EmotionTemplates(scene, content.player.PosEmoList);
 
     const std::pair<Ref<Entity>*, emotionType> kinds[] = {

@@ -84,12 +84,13 @@ void BuildCardTable(Scene& s, bool touch, int arrowNodes) {
     s.Create("Main Camera").Add<Camera>();
     Entity& controllers = s.Create("controllers");
     controllers.SetActive(false);
-    controllers.Add<PlayerCtrl>().energy = 3;
+    auto& player = controllers.Add<PlayerCtrl>();
+    player.energy = 3;
     controllers.Add<RoundCtrl>().canCheck = true;
     auto& music = controllers.Add<Music>();
     music.music.push_back(Ref<AudioSource>(&s.Create("sound", &controllers).Add<AudioSource>()));
 
-    s.Create("卡牌位置", &s.Create("操作", &s.Create("Canvas")));
+    player.cardSlot = &s.Create("卡牌位置", &s.Create("操作", &s.Create("Canvas")));
     BuildHand(s);
     MakePointer(s, s.Create("mouse").Add<MouseCtrl>(), touch, arrowNodes);
 }

@@ -14,8 +14,10 @@ void EffectBoard::Build(Scene& s) {
         tile->Add<TriggerArea>().size = {1.6f, 1.6f};
     }
     Entity& controls = *s.Find("Canvas/操作");
-    s.Create("费用", &controls).localPosition = {-8, -2, 0};
-    s.Create("抽牌", &controls).localPosition = {-8, -4.5f, 0};
+    Entity& energy = s.Create("费用", &controls);
+    energy.localPosition = {-8, -2, 0};
+    Entity& pile = s.Create("抽牌", &controls);
+    pile.localPosition = {-8, -4.5f, 0};
     BuildHand(s);
     auto& mouse = *s.Find("mouse")->Get<MouseCtrl>();
     mouse.enabled = true;
@@ -24,6 +26,8 @@ void EffectBoard::Build(Scene& s) {
     s.Find("回合")->Get<RoundCtrl>()->canCheck = true;
     auto& p = *s.Find("玩家")->Get<PlayerCtrl>();
     p.energy = 10;
+    p.energyShow = &energy;
+    p.drawPile = &pile;
     auto kind = [&s](emotionType k) { return s.FindTemplate(EnumNames(k)[static_cast<int>(k)])->ref(); };
     p.happy = kind(emotionType::happy);
     p.excited = kind(emotionType::excited);

@@ -67,7 +67,7 @@ void BuildBoardScene(Scene& s) {
     Entity& ending = s.Create("ending", &fade);
     ending.Add<Group>().alpha = 0;
     fade.Add<SceneFade>().ending = ending.ref();
-    s.Create("卡牌位置", &s.Create("操作", &canvas));
+    Entity& slot = s.Create("卡牌位置", &s.Create("操作", &canvas));
 
     Entity& tiles = s.Create("地块");
     for (int y = 0; y < kBoardRows; ++y)
@@ -95,6 +95,7 @@ void BuildBoardScene(Scene& s) {
     player.enabled = false;
     player.health = 100;
     player.heart = heartEntity.ref();
+    player.cardSlot = &slot;
     player.emoLock = Marker(s, "emoLock");
     player.deathBone = Marker(s, "deathBone");
     player.posHeartBullet = Shape(s, "posHeartBullet").ref();

@@ -94,7 +94,7 @@ void BuildPointer(Scene& s) {
 /// What sleep time uses after the tenth turn: its banner and overlay, the card slot, and the
 /// templates of the hits on the player.
 void BuildSleep(Scene& s, Entity& canvas, EmotionCtrl& emotions, PlayerCtrl& player) {
-    s.Create("卡牌位置", &s.Create("操作", &canvas));
+    player.cardSlot = &s.Create("卡牌位置", &s.Create("操作", &canvas));
     Entity& banner = s.Create("sleepTimeUI", &canvas);
     banner.Add<Group>().alpha = 0;
     emotions.sleepTimeUI = &banner;
@@ -128,7 +128,7 @@ TurnFixture::TurnFixture(bool tutorial, bool english, const std::function<void(S
         Entity& clock = s.Create("钟", &s.Create("背景"));
         s.Create("hand", &clock).localRotation = 90;
         WithText(s, "rounds", &clock);
-        s.Create("桌面事件");
+        Entity& desk = s.Create("桌面事件");
         s.Create("LanguageCtrl").Add<LanguageCtrl>().isEnglish = english;
         BuildSounds(s);
         BuildPointer(s);
@@ -145,7 +145,10 @@ TurnFixture::TurnFixture(bool tutorial, bool english, const std::function<void(S
         BuildHand(s, s.Create("HandManager").Add<HandManager>());
         PlayerCtrl& player = s.Create("PlayerCtrl").Add<PlayerCtrl>();
         BuildPlayer(s, player);
-        BuildRound(s, s.Create("RoundCtrl").Add<RoundCtrl>());
+        RoundCtrl& round = s.Create("RoundCtrl").Add<RoundCtrl>();
+        BuildRound(s, round);
+        round.clock = &clock;
+        round.desk = &desk;
         BuildSleep(s, canvas, emotions, player);
         if (extra) extra(s);
     });

@@ -5,16 +5,18 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "脚本/Music.h"
+#include "脚本/SceneFade.h"
 
 void MenuMouse::Describe(Fields& f) {
     f("isMobile", isMobile);
     f("UIParticle", UIParticle);
+    f("background", background);
     f("isFollow", isFollow);
     f("isLoad", isLoad);
 }
 
 void MenuMouse::Start() {
-    Entity& fade = *Scene::Current().Find("Canvas/黑白屏");
+    Entity& fade = SceneFade::Instance()->entity();
     fade.Get<Group>()->alpha = 1;
     isFollow = true;
     Input::SetCursorVisible(false);
@@ -25,14 +27,12 @@ void MenuMouse::Start() {
 
 Sequence MenuMouse::EmoShow() {
     co_await Wait{1};
-    Entity* background = Scene::Current().Find("Canvas/背景");
     for (int i = 0; background && i < background->childCount(); ++i) {
         Entity& piece = *background->GetChild(i);
         Music::Play(Sound::MenuHover);
         TweenScale(piece, 1, 0.3f);
         Burst(piece.position());
         co_await Wait{0.15};
-        background = Scene::Current().Find("Canvas/背景");
     }
 }
 

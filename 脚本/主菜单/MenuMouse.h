@@ -9,6 +9,7 @@ class MenuMouse : public Behaviour {
 public:
     bool isMobile = false;
     Ref<Entity> UIParticle;
+    Ref<Entity> background;  ///< its children are the pieces that pop in
     bool isFollow = false;
     bool isLoad = false;  ///< a menu button has been clicked
 

@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "脚本/CardCtrl.h"
+#include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/事件/Event.h"
 #include "脚本/事件/ResultText.h"
@@ -62,7 +63,7 @@ void EventCtrl::InsEvent(bool isFull, bool isFinal) { StartSequence(_InsEvent(is
 Sequence EventCtrl::_InsEvent(bool isFull, bool isFinal) {
     entity().Get<Group>()->blocksRaycasts = true;
     TweenImageAlpha(entity(), 0.3f, 0.5f);
-    Entity* slot = Scene::Current().Find("Canvas/操作/卡牌位置");
+    Entity* slot = PlayerCtrl::CardSlot();
     if (slot && slot->childCount() > 0) Destroy(slot->GetChild(0));
 
     bool recorded = false;
