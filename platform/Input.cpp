@@ -10,6 +10,8 @@ struct State {
     InputState now, before;
     Vec2 screenSize{1280, 720};
     bool cursorVisible = true;
+    int presses = 0;       // presses seen so far
+    int claimed = 0;       // the last press a click was taken from
 };
 State g_input;
 }  // namespace
@@ -24,12 +26,20 @@ bool Input::GetButton() { return g_input.now.held; }
 bool Input::GetButtonDown() { return g_input.now.held && !g_input.before.held; }
 bool Input::GetButtonUp() { return !g_input.now.held && g_input.before.held; }
 bool Input::isTouch() { return g_input.now.touch; }
+
+bool Input::ClaimPress() {
+    if (!g_input.now.held && !g_input.before.held) return false;
+    if (g_input.claimed == g_input.presses) return false;
+    g_input.claimed = g_input.presses;
+    return true;
+}
 void Input::SetCursorVisible(bool visible) { g_input.cursorVisible = visible; }
 bool Input::cursorVisible() { return g_input.cursorVisible; }
 
 void Input::BeginFrame(const InputState& state, Vec2 screenSize) {
     g_input.before = g_input.now;
     g_input.now = state;
+    if (GetButtonDown()) ++g_input.presses;
     g_input.screenSize = screenSize;
 }
 

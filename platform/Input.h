@@ -16,6 +16,9 @@ public:
     static bool GetButtonDown();  ///< pressed this frame
     static bool GetButtonUp();    ///< released this frame
     static bool isTouch();        ///< this frame's input came from a touch
+    /// True for the first caller during a press (or in the frame it ends), false after: one
+    /// press gives at most one click however many things the pointer meets while it lasts.
+    static bool ClaimPress();
     static void SetCursorVisible(bool visible);
     static bool cursorVisible();
 

@@ -65,6 +65,10 @@ public:
     /// The topmost (last drawn) raycast-target sprite or image under a world point whose
     /// ancestor groups all block raycasts; a group that does not makes its subtree transparent.
     Entity* TopmostClickTarget(Vec2 world) const;
+    /// The topmost click target under a world point drawn over `below` (over the last of its
+    /// own pictures), leaving out its subtree, its ancestors and what is drawn at alpha 0
+    /// (by its picture or a group): what would take a click meant for `below`. Nullptr when `below` draws nothing.
+    Entity* ClickTargetOver(const Entity& below, Vec2 world) const;
 
     // --- running ---
     /// One frame in the engine's order (see Scene.cpp); time and input are already advanced.

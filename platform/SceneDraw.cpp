@@ -1,6 +1,7 @@
 // What the scene shows and what the pointer can click, both in draw order: layer, then
 // sorting order, then tree order.
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "platform/Components.h"
@@ -121,10 +122,15 @@ void Scene::CollectDraw(DrawList& out) const {
     for (auto& s : items) out.items.push_back(s.item);
 }
 
-Entity* Scene::TopmostClickTarget(Vec2 world) const {
+namespace {
+/// The last drawn raycast target under `world` among those `counts` lets through (given the
+/// entity, its draw order and its picture's alpha), inside groups that all block raycasts.
+template <class Counts>
+Entity* Topmost(const std::vector<Entity*>& roots, Vec2 world, const Counts& counts) {
     Entity* best = nullptr;
     Order bestOrder{};
-    auto consider = [&](Entity& e, Order order, Vec2 explicitSize, const Sprite& sprite) {
+    auto consider = [&](Entity& e, Order order, Vec2 explicitSize, const Sprite& sprite, float alpha) {
+        if (!counts(e, order, alpha)) return;
         const Vec2 size = WorldSize(explicitSize, sprite, e);
         if (!geometry::Box::Make(e.position().xy(), size * 0.5f, e.rotation()).Contains(world)) return;
         if (!best || !(order < bestOrder)) {  // the later in draw order lies on top
@@ -138,13 +144,51 @@ Entity* Scene::TopmostClickTarget(Vec2 world) const {
         for (auto& c : e.components()) {
             if (!c->enabled) continue;
             if (auto* s = detail::As<const SpriteRenderer>(c.get()); s && s->raycastTarget)
-                consider(e, OrderOf(*s, tree), s->size, s->sprite);
+                consider(e, OrderOf(*s, tree), s->size, s->sprite, s->colour.a);
             else if (auto* i = detail::As<const Image>(c.get()); i && i->raycastTarget)
-                consider(e, OrderOf(*i, tree), i->size, i->sprite);
+                consider(e, OrderOf(*i, tree), i->size, i->sprite, i->colour.a);
         }
         return false;
     };
     int tree = 0;
-    Walk(m_roots, false, tree, visit);
+    Walk(roots, false, tree, visit);
     return best;
+}
+
+bool Within(const Entity* e, const Entity& root) {
+    for (; e; e = e->parent())
+        if (e == &root) return true;
+    return false;
+}
+
+bool Hidden(const Entity& e) {
+    for (const Entity* at = &e; at; at = at->parent())
+        if (const auto* g = at->Get<Group>(); g && g->enabled && g->alpha <= 0) return true;
+    return false;
+}
+}  // namespace
+
+Entity* Scene::TopmostClickTarget(Vec2 world) const {
+    return Topmost(m_roots, world, [](const Entity&, Order, float) { return true; });
+}
+
+Entity* Scene::ClickTargetOver(const Entity& below, Vec2 world) const {
+    // Where `below` is drawn: the last of its own pictures.
+    std::optional<Order> belowOrder;
+    auto find = [&](Entity& e, bool, int tree) {
+        if (&e != &below) return false;
+        for (auto& c : e.components()) {
+            std::optional<Order> order;
+            if (auto* s = detail::As<const SpriteRenderer>(c.get())) order = OrderOf(*s, tree);
+            else if (auto* i = detail::As<const Image>(c.get())) order = OrderOf(*i, tree);
+            if (order && (!belowOrder || *belowOrder < *order)) belowOrder = order;
+        }
+        return false;
+    };
+    int tree = 0;
+    Walk(m_roots, false, tree, find);
+    if (!belowOrder) return nullptr;
+    return Topmost(m_roots, world, [&](const Entity& e, Order order, float alpha) {
+        return *belowOrder < order && alpha > 0 && !Within(&e, below) && !Within(&below, e) && !Hidden(e);
+    });
 }

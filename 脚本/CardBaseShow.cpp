@@ -34,7 +34,7 @@ void CardBase::ShownCardStep() {
     if (isOn && !isChange) {
         if (m_sprite) m_sprite->sortingOrder = 110;
         MouseCtrl* mouse = MouseCtrl::Instance();
-        const bool clicked = HoverClicked(isOn, mouse->isMobile);
+        const bool clicked = HoverClicked(entity(), isOn, mouse->isMobile);
         PlayerCtrl* player = PlayerCtrl::Instance();
         if (clicked && isInCreatCard) {
             CardCtrl::Instance()->TakePick(*this);

@@ -30,7 +30,7 @@ void CharacterShow::Start() {
 
 void CharacterShow::Update() {
     SortChildren();
-    if (HoverClicked(isOn, MouseCtrl::Instance()->isMobile) && CanBePicked()) StartSequence(ClosePanel());
+    if (CanBePicked() && HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) StartSequence(ClosePanel());
 }
 
 void CharacterShow::SortChildren() {

@@ -1,5 +1,22 @@
 #include "脚本/HoverClick.h"
 
 #include "platform/Input.h"
+#include "platform/Scene.h"
+#include "脚本/MouseCtrl.h"
 
-bool HoverClicked(bool isOn, bool isMobile) { return isOn && (isMobile || Input::GetButtonDown()); }
+namespace {
+bool Covered(const Entity& button) {
+    return button.scene().ClickTargetOver(button, Input::worldPosition().xy()) != nullptr;
+}
+
+bool CarriesCard() {
+    const MouseCtrl* mouse = MouseCtrl::Instance();
+    return mouse && mouse->isCheck;
+}
+}  // namespace
+
+bool HoverClicked(Entity& button, bool isOn, bool isMobile) {
+    if (!isOn) return false;
+    if (!isMobile) return Input::GetButtonDown() && !Covered(button);
+    return !CarriesCard() && !Covered(button) && Input::ClaimPress();
+}

@@ -1,7 +1,11 @@
 // The click rule of every hover button: with a mouse, the press of this frame while the
 // pointer rests on the button; on touch the finger reaching the button is the tap itself,
-// because the pointer moves only while a finger is down.
+// because the pointer moves only while a finger is down. Either way nothing drawn over the
+// button from elsewhere (an open panel) may lie under the pointer, and on touch one finger
+// down gives one click, never while it carries a card.
 #pragma once
 
-/// True when a button whose pointer flag is `isOn` takes a click in this frame.
-bool HoverClicked(bool isOn, bool isMobile);
+class Entity;
+
+/// True when `button`, whose pointer flag is `isOn`, takes a click in this frame.
+bool HoverClicked(Entity& button, bool isOn, bool isMobile);

@@ -25,6 +25,9 @@ public:
     bool isCheck = false;
     Ref<Entity> ground;
     Tween t1;
+    /// The mode the moment asked for last (see PanelMode), and the overlays open over it.
+    bool askedPanel = false;
+    std::vector<Ref<Entity>> overlays;
 
     MW_INSTANCE(MouseCtrl)
     /// Where the pointer waits while no finger is down, far off screen.

@@ -1,6 +1,8 @@
 // The pointer's two modes: play (the field, its buttons and the hand react to it) and panel
 // (only the open panel's buttons and shown cards do). The mode is the pointer entity's tag,
-// "mouse" or "mouse1", written and compared only here. Relies on MouseCtrl.
+// "mouse" or "mouse1", written and compared only here. Overlays (the deck view) lie over
+// whatever the moment shows: while one is open the pointer stays in panel mode, and the mode
+// the moment asked for meanwhile takes effect when the last one closes. Relies on MouseCtrl.
 #pragma once
 #include <string>
 
@@ -15,5 +17,9 @@ bool IsPointerTag(const std::string& tag, PointerMode mode);
 bool IsPlayPointer(const Entity& other);
 bool IsPanelPointer(const Entity& other);
 
-/// Switches the pointer's tag and MouseCtrl's isOnUI together.
+/// Asks for panel or play mode; an open overlay keeps panel mode until it closes.
 void SetPanelMode(bool panel);
+/// Panel mode while `panel` is open.
+void OpenOverlay(Entity& panel);
+/// Gives back the mode asked for last, unless another overlay is still open.
+void CloseOverlay(Entity& panel);

@@ -41,7 +41,7 @@ Sequence TeacherCtrl::MoveIn() {
 }
 
 void TeacherCtrl::Update() {
-    if (!HoverClicked(isOn, MouseCtrl::Instance()->isMobile)) return;
+    if (!HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) return;
     if (isNext)
         NextPage();
     else

@@ -44,6 +44,7 @@ void DeckPanel(Builder& b, Entity& canvas, const Content& content) {
 void SettingsPanel(Builder& b, Entity& canvas, const Content& content) {
     Entity& panel = b.Picture("设置面板", &canvas, {}, "panel.settings", {8, 5.4f}, layers::settings);
     panel.localScale = {0, 0, 0};
+    panel.Get<SpriteRenderer>()->raycastTarget = true;  // open, it takes every click on its area
     const Layer text{layers::settings.layer, layers::settings.order + 2};
     Entity& volume = b.Picture("音量", &panel, {0.7f, 0.5f}, "slider.track", {4, 0.35f}, {text.layer, text.order - 1});
     auto& slider = volume.Add<Slider>();

@@ -189,3 +189,13 @@ TEST_F(GameSceneCards, ACardHoveredFromBelowTheViewStaysHovered) {
 }
 
 }  // namespace
+
+TEST_F(GameSceneCards, AFingerCarryingACardAcrossAllCardsLeavesTheDeckViewShut) {
+    Load(/*touch=*/true);
+    StartTurnWith({"smile", "sayIt"});
+    const Vec3 button = game.Find(names::deckButton)->position();
+    Slide(InHand("smile"), {button.x, button.y}, /*touch=*/true);
+    game.Seconds(1);
+    EXPECT_FALSE(game.Find(names::deckPanel)->Get<Group>()->blocksRaycasts) << "the view opened under the card";
+    EXPECT_TRUE(PlayerCtrl::Instance()->deckCardUI.empty());
+}

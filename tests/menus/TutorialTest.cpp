@@ -61,6 +61,15 @@ TEST_F(Tutorial, OpensInPanelModeWhenTheSettingIsOnAndRevealsItsFirstPage) {
     EXPECT_FALSE(game.Logged("结束回合")) << "the day waits for the start button";
 }
 
+TEST_F(Tutorial, AFingerHeldOnNextTurnsOnePageOnly) {
+    Open(/*touch=*/true);
+    game.Touch(kNext.x, kNext.y);
+    game.Seconds(3);
+    game.Lift();
+    game.Seconds(0.3f);
+    EXPECT_EQ(Shown(), 1);
+}
+
 TEST(TutorialOff, WithTheSettingOffTheDayOpensWithoutThePanel) {
     TestGame game;
     Settings::SetInt("IsTeach", 0);

@@ -77,6 +77,7 @@ TEST(DayChange, ComposedCardsStayOverTheDaysWhileEachMorningsCardsAreReplaced) {
     f.RunNight();
     const Ref<Entity> firstComposed = f.player().deck.back();
     const std::vector<Ref<Entity>> secondDay(f.player().deck.begin(), f.player().deck.end() - 1);
+    f.AnswerEvent();
     f.RunNight();
 
     ASSERT_EQ(f.player().deck.size(), 14u);

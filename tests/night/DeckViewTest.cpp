@@ -98,6 +98,7 @@ TEST_F(DeckView, TheButtonsDoNothingWhileATurnChanges) {
 
 TEST_F(DeckView, ParkedDeckCardsShowInTheirSlots) {
     f.RunNight();
+    f.AnswerEvent();
     Play();
     Click(names::deckButton);
     f.game.Seconds(1);

@@ -10,6 +10,8 @@
 #include "scenes/Scenes.h"
 #include "脚本/Ground.h"
 #include "脚本/GroundCtrl.h"
+#include "脚本/事件/EventButton.h"
+#include "脚本/事件/EventCtrl.h"
 
 namespace {
 // Where the pointer waits between clicks: over nothing that reacts to it.
@@ -76,6 +78,22 @@ void NightGame::GoToMorning() {
 void NightGame::StartDay() {
     ClickAt(panel().GetChild(3)->position());
     game.Seconds(10);
+}
+
+void NightGame::AnswerEvent() {
+    Entity& events = EventCtrl::Instance()->entity();
+    // Its options take the pointer once it has dropped in and they are switched on.
+    auto ready = [&] { return events.childCount() > 0 && events.GetChild(0)->GetChild(3)->Get<TriggerArea>()->enabled; };
+    for (int i = 0; i < 60 * 10 && !ready(); ++i) game.Frames(1);
+    ASSERT_TRUE(ready()) << "no desk event on show";
+    Entity& event = *events.GetChild(0);
+    for (int i = 2; i <= 3; ++i) {
+        if (!event.GetChild(i)->Get<EventButton>()->isUnlock) continue;
+        ClickAt(event.GetChild(i)->position());
+        game.Seconds(4);
+        return;
+    }
+    ADD_FAILURE() << "no open option";
 }
 
 void NightGame::RunNight() {

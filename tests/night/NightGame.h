@@ -47,6 +47,8 @@ public:
     void GoToMorning();
     /// The start-day button, then until the next day has opened.
     void StartDay();
+    /// Clicks the first open option of the desk event on show, then until it has gone.
+    void AnswerEvent();
     /// A whole night: three record cards, sleep, composition, morning and the next day.
     void RunNight();
     /// Clicks a card of the morning's offer.

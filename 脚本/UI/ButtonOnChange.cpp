@@ -12,8 +12,8 @@ void ButtonOnChange::BeginClick() {
     for (const Ref<Entity>& card : player->deckCardUI)
         if (card) Destroy(card.Get());
     player->deckCardUI.clear();
-    SetPanelMode(false);
     Entity& panel = *entity().parent();
+    CloseOverlay(panel);
     TweenAlpha(panel, 0, 0.15f);
     panel.Get<Group>()->blocksRaycasts = false;
     entity().Get<TriggerArea>()->enabled = false;

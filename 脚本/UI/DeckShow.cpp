@@ -22,7 +22,7 @@ bool DeckShow::Accepts(const std::string& tag) const { return IsPointerTag(tag, 
 
 void DeckShow::BeginClick() {
     ShowDeck();
-    SetPanelMode(true);
+    OpenOverlay(*deckUI);
     TweenAlpha(*deckUI, 1, 0.15f);
     deckUI->Get<Group>()->blocksRaycasts = true;
 }

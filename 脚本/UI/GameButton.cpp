@@ -17,7 +17,7 @@ constexpr float kPressSeconds = 0.2f;
 void GameButton::Describe(Fields& f) { f("isOn", isOn); }
 
 void GameButton::Update() {
-    if (!HoverClicked(isOn, MouseCtrl::Instance()->isMobile)) return;
+    if (!HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) return;
     isOn = false;
     StartSequence(Click());
 }

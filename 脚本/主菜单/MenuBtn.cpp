@@ -36,7 +36,7 @@ void MenuBtn::OnTriggerExit(Entity& other) { menu_hover::Leave(entity(), other, 
 
 void MenuBtn::Update() {
     MenuMouse* mouse = MenuMouse::Instance();
-    if (mouse->isLoad || !HoverClicked(isOn, mouse->isMobile)) return;
+    if (mouse->isLoad || !HoverClicked(entity(), isOn, mouse->isMobile)) return;
     mouse->isLoad = true;
     isOn = false;
     StartSequence(Click());

@@ -24,7 +24,7 @@ void TeacherChange::OnTriggerExit(Entity& other) { menu_hover::Leave(entity(), o
 
 void TeacherChange::Update() {
     MenuMouse* mouse = MenuMouse::Instance();
-    if (!mouse->isLoad && HoverClicked(isOn, mouse->isMobile)) {
+    if (!mouse->isLoad && HoverClicked(entity(), isOn, mouse->isMobile)) {
         Music::Play(Sound::MenuClick);
         // A finger toggles once per touch: it must leave and come back to toggle again.
         if (mouse->isMobile) {

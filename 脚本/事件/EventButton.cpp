@@ -52,7 +52,7 @@ bool EventButton::KindOnField() const {
 }
 
 void EventButton::Update() {
-    if (!HoverClicked(isOn, MouseCtrl::Instance()->isMobile)) return;
+    if (!HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) return;
     isOn = false;
     StartSequence(ScaleChange());
 }
