@@ -24,6 +24,12 @@ void EraseEntry(std::vector<Ref<Entity>>& list, const Entity& e) {
     std::erase_if(list, [&](const Ref<Entity>& entry) { return entry.id() == e.id(); });
 }
 
+/// The morning's offer has begun to fade: its cards neither react nor grow any more.
+bool OfferFading() {
+    const EmotionCtrl* emotions = EmotionCtrl::Instance();
+    return emotions && emotions->offerFading;
+}
+
 bool Offered(const std::vector<Ref<Entity>>& offer, int cardNum) {
     return std::any_of(offer.begin(), offer.end(),
                        [&](const Ref<Entity>& card) { return card && card->Get<CardBase>()->cardNum == cardNum; });
@@ -38,7 +44,7 @@ void CardBase::ShownCardStep() {
         PlayerCtrl* player = PlayerCtrl::Instance();
         if (clicked && isInCreatCard) {
             CardCtrl::Instance()->TakePick(*this);
-        } else if (clicked && player->determination > 0 && cd <= 0) {
+        } else if (clicked && player->determination > 0 && cd <= 0 && !OfferFading()) {
             if (mouse->isMobile) mouse->entity().SetPosition(MouseCtrl::parkedPosition);
             isChange = true;
             player->determination--;
@@ -54,7 +60,7 @@ void CardBase::ShownCardStep() {
 }
 
 void CardBase::OnTriggerEnter(Entity& other) {
-    if (!IsPanelPointer(other) || !isShow || isOn) return;
+    if (!IsPanelPointer(other) || !isShow || isOn || OfferFading()) return;
     if (cd <= 0) {
         Music::Play(Sound::Hover);
         Burst(*PlayerCtrl::Instance()->emoParticle, entity().position() + Vec3{0, 1, 0}, 120);
@@ -65,7 +71,7 @@ void CardBase::OnTriggerEnter(Entity& other) {
 
 void CardBase::OnTriggerExit(Entity& other) {
     if (!IsPanelPointer(other) || !isShow) return;
-    TweenScale(entity(), kRestScale, 0.2f);
+    if (!OfferFading()) TweenScale(entity(), kRestScale, 0.2f);
     isOn = false;
 }
 
@@ -96,19 +102,21 @@ Sequence CardBase::_ChangeCard() {
     fresh.Get<TriggerArea>()->enabled = false;
     fresh.localScale = Vec3::One() * kRestScale;
 
+    // The card it brings grows in only while the offer lasts; parked meanwhile, it is the
+    // deck's and keeps its deck size.
+    auto growing = [this] { return showCard && showCard->Get<CardBase>()->isShow && !OfferFading(); };
     co_await NextFrame{};
-    if (!showCard) co_return;
-    Burst(*PlayerCtrl::Instance()->emoParticle, showCard->position() + Vec3{0, 1, 0}, 120);
-    EmotionCtrl::Instance()->dayChooseCard.push_back(showCard);
-    TweenScale(*showCard, 210, 0.2f);
+    if (showCard) EmotionCtrl::Instance()->dayChooseCard.push_back(showCard);
+    if (growing()) {
+        Burst(*PlayerCtrl::Instance()->emoParticle, showCard->position() + Vec3{0, 1, 0}, 120);
+        TweenScale(*showCard, 210, 0.2f);
+    }
     co_await Wait{0.2};
-    if (!showCard) co_return;
-    TweenScale(*showCard, kHoverScale, 0.2f);
+    if (growing()) TweenScale(*showCard, kHoverScale, 0.2f);
     co_await Wait{0.2};
-    if (!showCard) co_return;
-    showCard->Get<TriggerArea>()->enabled = true;
+    if (growing()) showCard->Get<TriggerArea>()->enabled = true;
     co_await NextFrame{};
-    if (showCard && !showCard->Get<CardBase>()->isOn) TweenScale(*showCard, kRestScale, 0.2f);
+    if (growing() && !showCard->Get<CardBase>()->isOn) TweenScale(*showCard, kRestScale, 0.2f);
     co_await Wait{0.5};
     Destroy(&self);
 }

@@ -19,6 +19,9 @@ public:
     std::vector<Ref<Entity>> posEmoList;
     std::vector<Ref<Entity>> nagEmoList;
     std::vector<Ref<Entity>> dayChooseCard;  ///< the morning's offered cards
+    /// From the day start until the offer is parked in the deck: the offer takes no clicks,
+    /// no hover and no swap's growing any more.
+    bool offerFading = false;
 
     MW_INSTANCE(EmotionCtrl)
     void Describe(Fields& f) override;

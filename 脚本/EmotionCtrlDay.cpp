@@ -20,12 +20,23 @@
 namespace {
 constexpr Vec3 kParked{99, 99, 0};
 
-/// Leaves its slot for the off-screen point as a deck entry.
+void KillTweensBelow(Entity& e) {
+    KillTweens(e);
+    for (int i = 0; i < e.childCount(); ++i) KillTweensBelow(*e.GetChild(i));
+}
+
+/// Leaves its slot for the off-screen point as a deck entry. A hover or swap tween still
+/// running would go on scaling it there, to a card that covers the screen.
 void Park(Entity& card) {
+    KillTweensBelow(card);
     card.SetParent(nullptr);
     card.localScale = Vec3::One();
     card.SetPosition(kParked);
-    card.Get<CardBase>()->isShow = false;
+    CardBase& base = *card.Get<CardBase>();
+    base.isShow = false;
+    base.isOn = false;
+    // Its clones are the hand's cards: a swap cut short by the day start left it switched off.
+    card.Get<TriggerArea>()->enabled = true;
 }
 }  // namespace
 
@@ -117,6 +128,7 @@ Sequence EmotionCtrl::_SwitchNight() {
 }
 
 Sequence EmotionCtrl::_SwitchDay() {
+    offerFading = true;
     TweenAlpha(*MorningScreen(), 0, 0.5f);
     TweenAlpha(*MorningScreen()->GetChild(1), 0, 0.5f);
     // By index: a swap still under way may add its card meanwhile.
@@ -159,20 +171,20 @@ void EmotionCtrl::RebuildDeck() {
     const bool destroyLeaving = RoundCtrl::Instance()->dayNum >= 3;
     for (int i = static_cast<int>(player->deck.size()) - 1; i >= 0; --i) {
         Ref<Entity> card = player->deck[i];
-        if (card->Get<CardBase>()->extraCardNum != 0) continue;
+        if (PlayerCtrl::IsLive(card) && card->Get<CardBase>()->extraCardNum != 0) continue;
         player->deck.erase(player->deck.begin() + i);
         if (destroyLeaving) Destroy(card.Get());
     }
     player->haveCard.clear();
 
     for (const Ref<Entity>& card : dayChooseCard) {
+        if (!card) continue;  // swapped away: its successor is on the list
         Park(*card);
         (card->Get<CardBase>()->isArrow ? player->deckArrow : player->deckNoArrow).push_back(card);
         player->deck.push_back(card);
     }
     CardCtrl* cards = CardCtrl::Instance();
     Park(*cards->FinalCard);
-    cards->FinalCard->Get<TriggerArea>()->enabled = true;
     player->deck.push_back(cards->FinalCard);
     player->determination = 0;
 
@@ -186,4 +198,5 @@ void EmotionCtrl::RebuildDeck() {
     cards->noArrow6Cards.clear();
     cards->arrow6Cards.clear();
     for (const Ref<Entity>& card : player->deck) card->Get<CardBase>()->_isConsume = false;
+    offerFading = false;
 }

@@ -52,6 +52,10 @@ Sequence HandManager::_DrawCard(int num) {
         Music::Play(Sound::Draw);
         const Ref<Entity> entry = pile[Random::Range(0, static_cast<int>(pile.size()))];
         pile.erase(std::find(pile.begin(), pile.end(), entry));
+        if (!PlayerCtrl::IsLive(entry)) {
+            --i;  // the draw goes to the next card of the pile
+            continue;
+        }
         Entity& clone = *Instantiate(*entry, spawnPoint->position(), spawnPoint->rotation());
         StartSequence(ScaleChange(spawnPoint, 0.05f, {1.1f, 0.9f}));
         handCard.push_back(clone.ref());

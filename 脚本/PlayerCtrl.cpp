@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "脚本/CardBase.h"
@@ -70,6 +71,12 @@ void PlayerCtrl::Describe(Fields& f) {
     f("deathBone", deathBone);
 }
 
+bool PlayerCtrl::IsLive(const Ref<Entity>& card) {
+    if (card) return true;
+    Log::Warning("牌组里的一张卡牌已不存在，跳过");
+    return false;
+}
+
 void PlayerCtrl::Start() {
     for (const Ref<Entity>& card : CardCtrl::Instance()->startCard) {
         (card->Get<CardBase>()->isArrow ? deckArrow : deckNoArrow).push_back(card);
@@ -107,7 +114,7 @@ Sequence PlayerCtrl::_ResetDeck() {
     // deckNum lags the deck by a frame; the deck's own size keeps the walk inside it.
     for (int index = 0; index < deckNum && index < static_cast<int>(deck.size()); ++index) {
         Ref<Entity> card = deck[index];
-        if (!card->Get<CardBase>()->_isConsume) haveCard.push_back(card);
+        if (IsLive(card) && !card->Get<CardBase>()->_isConsume) haveCard.push_back(card);
         co_await Wait{start + 0.025 * (index + 1) - Time::time()};
     }
 }

@@ -54,6 +54,8 @@ public:
     MW_INSTANCE(PlayerCtrl)
     /// The card slot, or null in a scene without one.
     static Entity* CardSlot();
+    /// False, with a warning, for a deck entry whose card is gone: readers of the deck skip it.
+    static bool IsLive(const Ref<Entity>& card);
     void Describe(Fields& f) override;
     /// Splits the starting deck into aimed and unaimed cards.
     void Start() override;

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "scenes/SceneNames.h"
 #include "tests/night/NightGame.h"
+#include "脚本/MouseCtrl.h"
 
 namespace {
 
@@ -110,22 +111,52 @@ TEST_F(Morning, WithNoCandidateLeftASwapWarnsAndTheCardStaysHidden) {
     EXPECT_EQ(f.player().determination, 0) << "the determination is spent all the same";
 }
 
-TEST_F(Morning, ACardSwappedAwayAsTheDayStartsNeverJoinsTheDeck) {
+// Every deck card as the day start parks it: off screen at its own size, alive after a press
+// anywhere, never the pointer's card.
+void ExpectParkedDeck(NightGame& f) {
+    f.game.Click(0, 0);
+    f.game.Seconds(1);
+    for (const Ref<Entity>& card : f.player().deck) {
+        ASSERT_TRUE(card) << "a deck card that is gone";
+        EXPECT_LE(card->lossyScale().x, 1.001f) << card->name;
+        EXPECT_FALSE(card->Get<CardBase>()->isShow) << card->name;
+    }
+    EXPECT_FALSE(MouseCtrl::Instance()->onCard);
+}
+
+TEST_F(Morning, ACardHoveredWhileTheDayStartsIsParkedAtItsDeckSize) {
+    f.ClickCard(*f.panel().GetChild(3));
+    const Vec3 at = offer()[5]->position();
+    f.game.Move(at.x, at.y);
+    f.game.Seconds(3.6f);
+    f.game.Move(-10, 5.8f);
+    f.game.Seconds(8);
+    ExpectParkedDeck(f);
+}
+
+TEST_F(Morning, TheFadingOfferTakesNoSwap) {
     f.player().determination = 2;
     f.ClickCard(*f.panel().GetChild(3));
-    // The offer shrinks card by card; the last one can still be swapped, and the card it
-    // brings grows back after the offer has shrunk, to be swapped in its turn.
-    f.game.Seconds(1.2f);
+    f.game.Seconds(1.3f);
+    const Vec3 last = offer()[11]->position();
     f.ClickCard(*offer()[11]);
-    f.game.Seconds(1.8f);
-    ASSERT_EQ(slot(11).childCount(), 1);
-    Ref<Entity> brought = slot(11).GetChild(0)->ref();
-    ASSERT_GT(brought->localScale.x, 100) << "the brought card shows again";
-    f.ClickCard(*brought);
-    EXPECT_EQ(f.player().determination, 0) << "both swaps were taken";
-    f.game.Seconds(3);
-    EXPECT_FALSE(brought) << "the second swap took it away";
-    for (const Ref<Entity>& card : f.player().deck) EXPECT_TRUE(card) << "a deck card that is gone";
+    EXPECT_EQ(f.player().determination, 2) << "the fading offer took a swap";
+    f.game.Seconds(2.3f);
+    f.game.Click(last.x, last.y);
+    f.game.Seconds(8);
+    ExpectParkedDeck(f);
+    EXPECT_EQ(f.player().deck.size(), 13u) << "twelve offered cards and the night's card";
+}
+
+TEST_F(Morning, ASwapStartedJustBeforeTheDayStartBringsItsCardIntoTheDeck) {
+    f.player().determination = 1;
+    f.ClickCard(*offer()[11]);
+    f.ClickCard(*f.panel().GetChild(3));
+    ASSERT_EQ(f.player().determination, 0);
+    f.game.Seconds(10);
+    ASSERT_EQ(slot(11).childCount(), 0) << "the slots are emptied into the deck";
+    ExpectParkedDeck(f);
+    EXPECT_EQ(f.player().deck.size(), 13u) << "twelve offered cards and the night's card";
 }
 
 TEST(MorningTexts, TheDayCounterAndTheDeterminationShowInTheRunsLanguage) {
@@ -161,4 +192,20 @@ TEST(MorningByTouch, ATapPicksOneCardAndSwapsOneWhileTheNewCardsCoolDown) {
     f.game.Seconds(1.5f);
     EXPECT_EQ(f.player().determination, 1);
     EXPECT_EQ(f.emotions().dayChooseCard.size(), 12u);
+}
+
+TEST(MorningByTouch, AFingerHeldOnTheOfferMakesOnePickAtNightAndOneSwapInTheMorning) {
+    NightGame f(/*english=*/false, /*touch=*/true);
+    f.RecordEvents(3);
+    f.SleepUntilNight();
+    f.game.Seconds(1);
+    f.Hold(f.cards().chooseCard[1]->position(), 6);
+    EXPECT_TRUE(f.cards().cardBase);
+    EXPECT_FALSE(f.cards().cardEffect1) << "the next offer came under the finger and was not picked";
+    f.Compose();
+    f.GoToMorning();
+    f.player().determination = 3;
+    f.Hold(f.emotions().dayChooseCard[7]->position(), 4);
+    f.game.Seconds(1.5f);
+    EXPECT_EQ(f.player().determination, 2);
 }

@@ -33,17 +33,20 @@ Sequence DeckShow::_ShowDeck() {
     const PlayerCtrl& player = *PlayerCtrl::Instance();
     const std::vector<Ref<Entity>> source = isAll ? player.deck : player.haveCard;
     Ref<Entity> slots = deckUI->GetChild(0)->GetChild(0)->GetChild(0)->ref();
-    for (int i = 0; i < static_cast<int>(source.size()) && slots; ++i) {
-        Entity& slot = *slots->GetChild(i);
-        Entity& shown = *Instantiate(*source[i], &slot);
+    int filled = 0;
+    for (const Ref<Entity>& card : source) {
+        if (!slots || filled == slots->childCount()) break;
+        if (!PlayerCtrl::IsLive(card)) continue;
+        Entity& slot = *slots->GetChild(filled++);
+        Entity& shown = *Instantiate(*card, &slot);
         // A parked deck card keeps its off-screen place; the view shows it in its slot.
         shown.SetPosition(slot.position());
         shown.Get<CardBase>()->isShow = true;
         TweenScale(shown, 150, 0.35f);
         PlayerCtrl::Instance()->deckCardUI.push_back(shown.ref());
-        Ref<Entity> card = shown.ref();
+        Ref<Entity> clone = shown.ref();
         co_await Wait{0.04};
-        if (card) Burst(*PlayerCtrl::Instance()->emoParticle, card->position() + Vec3{0, 1, 0}, 110);
+        if (clone) Burst(*PlayerCtrl::Instance()->emoParticle, clone->position() + Vec3{0, 1, 0}, 110);
     }
     deckUI->GetChild(1)->Get<TriggerArea>()->enabled = true;
 }
