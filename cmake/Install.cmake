@@ -46,7 +46,16 @@ add_custom_command(
   COMMAND moodweek-manual ${PROJECT_VERSION} ${manual}
   DEPENDS moodweek-manual
   COMMENT "Writing the manual page")
-add_custom_target(desktop_files ALL DEPENDS ${icon_files} ${manual})
+# Not installed: the picture to publish where the metainfo's screenshot points.
+set(screenshots ${desktop_out}/screenshots)
+add_custom_command(
+  OUTPUT ${screenshots}/week.png
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${screenshots}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${screenshots} $<TARGET_FILE:moodweek> --headless --scene 1 --seed 7 --lang en
+          --window 1600x900 --settings settings.txt --script ${CMAKE_SOURCE_DIR}/desktop/Screenshot.script > ${screenshots}/log.txt 2>&1
+  DEPENDS moodweek desktop/Screenshot.script
+  COMMENT "Taking the metainfo's screenshot")
+add_custom_target(desktop_files ALL DEPENDS ${icon_files} ${manual} ${screenshots}/week.png)
 
 install(TARGETS moodweek RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
