@@ -162,10 +162,12 @@ Sequence CardCtrl::InsFinalCard() {
     base.debuff = first.debuff;
     base.InsHealth = first.InsHealth;
     base.damage = first.damage;
-    base.buff1 = second.buff;
-    base.debuff1 = second.debuff;
-    base.InsHealth1 = second.InsHealth;
-    base.damage1 = second.damage;
+    // The second effect runs without a target and reads the numbers with suffix 1, where a
+    // card without an arrow keeps them.
+    base.buff1 = second.buff1;
+    base.debuff1 = second.debuff1;
+    base.InsHealth1 = second.InsHealth1;
+    base.damage1 = second.damage1;
 
     const CardEnchantment& change = *cardExtra->Get<CardEnchantment>();
     change.Apply(base);

@@ -14,7 +14,7 @@
 namespace {
 
 struct Numbers {
-    int energy = 0, buff = 0, debuff = 0, damage = 0, InsHealth = 0, buff1 = 0;
+    int energy = 0, buff = 0, debuff = 0, damage = 0, InsHealth = 0, buff1 = 0, debuff1 = 0;
 };
 
 /// A deck card standing in for a pick: a blank card with the given numbers and text.
@@ -31,6 +31,7 @@ Entity& Ingredient(NightGame& f, int cardNum, Numbers n, const std::string& text
     base.damage = n.damage;
     base.InsHealth = n.InsHealth;
     base.buff1 = n.buff1;
+    base.debuff1 = n.debuff1;
     base.startText = text;
     return card;
 }
@@ -129,7 +130,7 @@ TEST(Composition, TheBuiltCardJoinsItsIngredientsAndTheEnchantmentsChange) {
         {"easy on free ingredients costs -1, one full stop between the parts", false, {}, {}, enchantment::easy, -1, "Deal {damage}。Calm。<color=#CD4F39>"},
         {"inspiration makes it free", true, {.energy = 2}, {.energy = 1}, enchantment::inspiration, 0,
          "Deal {damage} Calm <color=#CD4F39>"},
-        {"matching doubles the numbers the text then shows", true, {.energy = 1, .damage = 3}, {.debuff = 2},
+        {"matching doubles the numbers the text then shows", true, {.energy = 1, .damage = 3}, {.debuff1 = 2},
          enchantment::matching, 1, "Deal 6 Calm 4 <color=#CD4F39>"},
     };
     for (const Case& c : cases) {
@@ -140,7 +141,7 @@ TEST(Composition, TheBuiltCardJoinsItsIngredientsAndTheEnchantmentsChange) {
         // Chinese texts end with the full stop that also joins them.
         const std::string stop = c.english ? "" : "。";
         f.cards().cardEffect1 = Ingredient(f, 1, c.first, "Deal {damage}" + stop).ref();
-        f.cards().cardEffect2 = Ingredient(f, 2, c.second, (c.second.debuff ? "Calm {debuff1}" : "Calm") + stop).ref();
+        f.cards().cardEffect2 = Ingredient(f, 2, c.second, (c.second.debuff1 ? "Calm {debuff1}" : "Calm") + stop).ref();
         Entity& change = EnchantmentCardOf(f, c.change);
         f.cards().cardExtra = change.ref();
         f.cards().InsCardChoose();
@@ -149,10 +150,40 @@ TEST(Composition, TheBuiltCardJoinsItsIngredientsAndTheEnchantmentsChange) {
         EXPECT_EQ(FinalCard(f).energy, c.energy);
         EXPECT_EQ(CostText(f), std::to_string(c.energy));
         EXPECT_EQ(FinalCard(f).damage, c.first.damage * (c.change == enchantment::matching ? 2 : 1));
-        EXPECT_EQ(FinalCard(f).debuff1, c.second.debuff * (c.change == enchantment::matching ? 2 : 1));
+        EXPECT_EQ(FinalCard(f).debuff1, c.second.debuff1 * (c.change == enchantment::matching ? 2 : 1));
         EXPECT_EQ(FinalCard(f).isConsume, c.change == enchantment::inspiration);
         EXPECT_EQ(f.cards().FinalCard->GetChild(0)->Get<Text>()->text, "the day's record");
         EXPECT_EQ(f.cards().FinalCard->GetChild(1)->Get<Text>()->text, c.text + change.Get<CardBase>()->startText);
+    }
+}
+
+TEST(Composition, TheSecondEffectKeepsTheNumbersItsCardReads) {
+    struct Case {
+        const char* second;
+        int CardBase::*number;
+    };
+    const Case cases[] = {
+        {"groupCheer", &CardBase::buff1},
+        {"quietTime", &CardBase::debuff1},
+        {"bigLaugh", &CardBase::damage1},
+        {"laughterSpreads", &CardBase::InsHealth1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        NightGame f(/*english=*/true);
+        Entity& second = *f.game.scene().FindTemplate(c.second);
+        f.cards().cardBase = Ingredient(f, 0, {}, "").ref();
+        f.cards().cardEffect1 = Behaviour::Instantiate(*f.game.scene().FindTemplate("smile"), Vec3{99, 99, 0})->ref();
+        f.cards().cardEffect2 = Behaviour::Instantiate(second, Vec3{99, 99, 0})->ref();
+        f.cards().cardExtra = EnchantmentCardOf(f, enchantment::easy).ref();
+        f.cards().InsCardChoose();
+        f.game.Seconds(0.6f);
+        ASSERT_TRUE(f.cards().FinalCard);
+        const int expected = second.Get<CardBase>()->*c.number;
+        ASSERT_GT(expected, 0);
+        EXPECT_EQ(FinalCard(f).*c.number, expected);
+        EXPECT_EQ(f.cards().FinalCard->GetChild(1)->Get<Text>()->text.find('{'), std::string::npos)
+            << f.cards().FinalCard->GetChild(1)->Get<Text>()->text;
     }
 }
 
