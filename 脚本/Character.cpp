@@ -19,9 +19,8 @@ void Character::Describe(Fields& f) {
     f("_emoShow", _emoShow);
 }
 
-void Character::Awake() {
-    Invoke([this] { RunEffect(characterNum); }, 0);
-}
+// At once, not a frame later: the turn that a pick starts reads the draw and the energy.
+void Character::Awake() { RunEffect(characterNum); }
 
 void Character::RunEffect(int n) {
     // A std::array: GCC's bounds check misreads a plain array of member function pointers.

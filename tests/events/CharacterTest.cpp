@@ -16,6 +16,7 @@
 #include "tests/events/EventScene.h"
 #include "脚本/Character.h"
 #include "脚本/CharacterShow.h"
+#include "脚本/HandManager.h"
 
 class Characters : public EventScene {
 protected:
@@ -43,9 +44,7 @@ TEST_F(Characters, EachNumberGivesItsOwnBonusWhenTheCharacterIsMade) {
         const int drawNum = p.drawNum, maxEnergy = p.maxEnergy;
         const std::function<bool()> flag = n <= 7 ? gained[n - 1] : [] { return false; };
         Behaviour::Instantiate(CharacterTemplate(n), Vec3{-9, -3, 0});
-        EXPECT_FALSE(flag()) << "scheduled, not inside the clone";
-        game.Frames(1);
-        EXPECT_EQ(flag(), n <= 7);
+        EXPECT_EQ(flag(), n <= 7) << "inside the clone";
         EXPECT_EQ(p.drawNum, drawNum + (n == 8 ? 2 : 0));
         EXPECT_EQ(p.maxEnergy, maxEnergy + (n == 9 ? 1 : 0));
     }
@@ -184,6 +183,24 @@ TEST_F(Characters, APickWithBothSlotsTakenChangesNothingAndTheTurnStarts) {
     EXPECT_EQ(Slot(1).GetChild(0), &second);
     EXPECT_EQ(round().turnNum, 1);
     EXPECT_FLOAT_EQ(cards().characterPanel->Get<Group>()->alpha, 0);
+}
+
+TEST_F(Characters, ThePickedCompanionsDrawAndEnergyServeTheTurnThePickStarts) {
+    for (int n : {8, 9}) {
+        SCOPED_TRACE(n);
+        Open();
+        std::erase_if(cards().characterList, [&](const Ref<Entity>& card) {
+            return card->Get<CharacterShow>()->character != &CharacterTemplate(n);
+        });
+        const int drawNum = player().drawNum, maxEnergy = player().maxEnergy;
+        const std::vector<Ref<Entity>> offered = OpenChoice();
+        ASSERT_EQ(offered.size(), 1u);
+        Choose(*offered[0]);
+        game.Seconds(4);
+        EXPECT_EQ(round().turnNum, 1);
+        EXPECT_EQ(static_cast<int>(HandManager::Instance()->handCard.size()), drawNum + (n == 8 ? 2 : 0));
+        EXPECT_EQ(player().energy, maxEnergy + (n == 9 ? 1 : 0));
+    }
 }
 
 class SecondPick : public Characters, public testing::WithParamInterface<bool> {};
