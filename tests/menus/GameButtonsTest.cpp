@@ -12,6 +12,7 @@
 #include "脚本/MouseCtrl.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/Music.h"
+#include "脚本/DestroySelf.h"
 #include "脚本/UI/ExitNight.h"
 
 namespace {
@@ -149,6 +150,18 @@ TEST_F(GameButtons, TheCardGlowFadesInOverThreeSecondsAndTurnsATenthOfADegreeAFr
     EXPECT_LT(glow.Get<SpriteRenderer>()->colour.a, 1);
     game.Seconds(2.1f);
     EXPECT_FLOAT_EQ(glow.Get<SpriteRenderer>()->colour.a, 1);
+}
+
+TEST_F(GameButtons, AnEntityThatDestroysItselfGoesTwoSecondsAfterItStarts) {
+    Open();
+    Entity& e = game.scene().Create("passing");
+    e.Add<DestroySelf>();
+    const Ref<Entity> self = e.ref();
+    game.Frames(1);  // its Start
+    game.Seconds(1.95f);
+    EXPECT_TRUE(self);
+    game.Seconds(0.1f);
+    EXPECT_FALSE(self);
 }
 
 }  // namespace
