@@ -6,7 +6,6 @@ set(MOODWEEK_MAINTAINER "moodweek maintainers <maintainers@moodweek.org>" CACHE 
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME moodweek)
-set(CPACK_PACKAGE_CONTACT "${MOODWEEK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game of one school week of emotions")
 set(CPACK_PACKAGE_DESCRIPTION [[
 A run is one school week, Monday to Friday, and each day has ten turns on
