@@ -9,11 +9,13 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/Key.h"
+
 namespace {
 
 using Kind = ScriptCommand::Kind;
 
-enum class Args { None, Seconds, Count, Point, Drag, Text };
+enum class Args { None, Seconds, Count, Point, Drag, Text, KeyName };
 
 struct Row {
     std::string_view name;
@@ -32,6 +34,7 @@ constexpr Row rows[] = {
     {"drag", Kind::Drag, Args::Drag, "press at (X1, Y1), glide to (X2, Y2) in S seconds, release there"},
     {"touch", Kind::Touch, Args::Point, "a finger down at (X, Y) (touch input)"},
     {"lift", Kind::Lift, Args::None, "take the finger away"},
+    {"key", Kind::Key, Args::KeyName, "press the key NAME for one frame and let it go (space, e, escape, enter, tab, left, right, 1, 2)"},
     {"click-entity", Kind::ClickEntity, Args::Text,
      "click where the active entity at PATH is (* matches one segment, NAME#2 the second sibling of that name)"},
     {"dump", Kind::Dump, Args::Text, "write the state as JSON to FILE"},
@@ -41,12 +44,15 @@ constexpr Row rows[] = {
 
 // What follows a command's name, as its usage shows it.
 std::string_view Shape(const Row& row) {
-    static constexpr std::string_view shapes[] = {"", "S", "N", "X Y", "X1 Y1 X2 Y2 S", ""};
+    static constexpr std::string_view shapes[] = {"", "S", "N", "X Y", "X1 Y1 X2 Y2 S", "", "NAME"};
     if (row.args != Args::Text) return shapes[static_cast<int>(row.args)];
     return row.kind == Kind::ClickEntity ? "PATH" : "FILE";
 }
 
 constexpr std::string_view blanks = " \t\r";
+
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "'" + std::string(...).
+std::string Quoted(std::string_view word) { return std::string(1, '\'').append(word).append(1, '\''); }
 
 std::string_view Trim(std::string_view s) {
     auto first = s.find_first_not_of(blanks);
@@ -84,13 +90,19 @@ std::string ReadArgs(const Row& row, std::string_view rest, ScriptCommand& out) 
         out.text = Trim(rest);
         return out.text.empty() ? usage + " needs a " + (row.kind == Kind::ClickEntity ? "path" : "file name") : "";
     }
+    if (row.args == Args::KeyName) {
+        out.text = Trim(rest);
+        if (KeyFromName(out.text)) return {};
+        return (out.text.empty() ? usage + " needs a key" : Quoted(out.text) + " is no key") + " (one of " +
+               std::string(KeyNames()) + ")";
+    }
     if (row.args != Args::None) usage.append(" ").append(Shape(row));
     auto words = Words(rest);
     std::size_t wanted = row.args == Args::None ? 0 : row.args == Args::Point ? 2 : row.args == Args::Drag ? 5 : 1;
     if (words.size() != wanted) return "expected '" + usage + "'";
     for (auto word : words) {
         auto value = Number(word);
-        if (!value) return std::string(1, '\'').append(word).append("' is not a number (expected '" + usage + "')");
+        if (!value) return Quoted(word) + " is not a number (expected '" + usage + "')";
         out.numbers.push_back(*value);
     }
     double last = out.numbers.empty() ? 0 : out.numbers.back();

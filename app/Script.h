@@ -7,11 +7,11 @@
 #include <vector>
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Move, Press, Release, Click, Drag, Touch, Lift, ClickEntity, Dump, Screenshot, Quit };
+    enum class Kind { Wait, Frames, Move, Press, Release, Click, Drag, Touch, Lift, Key, ClickEntity, Dump, Screenshot, Quit };
     Kind kind;
     int line;
     std::vector<double> numbers;  ///< seconds, frames or world coordinates, in the line's order
-    std::string text;             ///< the path or file name of the line
+    std::string text;             ///< the path, file name or key name of the line
 };
 
 struct ParsedScript {

@@ -49,6 +49,7 @@ bool ScriptPlayer::Next(InputState& input) {
         bool fixedStepSeen = !s.untilFixedStep || fixedSteps != m_fixedStepsAtStart || Time::timeScale() == 0;
         m_held = s.held;
         m_touch = s.touch;
+        m_keys = s.keys;
         if (m_frames >= s.minFrames && m_elapsed + slack >= s.seconds && fixedStepSeen) {
             m_world = s.to;
             ++m_stretch;
@@ -63,6 +64,7 @@ bool ScriptPlayer::Next(InputState& input) {
 
         input.held = m_held;
         input.touch = m_touch;
+        input.keys = m_keys;
         if (Entity* camera = Scene::Current().mainCamera())
             if (auto* view = camera->Get<Camera>())
                 input.screen = view->WorldToScreen(m_world, Engine::Get().backend().screenSize());
@@ -102,6 +104,14 @@ bool ScriptPlayer::Begin(const ScriptCommand& c) {
         break;
     case Kind::Touch: one(point(0), true, true); break;
     case Kind::Lift: one(m_world, false, true); break;
+    case Kind::Key: {
+        // Held for one frame, then one frame without it, so that the same key twice is two presses.
+        InputState pressed;
+        pressed.SetKey(*KeyFromName(c.text), true);
+        m_stretches.push_back({m_world, m_world, m_held, m_touch, 1, 0, false, pressed.keys});
+        one(m_world, m_held, m_touch);
+        break;
+    }
     case Kind::ClickEntity: {
         Entity* target = FindActiveByPattern(Scene::Current(), c.text);
         if (!target) {

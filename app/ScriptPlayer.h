@@ -2,6 +2,7 @@
 // Positions are kept in world coordinates and turned into screen pixels every frame through
 // the main camera, so they stay right while the camera or the window changes.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ private:
         int minFrames = 0;
         double seconds = 0;
         bool untilFixedStep = false;  // also until a fixed step has seen the position
+        std::uint32_t keys = 0;       // held keys, one bit per Key
     };
     // Expands the current command; false (with m_error) when it cannot run.
     bool Begin(const ScriptCommand& command);
@@ -51,6 +53,7 @@ private:
     bool m_delivered = false;
     Vec2 m_world{};
     bool m_held = false, m_touch = false;
+    std::uint32_t m_keys = 0;
     std::string m_error;
     bool m_outputFailed = false;
 };

@@ -1,4 +1,4 @@
-// This frame's pointer. Press and release are edges between the last frame's held state and
+// This frame's pointer and keys. Press and release are edges between the last frame's held state and
 // this one's, so a back end only reports what is held.
 #include "platform/Input.h"
 
@@ -33,6 +33,9 @@ bool Input::ClaimPress() {
     g_input.claimed = g_input.presses;
     return true;
 }
+
+bool Input::GetKey(Key key) { return g_input.now.Holds(key); }
+bool Input::GetKeyDown(Key key) { return g_input.now.Holds(key) && !g_input.before.Holds(key); }
 void Input::SetCursorVisible(bool visible) { g_input.cursorVisible = visible; }
 bool Input::cursorVisible() { return g_input.cursorVisible; }
 

@@ -1,11 +1,22 @@
-// The pointer input of this frame: the mouse's primary button or the first touch.
+// The input of this frame: the mouse's primary button or the first touch, and the keys the
+// game reads.
 #pragma once
+#include <cstdint>
+
+#include "platform/Key.h"
 #include "platform/Math.h"
 
 struct InputState {
     Vec2 screen{};        ///< position in window pixels, origin top left
     bool held = false;    ///< primary button or finger down
     bool touch = false;   ///< came from a touch
+    std::uint32_t keys = 0;  ///< the keys held, one bit per Key
+
+    bool Holds(Key key) const { return keys >> static_cast<unsigned>(key) & 1u; }
+    void SetKey(Key key, bool down) {
+        const std::uint32_t bit = 1u << static_cast<unsigned>(key);
+        keys = down ? keys | bit : keys & ~bit;
+    }
 };
 
 class Input {
@@ -19,6 +30,8 @@ public:
     /// True for the first caller during a press (or in the frame it ends), false after: one
     /// press gives at most one click however many things the pointer meets while it lasts.
     static bool ClaimPress();
+    static bool GetKey(Key key);      ///< held
+    static bool GetKeyDown(Key key);  ///< pressed this frame
     static void SetCursorVisible(bool visible);
     static bool cursorVisible();
 

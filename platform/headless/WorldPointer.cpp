@@ -13,6 +13,7 @@ WorldPointer::WorldPointer(Engine& engine) : m_engine(engine) {
 bool WorldPointer::Fill(InputState& input) const {
     input.held = m_held;
     input.touch = m_touch;
+    input.keys = m_keys;
     Entity* camera = Scene::HasCurrent() ? Scene::Current().mainCamera() : nullptr;
     const Vec2 screen = m_engine.backend().screenSize();
     input.screen = camera ? camera->Get<Camera>()->WorldToScreen(m_world, screen) : screen * 0.5f;
@@ -60,4 +61,13 @@ void WorldPointer::Touch(float x, float y) {
 void WorldPointer::Lift() {
     m_touch = true;
     Release();
+}
+
+void WorldPointer::Key(::Key key) {
+    InputState pressed;
+    pressed.SetKey(key, true);
+    m_keys = pressed.keys;
+    Frames(1);
+    m_keys = 0;
+    Frames(1);
 }

@@ -1,7 +1,9 @@
 // A pointer driven in WORLD coordinates on the headless clock: it is an engine's input source,
 // turned into screen pixels through the main camera every frame, so a moving camera does not
-// move it off its target. Tests and the autoplaying bots press, glide and tap with it.
+// move it off its target. Tests and the autoplaying bots press, glide, tap and type with it.
 #pragma once
+#include <cstdint>
+
 #include "platform/Engine.h"
 #include "platform/Math.h"
 
@@ -31,6 +33,8 @@ public:
     void Touch(float x, float y);
     /// The finger lifted, one frame.
     void Lift();
+    /// A key held for one frame, then let go for one frame.
+    void Key(::Key key);
     Vec2 position() const { return m_world; }
 
 private:
@@ -39,4 +43,5 @@ private:
     Vec2 m_world{};
     bool m_held = false;
     bool m_touch = false;
+    std::uint32_t m_keys = 0;
 };

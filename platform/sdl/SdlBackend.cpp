@@ -1,5 +1,5 @@
 // The window, its renderer (on the GPU when there is one, else in software), the pointer,
-// F11 for full screen, the real clock and the sound device.
+// the keys, F11 for full screen, the real clock and the sound device.
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
@@ -13,6 +13,7 @@
 #include "platform/draw/Owned.h"
 #include "platform/draw/Render.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/KeyEvents.h"
 #include "platform/sdl/PointerEvents.h"
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlAudio.h"
@@ -72,15 +73,17 @@ public:
     bool Poll(InputState& input) override {
         m_pacer.WaitForFrame(ShortestFrame());
         m_pointer.BeginFrame();
+        m_keys.BeginFrame();
         bool open = true;
         Vec2 window = WindowPoints(), output = screenSize();
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (e.type == SDL_QUIT) open = false;
             else if (e.type == SDL_WINDOWEVENT) m_pacer.Invalidate(), m_pointer.Handle(e, window, output);
             else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
-            else m_pointer.Handle(e, window, output);
+            else if (!m_keys.Handle(e)) m_pointer.Handle(e, window, output);
         }
         input = m_pointer.state();
+        input.keys = m_keys.keys();
         // A hidden or minimised window shows nothing: no draw list is even built.
         m_shown = !(SDL_GetWindowFlags(m_window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
         if (!m_shown) m_pacer.Skipped();
@@ -152,6 +155,7 @@ private:
     ListRenderer m_drawing;
     std::unique_ptr<SdlAudio> m_audio;
     PointerEvents m_pointer;
+    KeyEvents m_keys;
     FramePacer m_pacer;
     bool m_shown = true;
     Uint64 m_lastCounter;

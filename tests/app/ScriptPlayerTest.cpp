@@ -15,7 +15,7 @@ namespace {
 
 struct Sample {
     Vec2 world;
-    bool held, down, up, touch;
+    bool held, down, up, touch, spaceDown, space;
     long long fixedSteps;
 };
 
@@ -25,7 +25,8 @@ public:
     std::vector<Sample>* samples = nullptr;
     void Update() override {
         samples->push_back({Input::worldPosition().xy(), Input::GetButton(), Input::GetButtonDown(),
-                            Input::GetButtonUp(), Input::isTouch(), Scene::Current().fixedStepCount()});
+                            Input::GetButtonUp(), Input::isTouch(), Input::GetKeyDown(Key::Space),
+                            Input::GetKey(Key::Space), Scene::Current().fixedStepCount()});
     }
 };
 
@@ -149,6 +150,17 @@ TEST_F(Player, TouchHoldsUntilLiftAndIsMarkedAsTouch) {
     EXPECT_TRUE(samples[1].held && samples[2].held);
     EXPECT_TRUE(samples[3].up && samples[3].touch);
     EXPECT_FALSE(samples[4].touch) << "a mouse click after it is not a touch";
+}
+
+TEST_F(Player, KeyIsHeldOneFrameSoTheSameKeyTwiceIsTwoPresses) {
+    ASSERT_TRUE(Play("key space\nkey space\nframes 1\n"));
+    ASSERT_GE(samples.size(), 4u);
+    EXPECT_TRUE(samples[0].spaceDown);
+    EXPECT_FALSE(samples[1].space) << "let go in the next frame";
+    EXPECT_TRUE(samples[2].spaceDown);
+    EXPECT_EQ(Count(&Sample::spaceDown), 2);
+    EXPECT_EQ(Count(&Sample::space), 2);
+    EXPECT_EQ(Count(&Sample::down), 0) << "no pointer press";
 }
 
 TEST_F(Player, OutputsRunBetweenFramesAndQuitEndsTheScript) {

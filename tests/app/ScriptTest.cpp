@@ -36,14 +36,16 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
                                            BadLine{"drag 1 2 3 4\n", 1, "drag X1 Y1 X2 Y2 S"},
                                            BadLine{"press now\n", 1, "press"},
                                            BadLine{"quit\nclick-entity   # nothing\n", 2, "path"},
-                                           BadLine{"screenshot\n", 1, "file name"}));
+                                           BadLine{"screenshot\n", 1, "file name"},
+                                           BadLine{"key\n", 1, "space, e, escape"},
+                                           BadLine{"key f11\n", 1, "'f11' is no key"}));
 
 TEST(Script, CommentsBlanksAndPathsParse) {
     ParsedScript p = ParseScript("# setup\r\n\n  wait 0.5  # settle\r\nclick-entity Canvas/卡牌#2  # second\n"
-                                 "click-entity Main Camera\ndrag -1 -2 3 4 0.25\ndump out dir/s.json\n",
+                                 "click-entity Main Camera\ndrag -1 -2 3 4 0.25\ndump out dir/s.json\nkey escape\n",
                                  "s.txt");
     ASSERT_EQ(p.error, "");
-    ASSERT_EQ(p.commands.size(), 5u);
+    ASSERT_EQ(p.commands.size(), 6u);
     EXPECT_EQ(p.commands[0].kind, Kind::Wait);
     EXPECT_EQ(p.commands[0].line, 3);
     EXPECT_EQ(p.commands[0].numbers, std::vector<double>{0.5});
@@ -52,6 +54,8 @@ TEST(Script, CommentsBlanksAndPathsParse) {
     EXPECT_EQ(p.commands[3].numbers, (std::vector<double>{-1, -2, 3, 4, 0.25}));
     EXPECT_EQ(p.commands[4].kind, Kind::Dump);
     EXPECT_EQ(p.commands[4].text, "out dir/s.json");
+    EXPECT_EQ(p.commands[5].kind, Kind::Key);
+    EXPECT_EQ(p.commands[5].text, "escape");
 }
 
 TEST(Script, BadLineStopsTheBinaryBeforeTheGameStarts) {

@@ -1,9 +1,10 @@
-// The pointer the game reads from SDL's events: one pointer, in drawn pixels, that never
+// The pointer and keys the game reads from SDL's events: one pointer, in drawn pixels, that never
 // loses a click however short, and that touches move only with their first finger.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/sdl/KeyEvents.h"
 #include "platform/sdl/PointerEvents.h"
 
 namespace {
@@ -84,4 +85,37 @@ TEST(PointerEvents, FollowsTheMouseOrTheFirstFinger) {
             EXPECT_EQ(got.touch, want.touch);
         }
     }
+}
+
+namespace {
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode sym, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    return e;
+}
+}  // namespace
+
+TEST(KeyEvents, KeysAreHeldAtLeastOneFrameAndRepeatsAreNoPresses) {
+    const auto bit = [](Key k) { return 1u << static_cast<unsigned>(k); };
+    struct Step {
+        std::vector<SDL_Event> events;
+        std::uint32_t held;
+    };
+    const Step steps[] = {
+        {{KeyEvent(SDL_KEYDOWN, SDLK_SPACE)}, bit(Key::Space)},
+        {{KeyEvent(SDL_KEYDOWN, SDLK_SPACE, true), KeyEvent(SDL_KEYDOWN, SDLK_KP_2)}, bit(Key::Space) | bit(Key::Num2)},
+        {{KeyEvent(SDL_KEYUP, SDLK_SPACE), KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE), KeyEvent(SDL_KEYUP, SDLK_ESCAPE)},
+         bit(Key::Num2) | bit(Key::Escape)},
+        {{KeyEvent(SDL_KEYUP, SDLK_KP_2), KeyEvent(SDL_KEYDOWN, SDLK_F11)}, 0},
+    };
+    KeyEvents keys;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        keys.BeginFrame();
+        for (const SDL_Event& e : steps[i].events) keys.Handle(e);
+        EXPECT_EQ(keys.keys(), steps[i].held);
+    }
+    EXPECT_FALSE(keys.Handle(KeyEvent(SDL_KEYDOWN, SDLK_F11))) << "full screen stays with the window";
 }

@@ -46,6 +46,7 @@ public:
     void Click(float x, float y) { m_pointer->Click(x, y); }
     void Touch(float x, float y) { m_pointer->Touch(x, y); }
     void Lift() { m_pointer->Lift(); }
+    void Key(::Key key) { m_pointer->Key(key); }
     Vec2 pointer() const { return m_pointer->position(); }
     WorldPointer& hands() { return *m_pointer; }
 
