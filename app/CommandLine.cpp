@@ -60,6 +60,13 @@ std::string SetScene(Options& o, std::string_view v) {
     return {};
 }
 
+std::string SetSpeed(Options& o, std::string_view v) {
+    auto speed = ParseInteger<int>(v);
+    if (!speed || *speed < 1 || *speed > 3) return Quoted(v) + " is not 1, 2 or 3";
+    o.speed = *speed;
+    return {};
+}
+
 std::string SetWindow(Options& o, std::string_view v) {
     constexpr int largest = 16384;
     auto x = v.find('x');
@@ -111,6 +118,7 @@ const std::vector<Row>& Rows() {
         {"--gallery", "DIR", "write a picture of every part of the game into DIR, then quit",
          [](Options& o, std::string_view v) { return SetPath(o.gallery, v); }},
         {"--scene", "0|1", "first scene: 0 the main menu (default), 1 the game", SetScene},
+        {"--speed", "1|2|3", "game speed: 1 normal (default), 2 or 3 times as fast", SetSpeed},
         {"--fullscreen", "", "full screen window",
          [](Options& o, std::string_view) { o.fullscreen = true; return std::string(); }},
         {"--window", "WxH", "window size in pixels (default 1280x720)", SetWindow},

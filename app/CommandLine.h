@@ -21,6 +21,7 @@ struct Options {
     std::string settings;                ///< empty: the user's config folder
     std::string gallery;                 ///< a folder: write the gallery's pictures there, then quit
     int scene = 0;
+    int speed = 1;                       ///< game speed: 1, 2 or 3
     bool fullscreen = false;
     int windowWidth = 1280, windowHeight = 720;
     int autoplay = 0;                    ///< weeks to play headless with a bot; 0: none

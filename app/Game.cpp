@@ -40,6 +40,7 @@ int Game::Run() {
     std::uint64_t seed = o.seed ? *o.seed : o.gallery.empty() ? std::random_device()() : 1;
     Engine engine(std::move(backend), seed);
     Log::Info("seed " + std::to_string(seed));
+    Time::SetSpeed(static_cast<float>(o.speed));
     if (!RegisterScenes(GameOptions{o.english, o.touch})) return fail("the game's content is damaged", 1);
     if (!o.gallery.empty()) return RunGallery(engine, o.gallery) ? 0 : 1;
     SceneManager::LoadNow(o.scene);

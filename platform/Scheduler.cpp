@@ -10,7 +10,7 @@ bool Due(const detail::Wake& w) {
     switch (w.kind) {
         case detail::WakeKind::Now: return true;
         case detail::WakeKind::GameTime: return Time::time() + TimeEpsilon >= w.at;
-        case detail::WakeKind::RealTime: return Time::realtime() + TimeEpsilon >= w.at;
+        case detail::WakeKind::RealTime: return Time::unscaledTime() + TimeEpsilon >= w.at;
         case detail::WakeKind::Frame: return Time::frameCount() >= w.frame;
     }
     return true;

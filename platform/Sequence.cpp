@@ -11,7 +11,7 @@ WaitAwaiter SequencePromise::await_transform(Wait w) {
     return {{WakeKind::GameTime, Time::time() + w.seconds, 0}};
 }
 WaitAwaiter SequencePromise::await_transform(WaitRealtime w) {
-    return {{WakeKind::RealTime, Time::realtime() + w.seconds, 0}};
+    return {{WakeKind::RealTime, Time::unscaledTime() + w.seconds, 0}};
 }
 WaitAwaiter SequencePromise::await_transform(NextFrame) {
     return {{WakeKind::Frame, 0, Time::frameCount() + 1}};

@@ -1,6 +1,7 @@
 // Sequences: C++20 coroutines that run over several frames and belong to an entity.
-// `co_await Wait(s)` waits game time, `WaitRealtime(s)` real time, `NextFrame()` one frame;
-// nothing else can be awaited. Starting a sequence runs its first step inside the call;
+// `co_await Wait(s)` waits game time, `WaitRealtime(s)` unscaled time (the time scale does
+// not stop it; the game speed does quicken it), `NextFrame()` one frame; nothing else can be
+// awaited. Starting a sequence runs its first step inside the call;
 // destroying the owning entity destroys the coroutine frame wherever it waits.
 #pragma once
 #include <coroutine>

@@ -35,7 +35,7 @@ public:
     bool IsActive() const;
     /// Chained settings; each returns the handle.
     Tween& SetEase(Ease ease);
-    /// Run on real time instead of game time.
+    /// Run on unscaled time (Time::unscaledDeltaTime) instead of game time.
     Tween& SetRealtime(bool realtime = true);
     Tween& SetDelay(float seconds);
     /// Start from `value` (now) and go to the target given at creation.

@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
                                            BadArgs{{"--seed", "-3"}, "--seed"},
                                            BadArgs{{"--lang", "fr"}, "--lang"},
                                            BadArgs{{"--scene", "2"}, "--scene"},
+                                           BadArgs{{"--speed", "4"}, "--speed"},
+                                           BadArgs{{"--speed", "1.5"}, "--speed"},
                                            BadArgs{{"--window", "800"}, "--window"},
                                            BadArgs{{"--window", "0x600"}, "--window"},
                                            BadArgs{{"--window", "800x600x2"}, "--window"},
@@ -51,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
 
 TEST(CommandLine, ValuesInEitherFormAreRead) {
     std::vector<std::string_view> args = {"--seed=42", "--window", "800x600", "--max-seconds", "2.5", "--scene=1",
-                                          "--lang", "en", "--touch", "--dump", "a b.json"};
+                                          "--lang", "en", "--touch", "--dump", "a b.json", "--speed", "3"};
     ParsedCommandLine p = ParseCommandLine(args, false);
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.options.seed, 42u);
@@ -62,6 +64,7 @@ TEST(CommandLine, ValuesInEitherFormAreRead) {
     EXPECT_TRUE(p.options.english);
     EXPECT_TRUE(p.options.touch);
     EXPECT_EQ(p.options.dump, "a b.json");
+    EXPECT_EQ(p.options.speed, 3);
 }
 
 TEST(CommandLine, LanguageDefaultsToTheCallersChoiceUntilLangOverrides) {

@@ -136,3 +136,22 @@ TEST_F(Sequences, LongChainOfSequencesStartingEachOtherRunsEveryFirstStepAtOnce)
     EXPECT_EQ(j.size(), 102u);
     EXPECT_EQ(j[51], "end 0");  // resumed in the order they were started
 }
+
+TEST_F(Sequences, GameSpeedQuickensGameAndUnscaledWaitsButFixedStepsKeepTheirGameTime) {
+    Journal j;
+    probe->StartSequence([](Journal& j) -> Sequence {
+        co_await Wait{1};
+        j.push_back("game " + std::to_string(Time::frameCount()));
+    }(j));
+    probe->StartSequence([](Journal& j) -> Sequence {
+        co_await WaitRealtime{0.5};
+        j.push_back("unscaled " + std::to_string(Time::frameCount()));
+    }(j));
+    const long long start = Time::frameCount(), steps = game.scene().fixedStepCount();
+    const double realStart = Time::realtime();
+    Time::SetSpeed(3);
+    game.Frames(20);
+    EXPECT_EQ(j, (Journal{"unscaled " + std::to_string(start + 10), "game " + std::to_string(start + 20)}));
+    EXPECT_EQ(game.scene().fixedStepCount() - steps, 50) << "a second of game time holds 50 fixed steps";
+    EXPECT_NEAR(Time::realtime() - realStart, 20.0 / 60, 1e-6) << "the wall clock is not quickened";
+}
