@@ -52,6 +52,63 @@ TEST_F(EventOnScreen, TwentyCharactersTypeInTwentyOneStepsFasterInEnglish) {
     }
 }
 
+TEST_F(EventOnScreen, EnglishTypesByElapsedTimeNotByWholeFrames) {
+    // 0.02 s a character in English: 1.2 frames each, which waits per character stretched to two.
+    OpenWith("lateBus", true, false, [](Entity& e) {
+        SetText(e, "", "abcdefghijklmnopqrst");
+        e.Get<Event>()->delay = 0.05f;
+    });
+    Entity& event = Show(0, 1);
+    Event& typing = *event.Get<Event>();
+    double firstAt = -1, wholeAt = -1;
+    for (int frame = 0; frame < 60 * 5 && wholeAt < 0; ++frame) {
+        game.Frames(1);
+        if (firstAt < 0 && !typing.currentText.empty()) firstAt = Time::time();
+        if (typing.currentText.size() == 20) wholeAt = Time::time();
+    }
+    ASSERT_GE(firstAt, 0);
+    EXPECT_NEAR(wholeAt - firstAt, 19 * 0.02, 1.0 / 60 + 1e-6);
+}
+
+TEST_F(EventOnScreen, AClickATapOrSpaceShowsATypingTextWholeAndTheRewardsStillComeFirst) {
+    enum class By { Click, Tap, Space };
+    for (By by : {By::Click, By::Tap, By::Space}) {
+        SCOPED_TRACE(static_cast<int>(by));
+        const bool touch = by == By::Tap;
+        OpenWith("lateBus", false, touch, [](Entity& e) {
+            OpenOptions(e);
+            e.GetChild(2)->Get<EventButton>()->addHealth = 5;
+        });
+        const auto skip = [&] {
+            if (by == By::Space) game.Key(Key::Space);
+            else Tap({0, 3, 0});
+        };
+        player().health = 30;
+        Entity& event = Show(0, 1);
+        Event& text = *event.Get<Event>();
+        game.Seconds(1.3f);
+        ASSERT_FALSE(text.currentText.empty());
+        ASSERT_LT(text.currentText.size(), text.fullText.size());
+        skip();
+        EXPECT_EQ(text.currentText, text.fullText);
+        EXPECT_EQ(event.GetChild(1)->Get<Text>()->text, text.fullText);
+        EXPECT_FALSE(Option(event, 0).activeSelf()) << "the options still come 0.3 s after";
+
+        UntilOptionsOpen(event);
+        Choose(Option(event, 0));
+        game.Seconds(1);  // typing since 0.8 s, handed over at 1.2 s
+        ResultText& result = *events().eventShow->Get<ResultText>();
+        ASSERT_LT(result.currentText.size(), result.result.size());
+        skip();
+        EXPECT_EQ(result.currentText, result.result);
+        EXPECT_EQ(player().health, 30) << "not before the option hands its rewards over";
+        EXPECT_EQ(round().turnNum, 0);
+        game.Seconds(2);
+        EXPECT_EQ(player().health, 35);
+        EXPECT_EQ(round().turnNum, 1);
+    }
+}
+
 TEST_F(EventOnScreen, ALockIsJudgedOnceByThePositiveKindsOnTheField) {
     struct Case {
         lockType lock;

@@ -4,7 +4,6 @@
 #include "platform/Tween.h"
 #include "脚本/Music.h"
 #include "脚本/事件/EventButton.h"
-#include "脚本/事件/TypedText.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
 void Event::Describe(Fields& f) {
@@ -31,6 +30,8 @@ void Event::Start() {
     if (LanguageCtrl::Instance()->isEnglish) delay *= 0.4f;
 }
 
+void Event::Update() { m_typing.SkipOnPress(); }
+
 void Event::ShowText() { StartSequence(_ShowText()); }
 
 Sequence Event::GetText() {
@@ -45,12 +46,8 @@ Sequence Event::_ShowText() {
     co_await Wait{1.1};
     TweenAlpha(*entity().GetChild(0), 1, 0.5f);
     StartSequence(PlayMusic());
-    const int length = CharCount(fullText);
-    for (int n = 0; n <= length; ++n) {
-        currentText = FirstChars(fullText, n);
-        entity().GetChild(1)->Get<Text>()->text = currentText;
-        co_await Wait{delay};
-    }
+    m_typing.Begin(fullText, delay);
+    while (!m_typing.Write(*entity().GetChild(1), currentText)) co_await NextFrame{};
     co_await Wait{0.3};
     for (int i = kFirstOption; i <= kLastOption; ++i) {
         Music::Play(Sound::Hover);

@@ -1,10 +1,12 @@
-// A desk event on screen: its picture fades in, its text is typed out (faster in English),
+// A desk event on screen: its picture fades in, its text is typed out (faster in English; a
+// click, a tap or Space shows it whole),
 // then its two options (children 2 and 3) are revealed one after the other. Relies on
 // EventButton for the options, PlayerCtrl, Music and LanguageCtrl.
 #pragma once
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "脚本/事件/Typewriter.h"
 
 class Event : public Behaviour {
     MW_BEHAVIOUR(Event)
@@ -19,6 +21,7 @@ public:
     void Describe(Fields& f) override;
     void OnEnable() override;
     void Start() override;
+    void Update() override;
 
     void ShowText();
     Sequence GetText();
@@ -28,4 +31,5 @@ public:
 private:
     static constexpr int kFirstOption = 2;
     static constexpr int kLastOption = 3;
+    Typewriter m_typing;
 };

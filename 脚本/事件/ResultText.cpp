@@ -3,7 +3,6 @@
 #include "platform/Components.h"
 #include "脚本/Music.h"
 #include "脚本/RoundCtrl.h"
-#include "脚本/事件/TypedText.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
 void ResultText::Describe(Fields& f) {
@@ -17,6 +16,8 @@ void ResultText::Start() {
     if (LanguageCtrl::Instance()->isEnglish) delay *= 0.4f;
 }
 
+void ResultText::Update() { m_typing.SkipOnPress(); }
+
 void ResultText::ShowText() {
     m_typed = false;
     m_handedOver = false;
@@ -25,12 +26,8 @@ void ResultText::ShowText() {
 
 Sequence ResultText::_ShowText() {
     Music::Play(Sound::Typing);
-    const int length = CharCount(result);
-    for (int n = 0; n <= length; ++n) {
-        currentText = FirstChars(result, n);
-        entity().GetChild(1)->Get<Text>()->text = currentText;
-        co_await Wait{delay};
-    }
+    m_typing.Begin(result, delay);
+    while (!m_typing.Write(*entity().GetChild(1), currentText)) co_await NextFrame{};
     m_typed = true;
     GoOnWhenReady();
 }

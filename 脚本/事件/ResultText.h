@@ -1,11 +1,13 @@
-// The chosen option's result, typed onto the desk display (its child 1). The turn flow is
-// told to go on only once the text is typed and the option has handed its rewards over,
-// whichever comes last, so that a short text never lets it read rewards not yet written.
+// The chosen option's result, typed onto the desk display (its child 1; a click, a tap or
+// Space shows it whole). The turn flow is told to go on only once the text is typed and the
+// option has handed its rewards over, whichever comes last, so that a short or skipped text
+// never lets it read rewards not yet written.
 // Relies on RoundCtrl, Music and LanguageCtrl.
 #pragma once
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "脚本/事件/Typewriter.h"
 
 class ResultText : public Behaviour {
     MW_BEHAVIOUR(ResultText)
@@ -17,6 +19,7 @@ public:
 
     void Describe(Fields& f) override;
     void Start() override;
+    void Update() override;
 
     /// Types `result`; the turn flow goes on after it and the rewards' hand-over.
     void ShowText();
@@ -28,4 +31,5 @@ private:
     void GoOnWhenReady();
     bool m_typed = false;
     bool m_handedOver = false;
+    Typewriter m_typing;
 };
