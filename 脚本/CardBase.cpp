@@ -8,6 +8,7 @@
 #include "platform/Components.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "脚本/ChildParts.h"
 #include "脚本/DumpValues.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/PlayerCtrl.h"
@@ -32,8 +33,7 @@ void KillAll(std::vector<Tween>& tweens) {
 }
 
 template <class T>
-Ref<T> ChildComponent(const Entity& parent, int index) {
-    Entity* child = index < parent.childCount() ? parent.GetChild(index) : nullptr;
+Ref<T> ChildComponent(Entity* child) {
     return Ref<T>(child ? child->Get<T>() : nullptr);
 }
 
@@ -94,7 +94,7 @@ Sequence CardBase::languageText() {
     // The language holders switch the wording when they start, a frame after creation.
     co_await NextFrame();
     currentEnergy = energy;
-    Ref<Text> description = ChildComponent<Text>(entity(), 1);
+    Ref<Text> description = ChildComponent<Text>(ChildOf(entity(), CardPart::description));
     if (description) startText = description->text;
     UpdateCardText();
 }
@@ -102,16 +102,16 @@ Sequence CardBase::languageText() {
 void CardBase::Start() {
     Entity& self = entity();
     m_sprite = Ref<SpriteRenderer>(self.Get<SpriteRenderer>());
-    m_titleText = ChildComponent<Text>(self, 0);
-    m_descriptionText = ChildComponent<Text>(self, 1);
-    m_badgeSprite = ChildComponent<SpriteRenderer>(self, 2);
-    m_pictureSprite = ChildComponent<SpriteRenderer>(self, 3);
-    Entity* badge = self.childCount() > 2 ? self.GetChild(2) : nullptr;
-    m_costText = badge ? ChildComponent<Text>(*badge, 0) : Ref<Text>();
+    m_titleText = ChildComponent<Text>(ChildOf(self, CardPart::title));
+    m_descriptionText = ChildComponent<Text>(ChildOf(self, CardPart::description));
+    m_badgeSprite = ChildComponent<SpriteRenderer>(ChildOf(self, CardPart::badge));
+    m_pictureSprite = ChildComponent<SpriteRenderer>(ChildOf(self, CardPart::picture));
+    Entity* badge = ChildOf(self, CardPart::badge);
+    m_costText = badge ? ChildComponent<Text>(LabelOf(*badge)) : Ref<Text>();
 }
 
 void CardBase::UpdateCardText() {
-    Ref<Text> description = ChildComponent<Text>(entity(), 1);
+    Ref<Text> description = ChildComponent<Text>(ChildOf(entity(), CardPart::description));
     if (!description) return;
     const std::array<std::pair<const char*, int>, 8> placeholders{{
         {"{buff}", buff},

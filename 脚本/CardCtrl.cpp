@@ -7,14 +7,13 @@
 #include "platform/Tween.h"
 #include "脚本/Burst.h"
 #include "脚本/CardBase.h"
+#include "脚本/ChildParts.h"
 #include "脚本/Music.h"
 #include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
 
 namespace {
 constexpr Vec3 kOffScreen{99, 99, 0};
-constexpr int kTitle = 0;
-constexpr int kPicture = 3;
 }  // namespace
 
 void CardCtrl::Describe(Fields& f) {
@@ -48,8 +47,8 @@ void CardCtrl::Describe(Fields& f) {
 void CardCtrl::InsEventCard(Sprite sprite, const std::string& name) {
     Entity* card = Instantiate(*customCard, kOffScreen);
     card->Get<CardBase>()->isShow = true;
-    card->GetChild(kTitle)->Get<Text>()->text = name;
-    card->GetChild(kPicture)->Get<SpriteRenderer>()->sprite = sprite;
+    ChildOf(*card, CardPart::title)->Get<Text>()->text = name;
+    ChildOf(*card, CardPart::picture)->Get<SpriteRenderer>()->sprite = sprite;
     recordEvent.push_back(card);
 }
 
@@ -69,7 +68,7 @@ Sequence CardCtrl::_InsCharacterChoose() {
     // and a card still growing in is left to the pick, which shrinks it with the others.
     for (std::size_t i = 0; i < offered.size() && m_isCharacterOfferOpen; ++i) {
         Music::Play(Sound::Hover);
-        Entity& slot = *characterPanel->GetChild(0)->GetChild(0)->GetChild(static_cast<int>(i));
+        Entity& slot = *FirstDescendant(*characterPanel, 2)->GetChild(static_cast<int>(i));
         Entity* card = Instantiate(*offered[i], &slot);
         card->SetPosition(slot.position());
         choiceList.push_back(card);

@@ -11,6 +11,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Random.h"
 #include "platform/Sprite.h"
+#include "脚本/ChildParts.h"
 
 class CardBase;
 
@@ -64,7 +65,7 @@ public:
     Sequence InsFinalCard();
 
 private:
-    Entity* CompositionLabel(int child) const;
+    Entity* CompositionLabel(CompositionPart part) const;
     /// The pick the composition makes next, or nullptr once the four are made.
     Ref<Entity>* NextPick();
     /// The copy a recall enchantment adds to the deck, ready 0.1 s after it is made.

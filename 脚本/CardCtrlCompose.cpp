@@ -9,6 +9,7 @@
 #include "脚本/CardBase.h"
 #include "脚本/CardCtrl.h"
 #include "脚本/CardEnchantment.h"
+#include "脚本/ChildParts.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
@@ -20,7 +21,7 @@ constexpr Vec3 kParked{99, 99, 0};
 
 bool HasAny(int a, int b) { return a > 0 || b > 0; }
 
-void SetText(Entity& card, int child, const std::string& text) { card.GetChild(child)->Get<Text>()->text = text; }
+void SetText(Entity& label, const std::string& text) { label.Get<Text>()->text = text; }
 
 /// A card's text as one part of the composed text: in Chinese the separator is the full stop
 /// that ends it, so its own is dropped rather than doubled.
@@ -32,13 +33,15 @@ std::string Sentence(std::string text, bool english) {
 
 /// The blank card it is built from shows no badge until it has a cost.
 void SetCost(Entity& card, int energy) {
-    Entity& badge = *card.GetChild(2);
+    Entity& badge = *ChildOf(card, CardPart::badge);
     badge.SetActive(true);
-    SetText(badge, 0, std::to_string(energy));
+    SetText(*LabelOf(badge), std::to_string(energy));
 }
 }  // namespace
 
-Entity* CardCtrl::CompositionLabel(int child) const { return sleepPanel->GetChild(1)->GetChild(child); }
+Entity* CardCtrl::CompositionLabel(CompositionPart part) const {
+    return ChildOf(*ChildOf(*sleepPanel, SleepPart::composition), part);
+}
 
 Ref<Entity>* CardCtrl::NextPick() {
     // Without a record of the day the card is built without a base, so that the night goes on.
@@ -49,21 +52,21 @@ Ref<Entity>* CardCtrl::NextPick() {
 }
 
 void CardCtrl::InsCardChoose() {
-    auto fade = [this](int label, float alpha, float seconds) { TweenAlpha(*CompositionLabel(label), alpha, seconds); };
+    auto fade = [this](CompositionPart label, float alpha, float seconds) { TweenAlpha(*CompositionLabel(label), alpha, seconds); };
     PlayerCtrl* player = PlayerCtrl::Instance();
     Ref<Entity>* pick = NextPick();
     if (pick == &cardBase) {
-        fade(3, 1, 0.3f);
+        fade(CompositionPart::baseLabel, 1, 0.3f);
         StartSequence(_InsChoose(recordEvent));
     } else if (pick == &cardEffect1) {
-        fade(3, 0, 0.3f);
-        fade(4, 1, 0.3f);
+        fade(CompositionPart::baseLabel, 0, 0.3f);
+        fade(CompositionPart::effectsLabel, 1, 0.3f);
         StartSequence(_InsChoose(player->deckArrow));
     } else if (pick == &cardEffect2) {
         StartSequence(_InsChoose(player->deckNoArrow));
     } else if (pick == &cardExtra) {
-        fade(4, 0, 0.3f);
-        fade(5, 1, 0.3f);
+        fade(CompositionPart::effectsLabel, 0, 0.3f);
+        fade(CompositionPart::enchantmentLabel, 1, 0.3f);
         std::vector<Ref<Entity>> pool = cardEnchantment;
         const CardBase& first = *cardEffect1->Get<CardBase>();
         if (HasAny(first.buff, first.buff1)) pool.push_back(extraBuff);
@@ -71,9 +74,9 @@ void CardCtrl::InsCardChoose() {
         if (HasAny(first.InsHealth, first.InsHealth1)) pool.push_back(extraHealth);
         StartSequence(_InsChoose(pool));
     } else {
-        fade(5, 0, 0.3f);
-        fade(2, 0, 0.3f);
-        fade(6, 1, 0.5f);
+        fade(CompositionPart::enchantmentLabel, 0, 0.3f);
+        fade(CompositionPart::heading, 0, 0.3f);
+        fade(CompositionPart::doneLabel, 1, 0.5f);
         EmotionCtrl::Instance()->InsOverNightBtn();
         StartSequence(InsFinalCard());
     }
@@ -85,7 +88,7 @@ Sequence CardCtrl::_InsChoose(std::vector<Ref<Entity>> pool) {
     m_offerSize = static_cast<int>(offer.size());
     for (int i = 0; i < m_offerSize; ++i) {
         Music::Play(Sound::Hover);
-        Entity* slot = sleepPanel->GetChild(1)->GetChild(0)->GetChild(i);
+        Entity* slot = ChildOf(*ChildOf(*sleepPanel, SleepPart::composition), CompositionPart::offers)->GetChild(i);
         Entity* clone = Instantiate(*offer[i], slot);
         clone->SetPosition(slot->position());
         CardBase& base = *clone->Get<CardBase>();
@@ -142,14 +145,15 @@ Sequence CardCtrl::InsFinalCard() {
     card.Get<SpriteRenderer>()->sortingOrder = 110;
 
     if (cardBase) {
-        SetText(card, 0, cardBase->GetChild(0)->Get<Text>()->text);
-        card.GetChild(3)->Get<SpriteRenderer>()->sprite = cardBase->GetChild(3)->Get<SpriteRenderer>()->sprite;
+        SetText(*ChildOf(card, CardPart::title), ChildOf(*cardBase, CardPart::title)->Get<Text>()->text);
+        ChildOf(card, CardPart::picture)->Get<SpriteRenderer>()->sprite =
+            ChildOf(*cardBase, CardPart::picture)->Get<SpriteRenderer>()->sprite;
     }
     const CardBase& first = *cardEffect1->Get<CardBase>();
     const CardBase& second = *cardEffect2->Get<CardBase>();
     SetCost(card, first.energy + second.energy);
     const bool english = LanguageCtrl::Instance()->isEnglish;
-    SetText(card, 1,
+    SetText(*ChildOf(card, CardPart::description),
             Sentence(first.startText, english) + (english ? " " : "。") + Sentence(second.startText, english) +
                 (english ? " <color=#CD4F39>" : "。<color=#CD4F39>") + cardExtra->Get<CardBase>()->startText);
 

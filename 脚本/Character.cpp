@@ -69,8 +69,8 @@ void Character::OnTriggerExit(Entity& other) {
 Entity* Character::Join(Entity& characterTemplate, Vec3 from) {
     Entity& box = *CardCtrl::Instance()->characterBox;
     Entity* slot = nullptr;
-    for (int i = 0; i < 2 && !slot; ++i)
-        if (box.GetChild(i)->childCount() == 0) slot = box.GetChild(i);
+    for (Entity* place : box.children())
+        if (!slot && place->childCount() == 0) slot = place;
     if (!slot) return nullptr;
     Entity* character = Instantiate(characterTemplate, from, 0, slot);
     TweenPosition(*character, slot->position(), 0.7f);

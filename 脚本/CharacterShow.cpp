@@ -7,6 +7,7 @@
 #include "脚本/Burst.h"
 #include "脚本/CardCtrl.h"
 #include "脚本/Character.h"
+#include "脚本/ChildParts.h"
 #include "脚本/HoverClick.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
@@ -37,8 +38,8 @@ void CharacterShow::SortChildren() {
     const int order = entity().Get<SpriteRenderer>()->sortingOrder;
     for (int i = 0; i < 3 && i < entity().childCount(); ++i)
         if (auto* text = entity().GetChild(i)->Get<Text>()) text->sortingOrder = order + 2;
-    if (entity().childCount() > 3)
-        if (auto* art = entity().GetChild(3)->Get<SpriteRenderer>()) art->sortingOrder = order + 1;
+    if (Entity* picture = ChildOf(entity(), CardPart::picture))
+        if (auto* art = picture->Get<SpriteRenderer>()) art->sortingOrder = order + 1;
 }
 
 bool CharacterShow::CanBePicked() const {

@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "脚本/AttackSense.h"
+#include "脚本/ChildParts.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/EmotionKind.h"
 #include "脚本/Ground.h"
@@ -71,7 +72,7 @@ void Emotion::Update() {
         }
     }
     if (_lock)
-        if (auto* count = _lock->GetChild(0)) count->Get<Text>()->text = std::to_string(lockTime);
+        if (auto* count = LabelOf(*_lock)) count->Get<Text>()->text = std::to_string(lockTime);
 }
 
 void Emotion::Die() {
@@ -103,7 +104,7 @@ Sequence Emotion::_Hurt(int damage, bool isEat) {
     if (isNagtive && isEat) text = Localised("CONQUER！！", "征服！！");
     HurtNumber::Float(*(isNagtive ? player->nagHurtNumber : player->posHurtNumber), entity().position(), text);
     Destroy(Instantiate(*player->hurtParticle, entity().position()), 1);
-    StartSequence(ScaleChangeObj(Plate()->GetChild(0)->ref(), 0.6f));
+    StartSequence(ScaleChangeObj(LabelOf(*Plate())->ref(), 0.6f));
     Ref<Entity> body = Body()->ref();
     TweenMaterialFloat(*body, "_FlashAmount", 0.6f, 0.2f);
     co_await Wait(0.2);
@@ -168,7 +169,7 @@ Sequence Emotion::_HurtPlayer() {
 void Emotion::AddBuff(int _health) {
     Music::Play(Sound::Grow);
     StartSequence(ScaleChangeObj(entity().ref(), 1.3f));
-    StartSequence(ScaleChangeObj(Plate()->GetChild(0)->ref(), 1.5f));
+    StartSequence(ScaleChangeObj(LabelOf(*Plate())->ref(), 1.5f));
     health += _health;
     auto* player = PlayerCtrl::Instance();
     HurtNumber::Float(*player->addNumber, entity().position(), Signed('+', _health));
@@ -184,7 +185,7 @@ void Emotion::GetDeathDamage(int damage) {
                                      0, &entity());
         _deathBone = marker->ref();
     }
-    if (auto* count = _deathBone->GetChild(0)) count->Get<Text>()->text = std::to_string(deathDamage);
+    if (auto* count = LabelOf(*_deathBone)) count->Get<Text>()->text = std::to_string(deathDamage);
     StartSequence(ScaleChangeObj(_deathBone, 1.3f));
 }
 
@@ -200,7 +201,7 @@ void Emotion::LockEmotion(int time) {
     lockTime += time;
     Music::Play(Sound::Lock);
     if (_lock) {
-        if (auto* count = _lock->GetChild(0)) StartSequence(ScaleChangeObj(count->ref(), 2));
+        if (auto* count = LabelOf(*_lock)) StartSequence(ScaleChangeObj(count->ref(), 2));
         return;
     }
     Entity& shape = *PlayerCtrl::Instance()->emoLock;
@@ -217,7 +218,7 @@ void Emotion::BreakLock() {
     if (!marker) return;
     TweenScale(*marker, 1.5f, 0.5f);
     TweenAlpha(*marker, 0, 0.5f);
-    if (auto* count = marker->GetChild(0)) TweenScale(*count, 0, 0.1f);
+    if (auto* count = LabelOf(*marker)) TweenScale(*count, 0, 0.1f);
     Destroy(marker, 1);
 }
 
@@ -329,6 +330,6 @@ void Emotion::OnDestroy() {
 
 const EmotionKind& Emotion::Kind() const { return EmotionKind::Of(emoType); }
 Ground* Emotion::Tile() const { return ground ? ground->Get<Ground>() : nullptr; }
-Entity* Emotion::Body() const { return entity().GetChild(0); }
-Entity* Emotion::Plate() const { return entity().GetChild(1); }
-Text* Emotion::Label() const { return Plate()->GetChild(0)->Get<Text>(); }
+Entity* Emotion::Body() const { return ChildOf(entity(), EmotionPart::body); }
+Entity* Emotion::Plate() const { return ChildOf(entity(), EmotionPart::plate); }
+Text* Emotion::Label() const { return LabelOf(*Plate())->Get<Text>(); }

@@ -4,6 +4,7 @@
 
 #include "platform/Components.h"
 #include "platform/Tween.h"
+#include "脚本/ChildParts.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
@@ -32,14 +33,14 @@ void EmotionCtrl::Update() {
     // Scenes without the night panel (the small test fields) have no text to show.
     if (!sleepPanel) return;
     const PlayerCtrl* player = PlayerCtrl::Instance();
-    MorningScreen()->GetChild(4)->Get<Text>()->text = Localised("Determination", "决心：") +
+    ChildOf(*MorningScreen(), MorningPart::determination)->Get<Text>()->text = Localised("Determination", "决心：") +
                                                       std::to_string(player->determination) + "/" +
                                                       std::to_string(player->fullDetermination);
 }
 
-Entity* EmotionCtrl::MorningScreen() const { return sleepPanel->GetChild(0); }
+Entity* EmotionCtrl::MorningScreen() const { return ChildOf(*sleepPanel, SleepPart::morning); }
 
-Entity* EmotionCtrl::CompositionArea() const { return sleepPanel->GetChild(1); }
+Entity* EmotionCtrl::CompositionArea() const { return ChildOf(*sleepPanel, SleepPart::composition); }
 
 void EmotionCtrl::PulseTitle(Entity& title) {
     TweenAlpha(title, 1, 0.3f);

@@ -9,6 +9,7 @@
 #include "脚本/Burst.h"
 #include "脚本/CardBase.h"
 #include "脚本/CardCtrl.h"
+#include "脚本/ChildParts.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/Music.h"
 #include "脚本/PanelMode.h"
@@ -42,7 +43,7 @@ void Park(Entity& card) {
 
 Sequence EmotionCtrl::_InsOverNightBtn() {
     co_await Wait{2.5};
-    StartSequence(RevealButton(sleepPanel->GetChild(2)->ref()));
+    StartSequence(RevealButton(ChildOf(*sleepPanel, SleepPart::overNightButton)->ref()));
 }
 
 Sequence EmotionCtrl::RevealButton(Ref<Entity> button) {
@@ -71,8 +72,8 @@ Sequence EmotionCtrl::_SwitchNight() {
         card->SetPosition(kParked);
         card->localScale = Vec3::One();
     }
-    TweenAlpha(*CompositionArea()->GetChild(6), 0, 0.5f);
-    TweenAlpha(*CompositionArea()->GetChild(1), 0, 0.5f);
+    TweenAlpha(*ChildOf(*CompositionArea(), CompositionPart::doneLabel), 0, 0.5f);
+    TweenAlpha(*ChildOf(*CompositionArea(), CompositionPart::nightTitle), 0, 0.5f);
     SceneFade::Instance()->FadeTo(1, 2);
     co_await Wait{3};
 
@@ -80,7 +81,7 @@ Sequence EmotionCtrl::_SwitchNight() {
     PlayerCtrl* player = PlayerCtrl::Instance();
     player->determination = player->fullDetermination;
     dayChooseCard.clear();
-    RoundCtrl::Instance()->clock->GetChild(0)->localRotation = 90;
+    ChildOf(*RoundCtrl::Instance()->clock, ClockPart::hand)->localRotation = 90;
     RoundCtrl* round = RoundCtrl::Instance();
     round->insList.clear();
     round->insList1.clear();
@@ -97,12 +98,11 @@ Sequence EmotionCtrl::_SwitchNight() {
 
     TweenAlpha(*MorningScreen(), 1, 0.5f);
     co_await Wait{0.5};
-    PulseTitle(*MorningScreen()->GetChild(1));
+    PulseTitle(*ChildOf(*MorningScreen(), MorningPart::title));
     co_await Wait{0.15};
 
     const std::vector<Ref<Entity>> offer = CardCtrl::Instance()->Random12Cards();
-    Entity* slots = MorningScreen();
-    for (int down = 0; down < 4; ++down) slots = slots->GetChild(0);
+    Entity* slots = FirstDescendant(*ChildOf(*MorningScreen(), MorningPart::slots), 3);
     const int shown = std::min(static_cast<int>(offer.size()), slots->childCount());
     for (int i = 0; i < shown; ++i) {
         Music::Play(Sound::Hover);
@@ -124,13 +124,13 @@ Sequence EmotionCtrl::_SwitchNight() {
         if (offered) Burst(*PlayerCtrl::Instance()->emoParticle, offered->position() + Vec3{0, 1, 0}, 110);
     }
     co_await Wait{2};
-    StartSequence(RevealButton(sleepPanel->GetChild(3)->ref()));
+    StartSequence(RevealButton(ChildOf(*sleepPanel, SleepPart::startDayButton)->ref()));
 }
 
 Sequence EmotionCtrl::_SwitchDay() {
     offerFading = true;
     TweenAlpha(*MorningScreen(), 0, 0.5f);
-    TweenAlpha(*MorningScreen()->GetChild(1), 0, 0.5f);
+    TweenAlpha(*ChildOf(*MorningScreen(), MorningPart::title), 0, 0.5f);
     // By index: a swap still under way may add its card meanwhile.
     for (std::size_t i = 0; i < dayChooseCard.size(); ++i) {
         Ref<Entity> card = dayChooseCard[i];

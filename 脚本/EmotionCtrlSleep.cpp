@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "脚本/CardCtrl.h"
+#include "脚本/ChildParts.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/Music.h"
@@ -17,12 +18,12 @@
 namespace {
 void EmptyDesk() {
     Entity* desk = RoundCtrl::Instance()->desk.Get();
-    Entity& picture = *desk->GetChild(0);
+    Entity& picture = *ChildOf(*desk, EventPart::picture);
     picture.Get<SpriteRenderer>()->sprite = {};
     SpriteAnim& frames = *picture.Get<SpriteAnim>();
     frames.sprite1 = {};
     frames.sprite2 = {};
-    desk->GetChild(1)->Get<Text>()->text.clear();
+    ChildOf(*desk, EventPart::text)->Get<Text>()->text.clear();
 }
 }  // namespace
 
@@ -35,7 +36,7 @@ Sequence EmotionCtrl::_SleepTime() {
     Log::Info("睡觉时间");
     SetPanelMode(true);
     Entity* slot = PlayerCtrl::CardSlot();
-    if (slot->childCount() > 0) Destroy(slot->GetChild(0));
+    if (slot->childCount() > 0) Destroy(PreviewIn(*slot));
     TweenPositionY(*sleepTimeUI, sleepTimeUI->position().y - 1.5f, 1);
     TweenAlpha(*sleepTimeUI, 1, 0.2f);
     co_await Wait{1.5};
@@ -85,11 +86,11 @@ Sequence EmotionCtrl::_SleepTime() {
     SceneFade::Instance()->FadeTo(0, 1.5f);
     co_await Wait{1};
 
-    PulseTitle(*CompositionArea()->GetChild(1));
+    PulseTitle(*ChildOf(*CompositionArea(), CompositionPart::nightTitle));
     co_await Wait{0.15};
     co_await Wait{1};
 
-    TweenAlpha(*CompositionArea()->GetChild(2), 1, 0.5f);
+    TweenAlpha(*ChildOf(*CompositionArea(), CompositionPart::heading), 1, 0.5f);
     CardCtrl::Instance()->InsCardChoose();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "脚本/AttackSense.h"
+#include "脚本/ChildParts.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/Ground.h"
@@ -43,7 +44,7 @@ Ground* GroundCtrl::DrawFreeTile() const {
 
 Emotion* GroundCtrl::Place(Entity& emo, Ground& tile, bool atFront) {
     Entity* clone = Instantiate(emo, tile.entity().position());
-    if (auto* animator = clone->GetChild(0)->Get<Animator>()) animator->SetTrigger("show");
+    if (auto* animator = ChildOf(*clone, EmotionPart::body)->Get<Animator>()) animator->SetTrigger("show");
     auto* emotion = clone->Get<Emotion>();
     emotion->ground = tile.entity().ref();
     tile.emotion = clone->ref();

@@ -8,6 +8,7 @@
 #include "脚本/CardArrow.h"
 #include "脚本/CardBase.h"
 #include "脚本/CardEffect.h"
+#include "脚本/ChildParts.h"
 #include "脚本/DumpValues.h"
 #include "脚本/Emotion.h"
 #include "脚本/Ground.h"
@@ -247,7 +248,7 @@ void MouseCtrl::InsEdge(Entity& tile) {
     tile.Get<Ground>()->isCheck = true;
     Entity* frame = Instantiate(*edge, tile.position(), 0);
     _edgeList.push_back(frame->ref());
-    if (frame->childCount() > 0) TweenAlpha(*frame->GetChild(0), 1, 0.25f);
+    if (Entity* sprite = ChildOf(*frame, EdgePart::frame)) TweenAlpha(*sprite, 1, 0.25f);
     TweenScale(*frame, 1, 0.5f);
     if (CardBase* card = CardOf(onCard)) card->target = tile.ref();
 }
@@ -255,7 +256,7 @@ void MouseCtrl::InsEdge(Entity& tile) {
 void MouseCtrl::RemoveEdges() {
     for (const Ref<Entity>& frame : _edgeList) {
         if (!frame) continue;
-        if (frame->childCount() > 0) TweenAlpha(*frame->GetChild(0), 0, 0.5f);
+        if (Entity* sprite = ChildOf(*frame, EdgePart::frame)) TweenAlpha(*sprite, 0, 0.5f);
         TweenScale(*frame, 1.2f, 0.5f);
         Destroy(frame.Get(), 0.6f);
     }

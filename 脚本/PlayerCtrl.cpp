@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "脚本/CardBase.h"
 #include "脚本/CardCtrl.h"
+#include "脚本/ChildParts.h"
 #include "脚本/HandManager.h"
 
 Entity* PlayerCtrl::CardSlot() {
@@ -90,10 +91,10 @@ void PlayerCtrl::Update() {
     haveCardNum = static_cast<int>(haveCard.size());
 
     // The displays are looked up once and kept while their entities live.
-    if (!m_pileText) m_pileText = HandManager::Instance()->spawnPoint->GetChild(0)->Get<Text>();
+    if (!m_pileText) m_pileText = LabelOf(*HandManager::Instance()->spawnPoint)->Get<Text>();
     if (!m_energyText) m_energyText = energyText->Get<Text>();
-    if (!m_healthFill) m_healthFill = heart->GetChild(0)->Get<Image>();
-    if (!m_healthText) m_healthText = heart->GetChild(1)->Get<Text>();
+    if (!m_healthFill) m_healthFill = ChildOf(*heart, HeartPart::fill)->Get<Image>();
+    if (!m_healthText) m_healthText = ChildOf(*heart, HeartPart::text)->Get<Text>();
 
     m_pileText->text = std::to_string(haveCardNum);
     // Clamped before it is shown: a negative energy is never displayed.

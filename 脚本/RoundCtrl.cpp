@@ -1,5 +1,6 @@
 // The turn cycle: the scene's opening, ending a turn, starting one, the weekday banner and
 // the per-frame start of the desk event's outcome.
+#include "脚本/ChildParts.h"
 #include "脚本/PanelMode.h"
 #include "脚本/RoundCtrl.h"
 
@@ -100,11 +101,11 @@ Sequence RoundCtrl::_StartTurn() {
     player->energy = player->maxEnergy;
     turnNum++;
 
-    TweenRotation(*clock->GetChild(0), 90.f - 30.f * turnNum, 1);
-    clock->GetChild(1)->Get<Text>()->text = std::to_string(turnNum) + Localised("/10 Rounds", "/10回合");
+    TweenRotation(*ChildOf(*clock, ClockPart::hand), 90.f - 30.f * turnNum, 1);
+    ChildOf(*clock, ClockPart::text)->Get<Text>()->text = std::to_string(turnNum) + Localised("/10 Rounds", "/10回合");
 
     turnShow->Get<Animator>()->SetTrigger("show");
-    turnShow->GetChild(0)->Get<Text>()->text = std::to_string(turnNum + 9) + ":00";
+    LabelOf(*turnShow)->Get<Text>()->text = std::to_string(turnNum + 9) + ":00";
 
     co_await Wait{0.5};
     canCheck = true;
@@ -128,5 +129,5 @@ void RoundCtrl::ShowDay() {
     static constexpr const char* chinese[] = {"星期一", "星期二", "星期三", "星期四", "星期五"};
     dayShow->Get<Animator>()->SetTrigger("show");
     if (dayNum < 1 || dayNum > 5) return;
-    dayShow->GetChild(0)->Get<Text>()->text = Localised(english[dayNum - 1], chinese[dayNum - 1]);
+    LabelOf(*dayShow)->Get<Text>()->text = Localised(english[dayNum - 1], chinese[dayNum - 1]);
 }

@@ -1,4 +1,5 @@
 #include "脚本/PanelMode.h"
+#include "脚本/ChildParts.h"
 #include "脚本/TeacherCtrl.h"
 
 #include "platform/Components.h"
@@ -28,16 +29,16 @@ void TeacherCtrl::Start() {
     if (isNext) StartSequence(MoveIn());
 }
 
-Entity& TeacherCtrl::Pages() const { return *entity().parent()->GetChild(0); }
+Entity& TeacherCtrl::Pages() const { return *ChildOf(*entity().parent(), TutorialPart::pages); }
 
 Sequence TeacherCtrl::MoveIn() {
     co_await Wait{1};
     Entity& first = *Pages().GetChild(0);
-    Entity& title = *first.GetChild(0);
+    Entity& title = *ChildOf(first, PagePart::title);
     TweenAlpha(title, 1, 0.8f);
     TweenPositionY(title, title.position().y, 0.8f).From(title.position().y - 1);
     co_await Wait{1};
-    TweenAlpha(*Pages().GetChild(0)->GetChild(1), 1, 0.5f);
+    TweenAlpha(*ChildOf(*Pages().GetChild(0), PagePart::body), 1, 0.5f);
 }
 
 void TeacherCtrl::Update() {
@@ -106,7 +107,7 @@ void TeacherCtrl::PreviousPage() {
 
 Sequence TeacherCtrl::InsStartBtn() {
     Music::Play(Sound::Hover);
-    Ref<Entity> button = entity().parent()->GetChild(3)->ref();
+    Ref<Entity> button = ChildOf(*entity().parent(), TutorialPart::start)->ref();
     const auto reveal = [](Entity& e) {
         e.Get<Group>()->alpha = 1;
         e.Get<TriggerArea>()->enabled = true;

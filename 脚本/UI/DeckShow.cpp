@@ -4,6 +4,7 @@
 #include "platform/Tween.h"
 #include "脚本/Burst.h"
 #include "脚本/CardBase.h"
+#include "脚本/ChildParts.h"
 #include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
@@ -32,7 +33,7 @@ void DeckShow::ShowDeck() { StartSequence(_ShowDeck()); }
 Sequence DeckShow::_ShowDeck() {
     const PlayerCtrl& player = *PlayerCtrl::Instance();
     const std::vector<Ref<Entity>> source = isAll ? player.deck : player.haveCard;
-    Ref<Entity> slots = deckUI->GetChild(0)->GetChild(0)->GetChild(0)->ref();
+    Ref<Entity> slots = FirstDescendant(*ChildOf(*deckUI, DeckPanelPart::slots), 2)->ref();
     int filled = 0;
     for (const Ref<Entity>& card : source) {
         if (!slots || filled == slots->childCount()) break;
@@ -48,5 +49,5 @@ Sequence DeckShow::_ShowDeck() {
         co_await Wait{0.04};
         if (clone) Burst(*PlayerCtrl::Instance()->emoParticle, clone->position() + Vec3{0, 1, 0}, 110);
     }
-    deckUI->GetChild(1)->Get<TriggerArea>()->enabled = true;
+    ChildOf(*deckUI, DeckPanelPart::close)->Get<TriggerArea>()->enabled = true;
 }

@@ -3,6 +3,7 @@
 #include "platform/Components.h"
 #include "platform/Settings.h"
 #include "platform/Tween.h"
+#include "脚本/ChildParts.h"
 #include "脚本/HoverClick.h"
 #include "脚本/Music.h"
 #include "脚本/主菜单/MenuHover.h"
@@ -34,5 +35,5 @@ void TeacherChange::Update() {
         Settings::SetInt("IsTeach", isSkip ? 1 : 0);
         isSkip = !isSkip;
     }
-    entity().GetChild(0)->GetChild(0)->Get<Text>()->text = isSkip ? "√" : "";
+    FirstDescendant(entity(), 2)->Get<Text>()->text = isSkip ? "√" : "";
 }

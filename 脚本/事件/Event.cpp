@@ -2,6 +2,7 @@
 
 #include "platform/Components.h"
 #include "platform/Tween.h"
+#include "脚本/ChildParts.h"
 #include "脚本/Music.h"
 #include "脚本/事件/EventButton.h"
 #include "脚本/本地化/LanguageCtrl.h"
@@ -24,41 +25,45 @@ void Event::OnEnable() {
 
 void Event::Start() {
     StartSequence(GetText());
-    entity().GetChild(0)->Get<Group>()->alpha = 0;
+    ChildOf(entity(), EventPart::picture)->Get<Group>()->alpha = 0;
     ShowText();
-    for (int i = kFirstOption; i <= kLastOption; ++i) entity().GetChild(i)->SetActive(false);
+    for (Entity* option : Options()) option->SetActive(false);
     if (LanguageCtrl::Instance()->isEnglish) delay *= 0.4f;
 }
 
 void Event::Update() { m_typing.SkipOnPress(); }
+
+std::array<Entity*, 2> Event::Options() const {
+    return {ChildOf(entity(), EventPart::firstOption), ChildOf(entity(), EventPart::lastOption)};
+}
 
 void Event::ShowText() { StartSequence(_ShowText()); }
 
 Sequence Event::GetText() {
     // The text's language holder has switched it by then.
     co_await Wait{0.2};
-    Text* text = entity().GetChild(1)->Get<Text>();
+    Text* text = ChildOf(entity(), EventPart::text)->Get<Text>();
     fullText = text->text;
     text->text.clear();
 }
 
 Sequence Event::_ShowText() {
     co_await Wait{1.1};
-    TweenAlpha(*entity().GetChild(0), 1, 0.5f);
+    TweenAlpha(*ChildOf(entity(), EventPart::picture), 1, 0.5f);
     StartSequence(PlayMusic());
     m_typing.Begin(fullText, delay);
-    while (!m_typing.Write(*entity().GetChild(1), currentText)) co_await NextFrame{};
+    while (!m_typing.Write(*ChildOf(entity(), EventPart::text), currentText)) co_await NextFrame{};
     co_await Wait{0.3};
-    for (int i = kFirstOption; i <= kLastOption; ++i) {
+    for (Entity* shown : Options()) {
         Music::Play(Sound::Hover);
-        Entity& option = *entity().GetChild(i);
-        option.SetActive(true);
-        option.Get<EventButton>()->InsParticle();
-        TweenScale(option, 1.1f, 0.15f);
+        Ref<Entity> option = shown->ref();
+        option->SetActive(true);
+        option->Get<EventButton>()->InsParticle();
+        TweenScale(*option, 1.1f, 0.15f);
         co_await Wait{0.15};
-        TweenScale(*entity().GetChild(i), 1, 0.15f);
+        TweenScale(*option, 1, 0.15f);
         co_await Wait{0.3};
-        entity().GetChild(i)->Get<TriggerArea>()->enabled = true;
+        option->Get<TriggerArea>()->enabled = true;
     }
 }
 

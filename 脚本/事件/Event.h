@@ -1,8 +1,9 @@
 // A desk event on screen: its picture fades in, its text is typed out (faster in English; a
 // click, a tap or Space shows it whole),
-// then its two options (children 2 and 3) are revealed one after the other. Relies on
+// then its two options are revealed one after the other. Relies on
 // EventButton for the options, PlayerCtrl, Music and LanguageCtrl.
 #pragma once
+#include <array>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -29,7 +30,7 @@ public:
     Sequence PlayMusic();
 
 private:
-    static constexpr int kFirstOption = 2;
-    static constexpr int kLastOption = 3;
     Typewriter m_typing;
+    /// The two option buttons, in order.
+    std::array<Entity*, 2> Options() const;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Components.h"
 #include "platform/Tween.h"
+#include "脚本/ChildParts.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/HoverClick.h"
@@ -15,10 +16,6 @@
 #include "脚本/本地化/LanguageCtrl.h"
 
 namespace {
-constexpr int kFill = 1;
-constexpr int kLockIcon = 2;
-
-
 /// The positive kind a lock asks for; lockType counts from none, emotionType from happy.
 emotionType KindOf(lockType lock) { return static_cast<emotionType>(static_cast<int>(lock) - 1); }
 }  // namespace
@@ -40,7 +37,7 @@ void EventButton::Describe(Fields& f) {
 
 void EventButton::Awake() {
     if (lockType == lockType::none || KindOnField()) isUnlock = true;
-    entity().GetChild(kLockIcon)->SetActive(!isUnlock);
+    ChildOf(entity(), OptionPart::lockIcon)->SetActive(!isUnlock);
 }
 
 bool EventButton::KindOnField() const {
@@ -79,7 +76,7 @@ Sequence EventButton::ScaleChange() {
     Music::Play(Sound::Click);
     SetPanelMode(false);
     entity().parent()->Get<Group>()->blocksRaycasts = false;
-    TweenFill(*entity().GetChild(kFill), 1, 0.4f);
+    TweenFill(*ChildOf(entity(), OptionPart::fill), 1, 0.4f);
     TweenScale(entity(), 0.85f, 0.2f);
     co_await Wait{0.2};
 
@@ -97,11 +94,11 @@ Sequence EventButton::ScaleChange() {
     events->ShowResult();
     co_await Wait{0.2};
 
-    Entity& picture = *EventCtrl::Instance()->eventShow->GetChild(0);
+    Entity& picture = *ChildOf(*EventCtrl::Instance()->eventShow, EventPart::picture);
     TweenScale(picture, 2.1f, 0.2f);
     co_await Wait{0.2};
 
-    TweenScale(*EventCtrl::Instance()->eventShow->GetChild(0), 1.9f, 0.2f);
+    TweenScale(*ChildOf(*EventCtrl::Instance()->eventShow, EventPart::picture), 1.9f, 0.2f);
     HandOverRewards();
     Destroy(entity().parent(), 1);
 }

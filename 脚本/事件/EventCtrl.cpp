@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "脚本/CardCtrl.h"
+#include "脚本/ChildParts.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/事件/Event.h"
@@ -64,13 +65,13 @@ Sequence EventCtrl::_InsEvent(bool isFull, bool isFinal) {
     entity().Get<Group>()->blocksRaycasts = true;
     TweenImageAlpha(entity(), 0.3f, 0.5f);
     Entity* slot = PlayerCtrl::CardSlot();
-    if (slot && slot->childCount() > 0) Destroy(slot->GetChild(0));
+    if (slot && slot->childCount() > 0) Destroy(PreviewIn(*slot));
 
     bool recorded = false;
     Entity* event = CreateEvent(isFull, isFinal, recorded);
     if (recorded) {
         const Event& about = *event->Get<Event>();
-        CardCtrl::Instance()->InsEventCard(event->GetChild(0)->Get<Image>()->sprite,
+        CardCtrl::Instance()->InsEventCard(ChildOf(*event, EventPart::picture)->Get<Image>()->sprite,
                                            LanguageCtrl::Instance()->isEnglish ? about.englishName : about.eventName);
     }
     const float y = event->position().y;
@@ -103,8 +104,8 @@ Entity* EventCtrl::DrawFrom(std::vector<Ref<Entity>>& pool, const std::vector<Re
 Entity* EventCtrl::Clone(Entity& event) { return Instantiate(event, entity().position(), 0, &entity()); }
 
 void EventCtrl::ShowResult() {
-    const SpriteAnim& shown = *entity().GetChild(0)->GetChild(0)->Get<SpriteAnim>();
-    SpriteAnim& desk = *eventShow->GetChild(0)->Get<SpriteAnim>();
+    const SpriteAnim& shown = *FirstDescendant(entity(), 2)->Get<SpriteAnim>();
+    SpriteAnim& desk = *ChildOf(*eventShow, EventPart::picture)->Get<SpriteAnim>();
     desk.sprite1 = shown.sprite1;
     desk.sprite2 = shown.sprite2;
     eventShow->Get<ResultText>()->ShowText();

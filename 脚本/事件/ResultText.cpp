@@ -1,6 +1,7 @@
 #include "脚本/事件/ResultText.h"
 
 #include "platform/Components.h"
+#include "脚本/ChildParts.h"
 #include "脚本/Music.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/本地化/LanguageCtrl.h"
@@ -27,7 +28,7 @@ void ResultText::ShowText() {
 Sequence ResultText::_ShowText() {
     Music::Play(Sound::Typing);
     m_typing.Begin(result, delay);
-    while (!m_typing.Write(*entity().GetChild(1), currentText)) co_await NextFrame{};
+    while (!m_typing.Write(*ChildOf(entity(), EventPart::text), currentText)) co_await NextFrame{};
     m_typed = true;
     GoOnWhenReady();
 }
