@@ -33,12 +33,12 @@ Entity& TeacherCtrl::Pages() const { return *ChildOf(*entity().parent(), Tutoria
 
 Sequence TeacherCtrl::MoveIn() {
     co_await Wait{1};
-    Entity& first = *Pages().GetChild(0);
-    Entity& title = *ChildOf(first, PagePart::title);
+    Ref<Entity> first = FirstDescendant(Pages(), 1)->ref();
+    Entity& title = *ChildOf(*first, PagePart::title);
     TweenAlpha(title, 1, 0.8f);
     TweenPositionY(title, title.position().y, 0.8f).From(title.position().y - 1);
     co_await Wait{1};
-    TweenAlpha(*ChildOf(*Pages().GetChild(0), PagePart::body), 1, 0.5f);
+    if (first) TweenAlpha(*ChildOf(*first, PagePart::body), 1, 0.5f);
 }
 
 void TeacherCtrl::Update() {
