@@ -108,7 +108,7 @@ TEST_F(GameSceneTurn, ContentCardsDoWhatTheirTextsSay) {
     Aim("smile", 8);
     ASSERT_TRUE(On(8));
     EXPECT_EQ(On(8)->emoType, emotionType::happy);
-    EXPECT_EQ(On(8)->health, 3);
+    EXPECT_EQ(On(8)->health, LoadContent().Card("smile").InsHealth);
     EXPECT_TRUE(Floats("DRAW！"));
     game.Seconds(0.8f);
     EXPECT_EQ(HandManager::Instance()->handCard.size(), hand) << "one played, one drawn";
