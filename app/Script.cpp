@@ -4,16 +4,18 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <limits>
 #include <optional>
-#include <sstream>
 
+#include "platform/FileRead.h"
 #include "platform/Key.h"
 
 namespace {
 
 using Kind = ScriptCommand::Kind;
+
+// Far more than any script a person or a tool writes; a bigger file is a mistake.
+constexpr std::size_t kMaxScriptBytes = 4u << 20;
 
 enum class Args { None, Seconds, Count, Point, Drag, Text, KeyName };
 
@@ -104,6 +106,9 @@ std::string ReadArgs(const Row& row, std::string_view rest, ScriptCommand& out) 
     for (auto word : words) {
         auto value = Number(word);
         if (!value) return Quoted(word) + " is not a number (expected '" + usage + "')";
+        // The game reads every number as a float: one beyond its range would turn infinite.
+        if (std::fabs(*value) > std::numeric_limits<float>::max())
+            return Quoted(word) + " is too large (expected '" + usage + "')";
         out.numbers.push_back(*value);
     }
     double last = out.numbers.empty() ? 0 : out.numbers.back();
@@ -118,6 +123,8 @@ std::string ReadArgs(const Row& row, std::string_view rest, ScriptCommand& out) 
 
 ParsedScript ParseScript(std::string_view source, const std::string& name) {
     ParsedScript result;
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    if (source.starts_with("\xEF\xBB\xBF")) source.remove_prefix(3);
     int lineNumber = 0;
     while (!source.empty()) {
         auto end = std::min(source.find('\n'), source.size());
@@ -151,11 +158,12 @@ std::vector<ScriptCommandDoc> ScriptCommandDocs() {
 }
 
 ParsedScript LoadScript(const std::string& path) {
-    // A folder opens as a file here and reads as empty, so it is refused by name.
-    std::error_code ec;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path, ec)) return {{}, "cannot read the script '" + path + "'"};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseScript(text.str(), path);
+    const FileText file = ReadRegularFile(path, kMaxScriptBytes);
+    switch (file.status) {
+        case FileText::Status::ok: return ParseScript(file.text, path);
+        case FileText::Status::notRegular: return {{}, "the script '" + path + "' is not a regular file"};
+        case FileText::Status::tooLarge:
+            return {{}, "the script '" + path + "' is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB"};
+        default: return {{}, "cannot read the script '" + path + "'"};
+    }
 }

@@ -1,6 +1,10 @@
 // Scripts are read whole before the game starts: a bad line is named by its number, and
 // comments, paths with blanks and `#2` siblings survive parsing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <utility>
 
 #include "tests/app/Process.h"
 #include "app/EntityPattern.h"
@@ -33,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
                                            BadLine{"frames 1\nframes 2.5\n", 2, "whole"},
                                            BadLine{"wait -1", 1, "0 or more"},
                                            BadLine{"wait inf", 1, "'inf'"},
+                                           BadLine{"move 0 0\nclick 1e39 0\n", 2, "'1e39' is too large"},
                                            BadLine{"drag 1 2 3 4\n", 1, "drag X1 Y1 X2 Y2 S"},
                                            BadLine{"press now\n", 1, "press"},
                                            BadLine{"quit\nclick-entity   # nothing\n", 2, "path"},
@@ -58,6 +63,13 @@ TEST(Script, CommentsBlanksAndPathsParse) {
     EXPECT_EQ(p.commands[5].text, "escape");
 }
 
+TEST(Script, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    ParsedScript p = ParseScript("\xEF\xBB\xBFwait 1\n", "s.txt");
+    EXPECT_EQ(p.error, "");
+    ASSERT_EQ(p.commands.size(), 1u);
+    EXPECT_EQ(p.commands[0].kind, Kind::Wait);
+}
+
 TEST(Script, BadLineStopsTheBinaryBeforeTheGameStarts) {
     TempDir dir;
     WriteFile(dir / "bad.txt", "wait 1\nfly away\n");
@@ -73,6 +85,21 @@ TEST(Script, MissingFileOrAFolderIsABadArgument) {
         ProcessResult r = RunProcess({MOODWEEK_BIN, "--headless", "--script", path, "--settings", dir / "settings"});
         EXPECT_EQ(r.exitCode, 2) << path;
         EXPECT_NE(r.err.find("'" + path + "'"), std::string::npos) << r.err;
+    }
+}
+
+TEST(Script, ADeviceAPipeOrAHugeFileIsRefusedAtOnce) {
+    TempDir dir;
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    WriteFile(dir / "huge.txt", std::string(5u << 20, '#'));
+    const std::pair<std::string, std::string> cases[] = {
+        {"/dev/zero", "not a regular file"}, {fifo, "not a regular file"}, {dir / "huge.txt", "larger than"}};
+    for (const auto& [path, why] : cases) {
+        ProcessResult r = RunProcess({MOODWEEK_BIN, "--headless", "--script", path, "--settings", dir / "settings"});
+        EXPECT_EQ(r.exitCode, 2) << path;
+        EXPECT_NE(r.err.find(why), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line: " << r.err;
     }
 }
 
