@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <iterator>
 
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -57,6 +61,83 @@ TEST_F(SettingsFile, DamagedFileGivesOneWarningAndTheDefaults) {
         EXPECT_EQ(Settings::GetInt("IsTeach"), 1);
         EXPECT_EQ(Log::entries().size(), 1u);
     }
+}
+
+TEST_F(SettingsFile, CommentsAByteOrderMarkAndSpacesAroundTheSignAreRead) {
+    Write("\xEF\xBB\xBF# the player's own note\n IsTeach = 1 \n\nOther=2\r\n");
+    Settings::Open(path);
+    EXPECT_EQ(Settings::GetInt("IsTeach"), 1);
+    EXPECT_EQ(Settings::GetInt("Other"), 2);
+    EXPECT_TRUE(Log::entries().empty());
+    Settings::SetInt("IsTeach", 0);
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "# the player's own note\nIsTeach=0\n\nOther=2\n");
+}
+
+TEST_F(SettingsFile, ASymbolicLinkIsWrittenThroughToItsTarget) {
+    Write("IsTeach=1\n");
+    const std::filesystem::path link = dir / "link.txt";
+    std::filesystem::create_symlink(path, link);
+    Settings::Open(link.string());
+    Settings::SetInt("IsTeach", 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    Settings::Open(path);
+    EXPECT_EQ(Settings::GetInt("IsTeach", 1), 0);
+}
+
+TEST_F(SettingsFile, WhatCannotBeReadAsASettingsFileIsNeverReplaced) {
+    std::filesystem::create_directories(dir / "sub");
+    const std::string fifo = (dir / "fifo").string(), huge = (dir / "huge.txt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(huge) << "IsTeach=1\n" << std::string(70 * 1024, '#');
+    for (const std::string& file : {fifo, huge, (dir / "sub").string()}) {
+        SCOPED_TRACE(file);
+        Log::Clear();
+        const auto before = std::filesystem::status(file).type();
+        const auto size = std::filesystem::is_regular_file(file) ? std::filesystem::file_size(file) : 0;
+        Settings::Open(file);
+        EXPECT_EQ(Settings::GetInt("IsTeach", 5), 5);
+        Settings::SetInt("IsTeach", 0);
+        EXPECT_EQ(Settings::GetInt("IsTeach"), 0) << "kept in memory";
+        EXPECT_EQ(std::filesystem::status(file).type(), before);
+        if (size) {
+            EXPECT_EQ(std::filesystem::file_size(file), size);
+        }
+        ASSERT_EQ(Log::entries().size(), 1u);
+        EXPECT_EQ(Log::entries()[0].level, LogLevel::Warning);
+    }
+}
+
+TEST_F(SettingsFile, TwoInstancesSavingAtOnceLeaveAWholeFile) {
+    Write("IsTeach=1\n");
+    Settings::Open(path);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    for (int i = 0; i < 300; ++i) Settings::SetInt(child == 0 ? "Child" : "Parent", i);
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    Settings::Open(path);
+    EXPECT_EQ(Settings::GetInt("IsTeach"), 1) << "the file was emptied";
+    EXPECT_TRUE(Log::entries().empty());
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "sub"))
+        EXPECT_EQ(entry.path().string(), path) << "a temporary file was left behind";
+}
+
+TEST_F(SettingsFile, WithoutAUsableHomeTheSettingsStayInMemory) {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedXdg = xdg ? xdg : "", savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::unsetenv("XDG_CONFIG_HOME");
+    for (const char* home : {"", "/nowhere/at/all"}) {
+        SCOPED_TRACE(home);
+        Log::Clear();
+        ::setenv("HOME", home, 1);
+        EXPECT_EQ(Settings::DefaultPath(), "");
+        EXPECT_EQ(Log::entries().size(), 1u);
+    }
+    ::setenv("HOME", savedHome.c_str(), 1);
+    xdg ? ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(SettingsFile, DefaultPathFollowsXdgConfigHome) {
