@@ -67,61 +67,93 @@ bool ListRenderer::Draw(const DrawList& list, Vec2 screen) {
     SDL_RenderFillRect(m_renderer, &bounds);
     // Nothing spills into the bars, whatever the window's shape.
     SDL_RenderSetClipRect(m_renderer, &bounds);
-    for (const DrawItem& item : list.items) {
+    // What a cover hides is painted as the frame's painting time allows, the rest later: so a
+    // scene's first frame, under its closed fade, is presented before its pictures are painted.
+    int cover = Cover(list, view);
+    for (int i = 0; i < static_cast<int>(list.items.size()); ++i) {
+        const DrawItem& item = list.items[i];
+        m_underCover = i < cover;
         if (item.kind == DrawItem::Kind::Picture) DrawPicture(item, view);
         else if (item.text >= 0 && item.text < static_cast<int>(list.texts.size())) DrawText(item, list.texts[item.text], view);
     }
+    m_underCover = false;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     bool complete = m_cache.complete();
     m_cache.EndFrame();
     return complete;
 }
 
-void ListRenderer::DrawPicture(const DrawItem& item, const Viewport& view) {
+const TextureCache::Texture* ListRenderer::PictureTexture(const DrawItem& item, const Viewport& view, bool silhouette) {
     int id = item.sprite;
     float fill = std::clamp(item.fill, 0.f, 1.f);
     Vec2 pixels{std::abs(item.size.x) * view.pixelsPerUnit, std::abs(item.size.y) * view.pixelsPerUnit};
-    if (id < 0 || id >= Pictures::count() || item.colour.a <= 0 || fill <= 0 || pixels.x <= 0 || pixels.y <= 0) return;
+    if (id < 0 || id >= Pictures::count() || item.colour.a <= 0 || fill <= 0 || pixels.x <= 0 || pixels.y <= 0)
+        return nullptr;
     float scale = std::max(pixels.x / Pictures::Width(id), pixels.y / Pictures::Height(id));
     bool radial = item.fillMethod == FillMethod::Radial360 && fill < 1;
     int percent = static_cast<int>(std::lround(fill * 100));
-    if (radial && percent == 0) return;
+    if (radial && percent == 0) return nullptr;
 
-    auto texture = [&](bool silhouette) {
-        std::string key(silhouette ? "s" : "p");
-        key += std::to_string(id);
-        if (radial) key += 'r' + std::to_string(percent);
-        // At size 1 the picture shows its world size.
-        float unit = view.pixelsPerUnit * std::max(Pictures::WorldSize(id).x / Pictures::Width(id),
-                                                   Pictures::WorldSize(id).y / Pictures::Height(id));
-        return m_cache.Get(key, scale, unit, [&](float s) {
+    std::string key(silhouette ? "s" : "p");
+    key += std::to_string(id);
+    if (radial) key += 'r' + std::to_string(percent);
+    // At size 1 the picture shows its world size.
+    float unit = view.pixelsPerUnit * std::max(Pictures::WorldSize(id).x / Pictures::Width(id),
+                                               Pictures::WorldSize(id).y / Pictures::Height(id));
+    return m_cache.Get(
+        key, scale, unit,
+        [&](float s) {
             cairo_surface_t* surface = Pictures::Paint(id, s);
             if (radial) MaskRadial(surface, percent / 100.f);
             if (silhouette) Whiten(surface);
             return TextureCache::Painted{surface, s};
-        });
-    };
-    const TextureCache::Texture* t = texture(false);
-    if (!t) return;
+        },
+        m_underCover);
+}
 
+void ListRenderer::DrawPicture(const DrawItem& item, const Viewport& view) {
+    const TextureCache::Texture* t = PictureTexture(item, view, false);
+    if (!t) return;
+    float fill = std::clamp(item.fill, 0.f, 1.f);
+    bool radial = item.fillMethod == FillMethod::Radial360 && fill < 1;
     SetMods(t->texture, item.colour, item.colour.a, SDL_BLENDMODE_BLEND);
     Copy(*t, FilledPart(*t, item, fill, radial), item, view);
 
     // A flash adds a white copy of the same shape; it fades with the picture.
     if (item.flash <= 0) return;
-    const TextureCache::Texture* white = texture(true);
+    const TextureCache::Texture* white = PictureTexture(item, view, true);
     if (!white) return;
     SetMods(white->texture, Colour::White(), std::min(item.flash, 1.f) * item.colour.a, SDL_BLENDMODE_ADD);
     Copy(*white, FilledPart(*white, item, fill, radial), item, view);
 }
 
+int ListRenderer::Cover(const DrawList& list, const Viewport& view) {
+    constexpr float coverAlpha = 0.95f;
+    for (int i = static_cast<int>(list.items.size()) - 1; i >= 0; --i) {
+        const DrawItem& item = list.items[i];
+        if (item.kind != DrawItem::Kind::Picture || item.colour.a < coverAlpha || item.rotation != 0 || item.fill < 1)
+            continue;
+        Vec2 half{std::abs(item.size.x) / 2 * view.pixelsPerUnit, std::abs(item.size.y) / 2 * view.pixelsPerUnit};
+        Vec2 centre = view.ToScreen(item.position);
+        bool covers = centre.x - half.x <= view.left && centre.x + half.x >= view.left + view.width &&
+                      centre.y - half.y <= view.top && centre.y + half.y >= view.top + view.height;
+        if (!covers) continue;
+        const TextureCache::Texture* t = PictureTexture(item, view, false);
+        if (t && t->opaque) return i;
+    }
+    return -1;
+}
+
 void ListRenderer::DrawText(const DrawItem& item, const TextStyle& style, const Viewport& view) {
     float ppu = view.pixelsPerUnit * std::abs(item.size.y);
     if (item.colour.a <= 0 || ppu <= 0 || item.size.x == 0 || style.fontSize <= 0) return;
-    const TextureCache::Texture* t = m_cache.Get(TextKey(style), ppu, view.pixelsPerUnit, [&](float s) {
-        PaintedText painted = PaintText(style, s);
-        return TextureCache::Painted{painted.surface, painted.pixelsPerUnit};
-    });
+    const TextureCache::Texture* t = m_cache.Get(
+        TextKey(style), ppu, view.pixelsPerUnit,
+        [&](float s) {
+            PaintedText painted = PaintText(style, s);
+            return TextureCache::Painted{painted.surface, painted.pixelsPerUnit};
+        },
+        m_underCover);
     if (!t) return;
     // Only the item's alpha tints a text: its colours are the style's and the colour tags'.
     SetMods(t->texture, Colour::White(), item.colour.a, SDL_BLENDMODE_BLEND);

@@ -23,10 +23,15 @@ public:
     bool Draw(const DrawList& list, Vec2 screen);
 
 private:
+    /// The index of the topmost item that hides everything under it but a few percent (an
+    /// opaque picture over the whole view, as the fade is when a scene opens), or -1.
+    int Cover(const DrawList& list, const Viewport& view);
+    const TextureCache::Texture* PictureTexture(const DrawItem& item, const Viewport& view, bool silhouette);
     void DrawPicture(const DrawItem& item, const Viewport& view);
     void DrawText(const DrawItem& item, const TextStyle& style, const Viewport& view);
     void Copy(const TextureCache::Texture& t, const Part& part, const DrawItem& item, const Viewport& view);
 
     SDL_Renderer* m_renderer;
     TextureCache m_cache;
+    bool m_underCover = false;  // what is drawn now barely shows: its painting may wait
 };

@@ -72,3 +72,16 @@ void MaskRadial(cairo_surface_t* surface, float fill) {
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 }
+
+bool IsOpaque(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x)
+            if (row[x] >> 24 != 255) return false;
+    }
+    return true;
+}

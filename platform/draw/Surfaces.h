@@ -10,3 +10,5 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, cairo_surface_t* surface);
 void Whiten(cairo_surface_t* surface);
 /// Keeps the share `fill` of a full turn, starting at the bottom and going clockwise.
 void MaskRadial(cairo_surface_t* surface, float fill);
+/// Whether every pixel of the surface is opaque (it stops at the first that is not).
+bool IsOpaque(cairo_surface_t* surface);

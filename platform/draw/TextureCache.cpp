@@ -30,7 +30,8 @@ TextureCache::~TextureCache() {
         for (auto& [step, t] : scales.steps) SDL_DestroyTexture(t.texture);
 }
 
-const TextureCache::Texture* TextureCache::Get(const std::string& key, float scale, float unit, const Painter& paint) {
+const TextureCache::Texture* TextureCache::Get(const std::string& key, float scale, float unit, const Painter& paint,
+                                               bool mayWait) {
     if (!(scale > 0) || !(unit > 0)) return nullptr;
     int step = Step(scale / unit);
     Scales& scales = m_entries[key];
@@ -38,10 +39,13 @@ const TextureCache::Texture* TextureCache::Get(const std::string& key, float sca
         for (auto& [s, t] : scales.steps) Drop(t);
         scales = {unit, {}};
     }
+    // What may wait waits through the first frame too, so that frame is presented at once.
+    bool wait = mayWait && m_limits.paintSeconds > 0 && (m_frame == 0 || OverPaintBudget());
     Texture* t = nullptr;
     if (auto it = scales.steps.find(step); it != scales.steps.end()) t = &it->second;
-    else if (OverPaintBudget() && (t = Nearest(scales.steps, step))) ++m_standIns;
-    if (!t) t = Make(scales, step, paint);
+    else if (!OverPaintBudget() && !wait) t = Make(scales, step, paint);
+    else if ((t = Nearest(scales.steps, step)) || wait) ++m_standIns;  // its own comes in a later frame
+    else t = Make(scales, step, paint);  // nothing else could show it
     if (t) t->lastUsed = m_frame;
     return t;
 }
@@ -58,6 +62,7 @@ TextureCache::Texture* TextureCache::Make(Scales& scales, int step, const Painte
     t.scale = painted.scale;
     t.width = cairo_image_surface_get_width(painted.surface);
     t.height = cairo_image_surface_get_height(painted.surface);
+    t.opaque = IsOpaque(painted.surface);
     cairo_surface_destroy(painted.surface);
     m_paintedSeconds += m_clock() - start;
     if (!t.texture) return nullptr;

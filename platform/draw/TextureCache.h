@@ -36,6 +36,7 @@ public:
         SDL_Texture* texture = nullptr;
         float scale = 1;  ///< pixels of the texture per unit of what it shows
         int width = 0, height = 0;
+        bool opaque = false;  ///< every pixel
         long long lastUsed = 0;
     };
     explicit TextureCache(SDL_Renderer* renderer, TextureLimits limits = {}, Clock clock = {});
@@ -44,8 +45,9 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     /// The texture of `key` at `scale` (or near it) on the ladder from `unit`; nullptr when
-    /// none could be made.
-    const Texture* Get(const std::string& key, float scale, float unit, const Painter& paint);
+    /// none could be made. `mayWait` (something that barely shows): nullptr too when none is
+    /// painted yet and painting is bounded, in the first frame or once its time is spent.
+    const Texture* Get(const std::string& key, float scale, float unit, const Painter& paint, bool mayWait = false);
     /// Ends a frame: drops what has not been used for a while, and more when over budget.
     void EndFrame();
     std::size_t bytes() const { return m_bytes; }

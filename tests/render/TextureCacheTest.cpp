@@ -25,14 +25,15 @@ protected:
     int paints = 0;
     std::vector<float> painted;
 
+    TextureCache::Painted Painted(float s) {
+        ++paints;
+        painted.push_back(s);
+        now += 0.004;
+        int side = static_cast<int>(10 * s);
+        return TextureCache::Painted{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side), s};
+    }
     const TextureCache::Texture* Get(const std::string& key, float scale, float unit = 1) {
-        return cache->Get(key, scale, unit, [&](float s) {
-            ++paints;
-            painted.push_back(s);
-            now += 0.004;
-            int side = static_cast<int>(10 * s);
-            return TextureCache::Painted{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side), s};
-        });
+        return cache->Get(key, scale, unit, [&](float s) { return Painted(s); });
     }
 };
 }  // namespace
@@ -121,4 +122,21 @@ TEST_F(TextureCacheTest, BeyondItsBudgetDropsTheLeastRecentlyUsedButNeverWhatThi
     EXPECT_EQ(paints, 0);
     Get("c", 10);
     EXPECT_EQ(paints, 1);
+}
+
+TEST_F(TextureCacheTest, WhatMayWaitIsLeftOutOfTheFirstFrameAndPaintedAsTimeAllows) {
+    Limit({std::size_t{64} << 20, 0.010});
+    EXPECT_TRUE(Get("fade", 1));
+    EXPECT_FALSE(cache->Get("under", 1, 1, [&](float s) { return Painted(s); }, true));
+    EXPECT_EQ(paints, 1);
+    EXPECT_FALSE(cache->complete());
+    cache->EndFrame();
+    int drawn = 0;
+    for (int i = 0; i < 5; ++i) drawn += cache->Get("under" + std::to_string(i), 1, 1, [&](float s) { return Painted(s); }, true) != nullptr;
+    EXPECT_EQ(drawn, 3);  // 4 ms each within 10 ms
+    cache->EndFrame();
+
+    // A screenshot's cache has no time bound: it leaves nothing out.
+    Limit({});
+    EXPECT_TRUE(cache->Get("under", 1, 1, [&](float s) { return Painted(s); }, true));
 }
