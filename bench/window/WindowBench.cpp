@@ -205,10 +205,15 @@ void PlayRun(double seconds) {
         if (t + 1 >= 60 && rssFirstMinute == 0) rssFirstMinute = rss;
     }
     Finish(pid);
-    pid_t bare = Start(Bare(6), g_dir + "/bare-rss.log");
+    std::string bareLog = g_dir + "/bare-rss.log";
+    long long bareStart = Now();
+    pid_t bare = Start(Bare(6), bareLog);
     Sleep(5);
     double rssBare = RssMegabytes(bare);
     Finish(bare);
+    Intervals b = Measure(ReadProbe(bareLog, bareStart), {{0, 6}}, 0);
+    std::printf("frames of the bare window %5d  median %6.1f ms  p99 %6.1f ms  max %6.1f ms  over 33 ms: %d\n",
+                b.frames, b.median, b.p99, b.max, b.over33);
 
     auto presents = ReadProbe(log, start);
     // Game time runs with real time from the first frame; the script's phases are in game time.
@@ -247,7 +252,8 @@ int main(int argc, char** argv) {
     Row("start-up, game scene (s)", StartUp(Game("1", 0.3)), bareStart, "s", 1.5);
 
     double bareCpu = CpuAtRest(Bare(14), 3, g_dir + "/bare.log");
-    Row("CPU at rest, menu (share of a core)", CpuAtRest(Game("0", 14), 3, g_dir + "/menu.log"), bareCpu, "", 1.0);
+    // The menu at rest: after its opening fade and buttons have come in.
+    Row("CPU at rest, menu (share of a core)", CpuAtRest(Game("0", 17), 6, g_dir + "/menu.log"), bareCpu, "", 1.0);
     Row("CPU at rest, game scene waiting for input", CpuAtRest(Game("1", 24), 12, g_dir + "/game.log"), bareCpu, "",
         1.0);
     std::string hiddenLog = g_dir + "/hidden.log";
