@@ -34,6 +34,6 @@ void BuildGameScene(Scene& scene, const Content& content, const GameOptions& opt
     WireEmotions(scene, content);
     WireEffects(scene, content);
     WireEvents(scene, content);
-    WireMenus(scene, content);
+    WirePanels(scene, content);
     WireNight(scene, content);
 }

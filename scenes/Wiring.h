@@ -11,6 +11,6 @@ void WireCards(Scene& scene, const Content& content);
 void WireEmotions(Scene& scene, const Content& content);
 void WireEffects(Scene& scene, const Content& content);
 void WireEvents(Scene& scene, const Content& content);
-void WireMenus(Scene& scene, const Content& content);
+void WirePanels(Scene& scene, const Content& content);
 void WireNight(Scene& scene, const Content& content);
 void WireMenu(Scene& scene, const Content& content);

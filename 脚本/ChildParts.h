@@ -30,6 +30,8 @@ enum class TutorialPart { pages, next, previous, start };
 enum class PagePart { title, body };
 /// The deck view: the slots' holder (three levels down), the close button.
 enum class DeckPanelPart { slots, close };
+/// The settings panel: the volume slider, the close button, the main-menu button.
+enum class SettingsPart { slider, close, mainMenu };
 /// A tile's highlight: the frame sprite that fades in.
 enum class EdgePart { frame };
 

@@ -5,6 +5,7 @@
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/Wiring.h"
+#include "scenes/wire/Need.h"
 #include "脚本/CardArrow.h"
 #include "脚本/CardBase.h"
 #include "脚本/CardEffect.h"
@@ -14,13 +15,11 @@
 
 namespace {
 
-Ref<Entity> TemplateRef(Scene& scene, const std::string& name) { return scene.FindTemplate(name)->ref(); }
-
 void WireCardTemplates(Scene& scene, const Content& content) {
     for (const CardData& data : content.cards) {
-        Entity& card = *scene.FindTemplate(names::Card(data));
+        Entity& card = NeedTemplate(scene, names::Card(data));
         auto& base = card.Add<CardBase>();
-        if (data.emotionShow) base.emotionShow = TemplateRef(scene, names::EmotionInfo(*data.emotionShow));
+        if (data.emotionShow) base.emotionShow = NeedTemplate(scene, names::EmotionInfo(*data.emotionShow)).ref();
         base.arrowType = data.arrowType;
         base.isArrow = data.isArrow;
         base.energy = data.energy;
@@ -38,39 +37,39 @@ void WireCardTemplates(Scene& scene, const Content& content) {
         card.Add<CardEffect>();
     }
     // Records and composed cards are made from the blank card; enchantments show as cards.
-    scene.FindTemplate(names::customCard)->Add<CardBase>();
-    scene.FindTemplate(names::customCard)->Add<CardEffect>();
+    NeedTemplate(scene, names::customCard).Add<CardBase>();
+    NeedTemplate(scene, names::customCard).Add<CardEffect>();
     const Enchantments& e = content.enchantments;
     for (const EnchantmentCard* option : {&e.extraBuff, &e.extraDebuff, &e.extraHealth})
-        scene.FindTemplate(names::Enchantment(*option))->Add<CardBase>();
-    for (const EnchantmentCard& option : e.cardEnchantment) scene.FindTemplate(names::Enchantment(option))->Add<CardBase>();
+        NeedTemplate(scene, names::Enchantment(*option)).Add<CardBase>();
+    for (const EnchantmentCard& option : e.cardEnchantment) NeedTemplate(scene, names::Enchantment(option)).Add<CardBase>();
 }
 
 void WireHand(Scene& scene, const Content& content) {
-    auto& curve = *scene.Find(names::handCurve)->Get<Spline>();
+    auto& curve = *Need(scene, names::handCurve).Get<Spline>();
     // The cards stand upright along the curve when its up vector is the view axis.
     for (Spline::Knot& knot : curve.knots) knot.up = {0, 0, 1};
-    auto& hand = scene.Find(names::handManager)->Add<HandManager>();
+    auto& hand = Need(scene, names::handManager).Add<HandManager>();
     hand.maxHandSize = content.player.maxHandSize;
     hand.handCurve = Ref<Spline>(&curve);
-    hand.spawnPoint = scene.Find(names::drawPile)->ref();
-    hand.disCardPoint = scene.Find(names::discardPoint)->ref();
+    hand.spawnPoint = Need(scene, names::drawPile).ref();
+    hand.disCardPoint = Need(scene, names::discardPoint).ref();
 }
 
 void WirePointer(Scene& scene, const Content& content) {
-    Entity& arrowEntity = *scene.Find(names::cardArrow);
+    Entity& arrowEntity = Need(scene, names::cardArrow);
     auto& arrow = arrowEntity.Add<CardArrow>();
-    arrow.ArrowHeadTemplate = TemplateRef(scene, names::arrowHead);
-    arrow.ArrowNodeTemplate = TemplateRef(scene, names::arrowNode);
+    arrow.ArrowHeadTemplate = NeedTemplate(scene, names::arrowHead).ref();
+    arrow.ArrowNodeTemplate = NeedTemplate(scene, names::arrowNode).ref();
     arrow.arrowNodeNum = content.player.arrowNodeNum;
     arrow.scaleFactor = content.player.arrowScale;
 
-    auto& mouse = scene.Find(names::pointer)->Add<MouseCtrl>();
+    auto& mouse = Need(scene, names::pointer).Add<MouseCtrl>();
     mouse.isMobile = CurrentOptions().touch;
     mouse.cardArrow = arrowEntity.ref();
-    mouse.edge = TemplateRef(scene, names::edge);
+    mouse.edge = NeedTemplate(scene, names::edge).ref();
 
-    scene.Find(names::endButton)->Add<MouseOnChange>();
+    Need(scene, names::endButton).Add<MouseOnChange>();
 }
 
 }  // namespace

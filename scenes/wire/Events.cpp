@@ -8,9 +8,11 @@
 #include "scenes/Content.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Wiring.h"
+#include "scenes/wire/Need.h"
 #include "脚本/CardCtrl.h"
 #include "脚本/Character.h"
 #include "脚本/CharacterShow.h"
+#include "脚本/ChildParts.h"
 #include "脚本/事件/Event.h"
 #include "脚本/事件/EventButton.h"
 #include "脚本/事件/EventCtrl.h"
@@ -20,13 +22,7 @@
 namespace {
 
 Ref<Entity> EventTemplate(Scene& scene, const Content& content, const std::string& id) {
-    return scene.FindTemplate(names::Event(content.Event(id)));
-}
-
-std::vector<Ref<Entity>> EmotionTemplates(Scene& scene, const std::vector<emotionType>& kinds) {
-    std::vector<Ref<Entity>> templates;
-    for (emotionType kind : kinds) templates.push_back(scene.FindTemplate(names::Emotion(kind)));
-    return templates;
+    return &NeedTemplate(scene, names::Event(content.Event(id)));
 }
 
 SpriteAnim& AddFlipBook(Entity& picture, Sprite first, Sprite second, float timer) {
@@ -53,25 +49,25 @@ void WireOption(Scene& scene, Entity& option, const EventOption& data) {
 
 void WireEventTemplates(Scene& scene, const Content& content) {
     for (const EventData& data : content.events) {
-        Entity& e = *scene.FindTemplate(names::Event(data));
+        Entity& e = NeedTemplate(scene, names::Event(data));
         auto& event = e.Add<Event>();
         event.eventName = data.eventName;
         event.englishName = data.englishName;
         event.delay = content.player.eventDelay;
         const std::string picture = "event." + data.motif + ".";
-        AddFlipBook(*e.GetChild(0), Sprite::Named(picture + "0"), Sprite::Named(picture + "1"),
+        AddFlipBook(*ChildOf(e, EventPart::picture), Sprite::Named(picture + "0"), Sprite::Named(picture + "1"),
                     content.player.spriteAnimTimer);
-        WireOption(scene, *e.GetChild(2), data.options[0]);
-        WireOption(scene, *e.GetChild(3), data.options[1]);
+        WireOption(scene, *ChildOf(e, EventPart::firstOption), data.options[0]);
+        WireOption(scene, *ChildOf(e, EventPart::lastOption), data.options[1]);
     }
 }
 
 void WireEventCtrl(Scene& scene, const Content& content) {
-    Entity& desk = *scene.Find(names::desk);
+    Entity& desk = Need(scene, names::desk);
     desk.Add<ResultText>().delay = content.player.resultDelay;
-    AddFlipBook(*desk.GetChild(0), {}, {}, content.player.spriteAnimTimer);
+    AddFlipBook(*ChildOf(desk, EventPart::picture), {}, {}, content.player.spriteAnimTimer);
 
-    auto& events = scene.Find(names::eventCtrl)->Add<EventCtrl>();
+    auto& events = Need(scene, names::eventCtrl).Add<EventCtrl>();
     events.eventShow = &desk;
     const EventSchedule& schedule = content.schedule;
     events.fullEvent = EventTemplate(scene, content, schedule.fullEvent);
@@ -86,8 +82,8 @@ void WireEventCtrl(Scene& scene, const Content& content) {
 
 void WireCharacters(Scene& scene, const Content& content, CardCtrl& cards) {
     for (const CharacterData& data : content.characters) {
-        Entity& figure = *scene.FindTemplate(names::Character(data.characterNum));
-        Entity& card = *scene.FindTemplate(names::CharacterShow(data.characterNum));
+        Entity& figure = NeedTemplate(scene, names::Character(data.characterNum));
+        Entity& card = NeedTemplate(scene, names::CharacterShow(data.characterNum));
         auto& character = figure.Add<Character>();
         character.emotionShow = &card;
         character.characterNum = data.characterNum;
@@ -97,13 +93,13 @@ void WireCharacters(Scene& scene, const Content& content, CardCtrl& cards) {
 }
 
 void WireCardCtrl(Scene& scene, const Content& content) {
-    auto& cards = scene.Find(names::cardCtrl)->Add<CardCtrl>();
-    cards.characterPanel = scene.Find(names::characterPanel);
-    cards.characterBox = scene.Find(names::characterBox);
-    cards.customCard = scene.FindTemplate(names::customCard);
-    cards.canvas = scene.Find(names::canvas);
-    cards.cardLight = scene.FindTemplate(names::cardLight);
-    for (const std::string& id : content.startCard) cards.startCard.push_back(scene.FindTemplate(id));
+    auto& cards = Need(scene, names::cardCtrl).Add<CardCtrl>();
+    cards.characterPanel = &Need(scene, names::characterPanel);
+    cards.characterBox = &Need(scene, names::characterBox);
+    cards.customCard = &NeedTemplate(scene, names::customCard);
+    cards.canvas = &Need(scene, names::canvas);
+    cards.cardLight = &NeedTemplate(scene, names::cardLight);
+    for (const std::string& id : content.startCard) cards.startCard.push_back(&NeedTemplate(scene, id));
     WireCharacters(scene, content, cards);
 }
 

@@ -9,24 +9,25 @@
 #include "scenes/Content.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Wiring.h"
+#include "scenes/wire/Need.h"
 #include "脚本/CardCtrl.h"
 #include "脚本/UI/DeckShow.h"
 
 namespace {
 std::vector<Ref<Entity>> Templates(Scene& scene, const std::vector<std::string>& ids) {
     std::vector<Ref<Entity>> templates;
-    for (const std::string& id : ids) templates.push_back(scene.FindTemplate(id)->ref());
+    for (const std::string& id : ids) templates.push_back(NeedTemplate(scene, id).ref());
     return templates;
 }
 
 Ref<Entity> Option(Scene& scene, const EnchantmentCard& card) {
-    return scene.FindTemplate(names::Enchantment(card))->ref();
+    return NeedTemplate(scene, names::Enchantment(card)).ref();
 }
 }  // namespace
 
 void WireNight(Scene& scene, const Content& content) {
-    CardCtrl& cards = *scene.Find(names::cardCtrl)->Get<CardCtrl>();
-    cards.sleepPanel = scene.Find(names::sleepPanel)->ref();
+    CardCtrl& cards = NeedOn<CardCtrl>(scene, names::cardCtrl);
+    cards.sleepPanel = Need(scene, names::sleepPanel).ref();
     cards.arrowCard = Templates(scene, content.arrowCard);
     cards.noArrowCard = Templates(scene, content.noArrowCard);
     const Enchantments& e = content.enchantments;
@@ -35,9 +36,9 @@ void WireNight(Scene& scene, const Content& content) {
     cards.extraDebuff = Option(scene, e.extraDebuff);
     cards.extraHealth = Option(scene, e.extraHealth);
 
-    Entity& deckView = *scene.Find(names::deckPanel);
+    Entity& deckView = Need(scene, names::deckPanel);
     for (auto [button, isAll] : {std::pair{names::pileButton, false}, std::pair{names::deckButton, true}}) {
-        auto& opener = scene.Find(button)->Add<DeckShow>();
+        auto& opener = Need(scene, button).Add<DeckShow>();
         opener.isAll = isAll;
         opener.deckUI = deckView.ref();
     }

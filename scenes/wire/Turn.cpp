@@ -8,43 +8,39 @@
 #include "scenes/Content.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Wiring.h"
+#include "scenes/wire/Need.h"
+#include "脚本/ChildParts.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/Music.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 
 namespace {
-std::vector<Ref<Entity>> EmotionTemplates(Scene& scene, const std::vector<emotionType>& kinds) {
-    std::vector<Ref<Entity>> templates;
-    for (emotionType kind : kinds) templates.push_back(scene.FindTemplate(names::Emotion(kind)));
-    return templates;
-}
-
 void WireRound(Scene& scene, const Content& content) {
-    auto& round = scene.Find(names::roundCtrl)->Add<RoundCtrl>();
-    round.teacher = scene.Find(names::tutorial);
-    round.endButton = scene.Find(names::endButton);
-    round.turnShow = scene.Find(names::turnShow);
-    round.dayShow = scene.Find(names::dayShow);
-    round.DayShow = scene.Find(names::sleepPanel)->GetChild(0)->GetChild(2);
-    round.clock = scene.Find(names::clock);
-    round.desk = scene.Find(names::desk);
+    auto& round = Need(scene, names::roundCtrl).Add<RoundCtrl>();
+    round.teacher = &Need(scene, names::tutorial);
+    round.endButton = &Need(scene, names::endButton);
+    round.turnShow = &Need(scene, names::turnShow);
+    round.dayShow = &Need(scene, names::dayShow);
+    round.DayShow = ChildOf(*ChildOf(Need(scene, names::sleepPanel), SleepPart::morning), MorningPart::dayCounter);
+    round.clock = &Need(scene, names::clock);
+    round.desk = &Need(scene, names::desk);
     round.turnNum = 0;
     round.dayNum = 1;
     round.extraAttackNum = content.player.extraAttackNum;
 }
 
 void WirePlayer(Scene& scene, const Content& content) {
-    auto& player = scene.Find(names::playerCtrl)->Add<PlayerCtrl>();
+    auto& player = Need(scene, names::playerCtrl).Add<PlayerCtrl>();
     player.maxEnergy = content.player.maxEnergy;
     player.drawNum = content.player.drawNum;
     player.health = content.player.health;
     player.fullDetermination = content.player.fullDetermination;
-    player.energyText = scene.Find(names::energy)->GetChild(0);
-    player.heart = scene.Find(names::heart);
-    player.cardSlot = scene.Find(names::cardSlot);
-    player.energyShow = scene.Find(names::energy);
-    player.drawPile = scene.Find(names::drawPile);
+    player.energyText = LabelOf(Need(scene, names::energy));
+    player.heart = &Need(scene, names::heart);
+    player.cardSlot = &Need(scene, names::cardSlot);
+    player.energyShow = &Need(scene, names::energy);
+    player.drawPile = &Need(scene, names::drawPile);
     player.PosEmoList = EmotionTemplates(scene, content.player.PosEmoList);
 
     const std::pair<Ref<Entity>*, emotionType> kinds[] = {
@@ -56,21 +52,21 @@ void WirePlayer(Scene& scene, const Content& content) {
         {&player.loneliness, emotionType::loneliness}, {&player.guilty, emotionType::guilty},
         {&player.exhaustion, emotionType::exhaustion}, {&player.hate, emotionType::hate},
     };
-    for (auto [field, kind] : kinds) *field = scene.FindTemplate(names::Emotion(kind));
+    for (auto [field, kind] : kinds) *field = &NeedTemplate(scene, names::Emotion(kind));
 }
 
 void WireEmotionCtrl(Scene& scene) {
-    auto& emotions = scene.Find(names::emotionCtrl)->Add<EmotionCtrl>();
-    emotions.sleepTimeUI = scene.Find(names::sleepTimeUI);
-    emotions.sleepPanel = scene.Find(names::sleepPanel);
-    emotions.hurtPanel = scene.Find(names::hurtPanel);
+    auto& emotions = Need(scene, names::emotionCtrl).Add<EmotionCtrl>();
+    emotions.sleepTimeUI = &Need(scene, names::sleepTimeUI);
+    emotions.sleepPanel = &Need(scene, names::sleepPanel);
+    emotions.hurtPanel = &Need(scene, names::hurtPanel);
     emotions.nightImage = Sprite::Named("panel.night");
     emotions.dayImage = Sprite::Named("panel.morning");
 }
 
 void WireMusic(Scene& scene) {
-    auto& music = scene.Find(names::music)->Add<Music>();
-    music.soundUI = scene.Find(names::settingsPanel)->GetChild(0);
+    auto& music = Need(scene, names::music).Add<Music>();
+    music.soundUI = ChildOf(Need(scene, names::settingsPanel), SettingsPart::slider);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "platform/Scene.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Wiring.h"
+#include "scenes/wire/Need.h"
+#include "脚本/ChildParts.h"
 #include "脚本/Rotating.h"
 #include "脚本/TeacherCtrl.h"
 #include "脚本/UI/ButtonOnChange.h"
@@ -15,35 +17,35 @@
 namespace {
 
 void WireSettings(Scene& scene) {
-    Entity& panel = *scene.Find(names::settingsPanel);
-    scene.Find(names::settingsButton)->Add<OpenSetting>().uiPanel = panel.ref();
-    panel.GetChild(1)->Add<ExitGame>().uiPanel = panel.ref();
-    panel.GetChild(2)->Add<ExitGame>().isExit = true;
+    Entity& panel = Need(scene, names::settingsPanel);
+    Need(scene, names::settingsButton).Add<OpenSetting>().uiPanel = panel.ref();
+    ChildOf(panel, SettingsPart::close)->Add<ExitGame>().uiPanel = panel.ref();
+    ChildOf(panel, SettingsPart::mainMenu)->Add<ExitGame>().isExit = true;
 }
 
 void WireTutorial(Scene& scene) {
-    Entity& panel = *scene.Find(names::tutorial);
-    Entity& next = *panel.GetChild(1);
-    Entity& previous = *panel.GetChild(2);
+    Entity& panel = Need(scene, names::tutorial);
+    Entity& next = *ChildOf(panel, TutorialPart::next);
+    Entity& previous = *ChildOf(panel, TutorialPart::previous);
     auto& nextCtrl = next.Add<TeacherCtrl>();
     nextCtrl.isNext = true;
     nextCtrl.otherPage = previous.ref();
     previous.Add<TeacherCtrl>().otherPage = next.ref();
-    panel.GetChild(3)->Add<StartGame>();
+    ChildOf(panel, TutorialPart::start)->Add<StartGame>();
 }
 
 void WireSleepPanel(Scene& scene) {
-    Entity& panel = *scene.Find(names::sleepPanel);
-    panel.GetChild(2)->Add<ExitNight>().isNight = true;
-    panel.GetChild(3)->Add<ExitNight>();
+    Entity& panel = Need(scene, names::sleepPanel);
+    ChildOf(panel, SleepPart::overNightButton)->Add<ExitNight>().isNight = true;
+    ChildOf(panel, SleepPart::startDayButton)->Add<ExitNight>();
 }
 
 }  // namespace
 
-void WireMenus(Scene& scene, const Content&) {
+void WirePanels(Scene& scene, const Content&) {
     WireSettings(scene);
     WireTutorial(scene);
     WireSleepPanel(scene);
-    scene.Find(names::deckPanel)->GetChild(1)->Add<ButtonOnChange>();
-    scene.FindTemplate(names::cardLight)->Add<Rotating>();
+    ChildOf(Need(scene, names::deckPanel), DeckPanelPart::close)->Add<ButtonOnChange>();
+    NeedTemplate(scene, names::cardLight).Add<Rotating>();
 }
