@@ -1,5 +1,12 @@
 // Engine-internal: overlap of the enabled trigger areas on active entities, tested at each
 // fixed step and reported as enter, stay and leave to the behaviours of both entities.
+//
+// What the tuning buys (the x-scan a block of eight spans at a time, the touching pairs sorted
+// by counting): on the game scene, whose few dozen areas rarely meet, nothing measurable: a
+// plain scan with std::sort runs its enemy phase and its rest in the same time. Where many
+// areas crowd the field, as in the 200 wandering areas of bench_FrameRate, the plain scan's
+// unpredictable branches cost about a quarter of the frame (22 µs a frame against 30 µs,
+// and 26 µs with only the sort made plain), so both are kept.
 #pragma once
 #include <cstdint>
 #include <utility>
