@@ -26,7 +26,9 @@ bool PathMatches(std::string_view pattern, std::string_view path) {
 Entity* FindActiveByPattern(const Scene& scene, std::string_view pattern) {
     Entity* found = nullptr;
     scene.Visit([&](Entity& e) {
-        if (e.activeInHierarchy() && PathMatches(pattern, scene.PathOf(e))) found = &e;
+        // Shrunk to nothing (a closed panel's button), it is not there to be clicked.
+        const Vec3 scale = e.lossyScale();
+        if (e.activeInHierarchy() && scale.x != 0 && scale.y != 0 && PathMatches(pattern, scene.PathOf(e))) found = &e;
         return !found;
     });
     return found;

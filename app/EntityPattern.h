@@ -7,5 +7,6 @@ class Entity;
 class Scene;
 
 bool PathMatches(std::string_view pattern, std::string_view path);
-/// The first entity in tree order that is active in the hierarchy and matches, or nullptr.
+/// The first entity in tree order that is active in the hierarchy, not shrunk to a world
+/// scale of 0, and matches; or nullptr.
 Entity* FindActiveByPattern(const Scene& scene, std::string_view pattern);

@@ -75,13 +75,17 @@ public:
         m_pointer.BeginFrame();
         m_keys.BeginFrame();
         bool open = true;
+        // A switch takes the window system a tenth of a second: the presses that queued up
+        // meanwhile are counted and make one switch or none.
+        bool toggle = false;
         Vec2 window = WindowPoints(), output = screenSize();
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (e.type == SDL_QUIT) open = false;
             else if (e.type == SDL_WINDOWEVENT) m_pacer.Invalidate(), m_pointer.Handle(e, window, output);
-            else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+            else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggle = !toggle;
             else if (!m_keys.Handle(e)) m_pointer.Handle(e, window, output);
         }
+        if (toggle) ToggleFullscreen();
         input = m_pointer.state();
         input.keys = m_keys.keys();
         // A hidden or minimised window shows nothing: no draw list is even built.

@@ -44,6 +44,9 @@ protected:
             Entity& hidden = s.Create("Panel");
             s.Create("Go", &hidden).localPosition = {-7, 4, 0};
             hidden.SetActive(false);
+            Entity& closed = s.Create("Panel");  // shrunk to nothing, as a closed panel is
+            closed.localScale = {0, 0, 0};
+            s.Create("Go", &closed).localPosition = {5, 5, 0};
             Entity& shown = s.Create("Panel");
             shown.localPosition = {1, -1, 0};
             s.Create("Go", &shown).localPosition = {2, -1, 0};
@@ -129,7 +132,7 @@ TEST_F(Player, DragHoldsFromStartToEndAndGlidesBetween) {
     EXPECT_EQ(Count(&Sample::down), 1);
 }
 
-TEST_F(Player, ClickEntitySkipsInactiveMatchesAndAimsAtTheWorldPosition) {
+TEST_F(Player, ClickEntitySkipsInactiveAndShrunkMatchesAndAimsAtTheWorldPosition) {
     ASSERT_TRUE(Play("click-entity */Go\n"));
     int down = FirstDown();
     ASSERT_GE(down, 0);

@@ -48,17 +48,25 @@ TEST(SdlBackend, F11GoesFullScreenAndBackToTheWindowsSize) {
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
     ASSERT_NE(desktop.w, 800);
     InputState input;
-    auto pressF11 = [&] {
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.keysym.sym = SDLK_F11;
-        SDL_PushEvent(&key);
+    auto pressF11 = [&](int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.sym = SDLK_F11;
+            SDL_PushEvent(&key);
+        }
         backend->Poll(input);
     };
     pressF11();
     EXPECT_EQ(backend->screenSize(), Vec2(desktop.w, desktop.h));
     pressF11();
     EXPECT_EQ(backend->screenSize(), Vec2(800, 450));
+    // A burst queued within one frame makes one switch, or none for an even count.
+    pressF11(40);
+    EXPECT_EQ(backend->screenSize(), Vec2(800, 450));
+    pressF11(41);
+    EXPECT_EQ(backend->screenSize(), Vec2(desktop.w, desktop.h));
+    pressF11();
 
     backend.reset();
     backend = MakeSdlBackend({true, 800, 450});  // started full screen: F11 gives the asked size
