@@ -1,6 +1,7 @@
 #include "tests/soak/Monkey.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/Dump.h"
 #include "platform/Components.h"
@@ -8,10 +9,16 @@
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "scenes/Scenes.h"
+#include "scenes/SceneNames.h"
 #include "脚本/CardBase.h"
+#include "脚本/CardCtrl.h"
 #include "脚本/CharacterShow.h"
+#include "脚本/EmotionCtrl.h"
 #include "脚本/GroundCtrl.h"
 #include "脚本/HandManager.h"
+#include "脚本/MouseCtrl.h"
+#include "脚本/PanelMode.h"
+#include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/TeacherCtrl.h"
 #include "脚本/UI/ButtonOnChange.h"
@@ -21,6 +28,7 @@
 #include "脚本/UI/StartGame.h"
 #include "脚本/主菜单/MenuBtn.h"
 #include "脚本/事件/EventButton.h"
+#include "脚本/事件/EventCtrl.h"
 
 namespace {
 constexpr float kHalfWidth = 10.7f, kHalfHeight = 6;
@@ -53,7 +61,24 @@ int WayOn(const Entity& e) {
     return 0;
 }
 
+bool Leaves(const Entity& e) {
+    if (const auto* exit = e.Get<ExitGame>()) return exit->isExit;
+    if (const auto* button = e.Get<MenuBtn>()) return !button->isStart;
+    return false;
+}
+
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+/// The largest a card is ever drawn: the night's card as it leaves, at 260 in the canvas.
+constexpr float kLargestCard = 3;
+
+/// A desk event waiting for its answer: an answer stops its own group taking the pointer.
+bool EventOpen() {
+    const Entity& events = EventCtrl::Instance()->entity();
+    if (events.childCount() == 0) return false;
+    const Entity& event = *events.GetChild(0);
+    return !event.isDestroying() && event.Get<Group>()->blocksRaycasts;
+}
 }  // namespace
 
 Monkey::Monkey(const MonkeyRun& run) : m_run(run), m_random(run.seed) {
@@ -83,8 +108,10 @@ std::string Monkey::Progress() const {
     return "scene 1 day " + std::to_string(round.dayNum) + " turn " + std::to_string(round.turnNum);
 }
 
+int Monkey::Day() const { return m_game->scene().index() == 1 && RoundCtrl::Instance() ? RoundCtrl::Instance()->dayNum : 0; }
+
 std::string Monkey::Faults() {
-    std::string faults;
+    std::string faults = std::exchange(m_pending, {});
     const auto& log = m_game->log();
     for (; m_logSeen < log.size(); ++m_logSeen)
         if (log[m_logSeen].level == LogLevel::Warning && log[m_logSeen].text != kNoCardToSwap)
@@ -93,8 +120,80 @@ std::string Monkey::Faults() {
         if (!Finite(e.position())) faults += "not a number: " + m_game->scene().PathOf(e) + "\n";
         return true;
     });
+    if (m_game->scene().index() == 1 && RoundCtrl::Instance()) faults += GameFaults();
     if (SceneManager::quitRequested()) Restart();
     return faults;
+}
+
+std::string Monkey::GameFaults() const {
+    std::string faults;
+    const Scene& scene = m_game->scene();
+    scene.Visit([&](Entity& e) {
+        if (e.Get<CardBase>() && e.activeInHierarchy() && e.lossyScale().x > kLargestCard)
+            faults += "a card drawn at scale " + std::to_string(e.lossyScale().x) + ": " + scene.PathOf(e) + "\n";
+        return true;
+    });
+    const MouseCtrl& mouse = *MouseCtrl::Instance();
+    for (const Ref<Entity>& card : PlayerCtrl::Instance()->deck) {
+        if (!card) faults += "a destroyed card in the deck\n";
+        else if (mouse.onCard == card) faults += "the pointer holds a deck card: " + scene.PathOf(*card) + "\n";
+    }
+    if (EventOpen() && !IsPanelPointer(mouse.entity())) faults += "a desk event is open in play mode\n";
+    return faults;
+}
+
+std::string Monkey::Phase() const {
+    const Scene& scene = m_game->scene();
+    if (scene.index() != 1 || !RoundCtrl::Instance()) return Progress();
+    const RoundCtrl& round = *RoundCtrl::Instance();
+    const CardCtrl& cards = *CardCtrl::Instance();
+    auto bit = [](bool b) { return b ? '1' : '0'; };
+    std::string phase = Progress() + " ";
+    for (bool b : {round.isInSwitch, round.isNight, EmotionCtrl::Instance()->offerFading, EventOpen(),
+                   !cards.choiceList.empty(), !cards.chooseCard.empty(),
+                   scene.Find(names::deckPanel)->Get<Group>()->blocksRaycasts,
+                   scene.Find(names::settingsPanel)->localScale.x > 0.5f, IsPanelPointer(MouseCtrl::Instance()->entity())})
+        phase += bit(b);
+    return phase;
+}
+
+void Monkey::Provoke() {
+    const std::string from = Phase();
+    const double since = seconds();
+    while (Phase() == from && seconds() - since < 30) {
+        Play();
+        // A fault on the way is kept for the caller's check after the act.
+        if (std::string faults = Faults(); !faults.empty()) {
+            m_pending = faults;
+            return;
+        }
+    }
+    m_game->Seconds(Uniform(0, 1.5f));
+    ActOnChange();
+}
+
+void Monkey::ActOnChange() {
+    std::vector<Target> targets = Targets();
+    std::erase_if(targets, [](const Target& t) { return t.leaves; });
+    const Vec2 at = targets.empty() ? AnyPoint() : targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(m_random)].at;
+    const float roll = Uniform(0, 1);
+    if (roll < 0.3f) Tap(at);
+    else if (roll < 0.55f) Rest(at, Uniform(0.2f, 4), true);
+    else if (roll < 0.8f) Rest(at, Uniform(0.2f, 4), false);
+    else if (!PlayCard()) Slide(AnyPoint(), at, static_cast<int>(Uniform(5, 40)));
+}
+
+void Monkey::Rest(Vec2 at, float seconds, bool pressed) {
+    // A finger only moves the pointer while it is down: on touch a rest is a held finger.
+    if (m_run.touch) m_game->Touch(at.x, at.y);
+    else m_game->Move(at.x, at.y);
+    if (pressed && !m_run.touch) m_game->Press();
+    m_game->Seconds(seconds);
+    if (m_run.touch) m_game->Lift();
+    else if (pressed) m_game->Release();
+    const Vec2 away = AnyPoint();
+    m_game->Move(away.x, away.y);
+    m_game->Frames(1);
 }
 
 void Monkey::Keep(const std::string& stem) {
@@ -107,7 +206,7 @@ std::vector<Monkey::Target> Monkey::Targets() const {
     m_game->scene().Visit([&](Entity& e) {
         const auto* area = e.Get<TriggerArea>();
         if (area && area->enabled && e.activeInHierarchy() && !e.tag.starts_with("mouse") && OnScreen(e.position()) && Visible(e))
-            targets.push_back({e.position().xy(), WayOn(e)});
+            targets.push_back({e.position().xy(), WayOn(e), Leaves(e)});
         return true;
     });
     return targets;

@@ -1,8 +1,13 @@
 // A player for soak tests: the real scenes on the headless back end, driven either by random
 // taps, drags and waits, or by a player who takes whatever way on the screen offers (an
 // event's option, a panel's button, the end-turn button) and plays a card now and then.
-// After each act it can say what has gone wrong: an engine warning, a position that is not
-// a number. A quit from the menu starts a new engine on the menu, as a player restarts.
+// A third kind acts around the moments the screen changes (a turn's switch, the night, the
+// morning's offer fading, a desk event, a panel opening or closing), where a click, a held
+// finger or a resting pointer meets half-built screens. After each act it can say what has
+// gone wrong: an engine warning, a position that is not a number, a card drawn larger than
+// any shown card, a dead card in the deck or under the pointer, a desk event open while the
+// pointer is in play mode. A quit from the menu starts a new engine on the menu, as a player
+// restarts.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -30,11 +35,16 @@ public:
     /// One act of a player who wants to get on: the way on when one shows, else a card played
     /// or a short wait.
     void Play();
+    /// Takes the way on, waits for the screen to change, and then acts on it at a random
+    /// moment soon after: a tap, a hold, a rest and a move away, or a card slid across it.
+    void Provoke();
 
     /// Game time run so far, over every engine.
     double seconds() const;
     /// Where the week stands ("scene 1 day 2 turn 3"): it changes whenever the game gets on.
     std::string Progress() const;
+    /// The day of the week on show, 0 outside the game scene.
+    int Day() const;
     /// What has gone wrong since the last call; empty when nothing has.
     std::string Faults();
     /// Writes the state dump and a screenshot as STEM.json and STEM.png, to look at a failure.
@@ -45,8 +55,16 @@ private:
     struct Target {
         Vec2 at;
         int priority;  ///< how much of a way on it is; 0 for taps that lead nowhere new
+        bool leaves;   ///< back to the menu or out of the game: the week would start over
     };
     void Restart();
+    /// What the screens show now, changing whenever a phase changes.
+    std::string Phase() const;
+    /// One random act on what takes taps now.
+    void ActOnChange();
+    /// The pointer (or a finger) resting on a point for `seconds`, pressed or not, then away.
+    void Rest(Vec2 at, float seconds, bool pressed);
+    std::string GameFaults() const;
     std::vector<Target> Targets() const;
     void Tap(Vec2 at);
     void Slide(Vec2 from, Vec2 to, int steps);
@@ -62,4 +80,5 @@ private:
     std::unique_ptr<TestGame> m_game;
     double m_pastSeconds = 0;
     std::size_t m_logSeen = 0;
+    std::string m_pending;  ///< faults met inside an act, for the next Faults()
 };

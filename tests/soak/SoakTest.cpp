@@ -1,8 +1,10 @@
-// Soak tests on the real scenes: random input never faults and always leaves a way on, and a
+// Soak tests on the real scenes: random input never faults and always leaves a way on, a
 // player who keeps taking the way on gets through a day and its night without ever waiting
-// long for the turn or the day to change. MOODWEEK_SOAK_SCALE=10 plays ten times as long.
+// long for the turn or the day to change, and input timed around the screens' changes finds
+// nothing broken over thousands of seconds. MOODWEEK_SOAK_SCALE=10 plays ten times as long.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,7 @@ std::string RunName(const testing::TestParamInfo<MonkeyRun>& info) {
 
 struct RandomInput : testing::TestWithParam<MonkeyRun> {};
 struct PlayingOn : testing::TestWithParam<MonkeyRun> {};
+struct AroundChanges : testing::TestWithParam<MonkeyRun> {};
 }  // namespace
 
 TEST_P(RandomInput, NeverFaultsAndAlwaysLeavesAWayOn) {
@@ -74,3 +77,34 @@ TEST_P(PlayingOn, TheWeekNeverStandsStillForLong) {
 
 INSTANTIATE_TEST_SUITE_P(Soak, PlayingOn,
                          testing::Values(MonkeyRun{7, true, false, 1}, MonkeyRun{8, false, true, 0}), RunName);
+
+TEST_P(AroundChanges, InputTimedAtEveryChangeBreaksNothing) {
+    Monkey monkey(GetParam());
+    const double end = Scaled(1000);
+    int daysBegun = 0, day = monkey.Day();
+    for (int act = 0; monkey.seconds() < end; ++act) {
+        daysBegun += monkey.Day() > day;
+        day = monkey.Day();
+        if (act % 3 == 2) monkey.Play();
+        else monkey.Provoke();
+        ASSERT_EQ(monkey.Faults(), "") << "at " << monkey.Progress();
+        // Now and then the player presses the way on until the week moves.
+        if (act % 25 == 24) ExpectProgress(monkey, GetParam().seed);
+        if (HasFatalFailure()) return;
+    }
+    // How far the runs got, for the XML report of a long run.
+    RecordProperty("daysBegun", daysBegun);
+}
+
+/// Four runs, or MOODWEEK_SOAK_RUNS of them on seeds from 100 on, through every pairing of
+/// language and input.
+std::vector<MonkeyRun> ChangeRuns() {
+    const char* runs = std::getenv("MOODWEEK_SOAK_RUNS");
+    if (!runs) return {{11, true, false, 1}, {12, false, true, 1}, {13, false, false, 0}, {14, true, true, 0}};
+    std::vector<MonkeyRun> all;
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(std::atoi(runs)); ++i)
+        all.push_back({100 + i, i % 2 == 0, i % 4 >= 2, static_cast<int>(i % 3 == 0 ? 0 : 1)});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, AroundChanges, testing::ValuesIn(ChangeRuns()), RunName);
