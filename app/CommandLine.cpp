@@ -2,6 +2,7 @@
 // the options; so --help, the parser and its errors cannot drift apart.
 #include "app/CommandLine.h"
 
+#include "app/ScriptHeader.h"
 #include "app/bot/Bot.h"
 
 #include <algorithm>
@@ -115,6 +116,8 @@ const std::vector<Row>& Rows() {
          [](Options& o, std::string_view v) { return SetPath(o.screenshot, v); }},
         {"--settings", "FILE", "settings file (default: in the user's config folder)",
          [](Options& o, std::string_view v) { return SetPath(o.settings, v); }},
+        {"--record", "FILE", "write the run as a script that replays it (a window records anyway)",
+         [](Options& o, std::string_view v) { return SetPath(o.record, v); }},
         {"--gallery", "DIR", "write a picture of every part of the game into DIR, then quit",
          [](Options& o, std::string_view v) { return SetPath(o.gallery, v); }},
         {"--scene", "0|1", "first scene: 0 the main menu (default), 1 the game", SetScene},
@@ -185,6 +188,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, bool 
             result.error = std::string(row->name) + " needs a value (" + std::string(row->valueName) + ")";
             return result;
         }
+        result.options.given.emplace_back(row->name);
         if (std::string why = row->set(result.options, value); !why.empty()) {
             result.error = std::string(row->name) + ": " + why;
             return result;
@@ -202,6 +206,20 @@ std::vector<OptionDoc> OptionDocs() {
     std::vector<OptionDoc> docs;
     for (const Row& row : Rows()) docs.push_back({row.name, row.valueName, row.help});
     return docs;
+}
+
+bool Options::Given(std::string_view name) const { return std::find(given.begin(), given.end(), name) != given.end(); }
+
+void ApplyScriptHeader(const ScriptHeader& h, Options& o) {
+    if (h.seed && !o.seed) o.seed = h.seed;
+    if (h.english && !o.Given("--lang")) o.english = *h.english;
+    if (h.touch && !o.Given("--touch")) o.touch = *h.touch;
+    if (h.scene && !o.Given("--scene")) o.scene = *h.scene;
+    if (h.width && h.height && !o.Given("--window")) {
+        o.windowWidth = *h.width;
+        o.windowHeight = *h.height;
+    }
+    if (h.settings && !o.Given("--settings")) o.storedSettings = h.settings;
 }
 
 std::string Usage() {

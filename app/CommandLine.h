@@ -3,11 +3,14 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct ScriptHeader;
 
 struct Options {
     bool english = false;
@@ -19,6 +22,8 @@ struct Options {
     std::string dump;                    ///< written at exit
     std::string screenshot;              ///< written at exit
     std::string settings;                ///< empty: the user's config folder
+    std::optional<std::map<std::string, int>> storedSettings;  ///< these in memory, and no file
+    std::string record;                  ///< write the run as a script there
     std::string gallery;                 ///< a folder: write the gallery's pictures there, then quit
     int scene = 0;
     int speed = 1;                       ///< game speed: 1, 2 or 3
@@ -31,6 +36,9 @@ struct Options {
     std::string chart;                   ///< autoplay: a PNG of survival and health by day
     bool help = false;
     bool version = false;
+    std::vector<std::string> given;      ///< the options named on the command line
+
+    bool Given(std::string_view name) const;
 };
 
 struct ParsedCommandLine {
@@ -46,6 +54,9 @@ bool LocalePrefersEnglish(const std::function<const char*(const char*)>& getenv)
 /// Reads the arguments after the program name; `english` is the default language.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, bool english);
 
+/// A script header's values for what the command line left unset.
+void ApplyScriptHeader(const ScriptHeader& header, Options& options);
+
 /// One option as --help and the manual page show it: "--seed", "N", what it does.
 struct OptionDoc {
     std::string_view name, valueName, help;
@@ -55,7 +66,8 @@ std::vector<OptionDoc> OptionDocs();
 /// What --help says after the options: how a headless run ends.
 inline constexpr std::string_view headlessEnd =
     "With --headless the run ends when its script ends, at --max-seconds, or after one\n"
-    "frame when it has neither.";
+    "frame when it has neither. A script's header (seed, lang, input, scene, window,\n"
+    "settings) is used where these options are not given.";
 
 /// The text of --help.
 std::string Usage();

@@ -1,6 +1,6 @@
 // Headless runs have no user, so they end by themselves: when their script ends, at
 // --max-seconds, or after one frame when they have neither. A window runs until it is closed,
-// quit, or --max-seconds.
+// quit, or --max-seconds. A run is recorded with --record, and a window's run always.
 #include "app/Game.h"
 
 #include <iostream>
@@ -10,6 +10,7 @@
 #include "app/Dump.h"
 #include "app/Gallery.h"
 #include "app/MakeBackend.h"
+#include "app/Recorder.h"
 #include "app/ScriptPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -17,10 +18,33 @@
 #include "platform/SceneManager.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "scenes/Scenes.h"
 
+namespace {
+void OpenSettings(const Options& o) {
+    if (!o.storedSettings) return Settings::Open(o.settings.empty() ? Settings::DefaultPath() : o.settings);
+    // A replay starts from the settings it was recorded with, and leaves the user's file alone.
+    Settings::Open("");
+    for (const auto& [key, value] : *o.storedSettings) Settings::SetInt(key, value);
+}
+
+// What this run starts from, for the head of its recording.
+ScriptHeader HeaderOf(const Options& o, std::uint64_t seed, Vec2 screen) {
+    ScriptHeader h;
+    h.seed = seed;
+    h.english = o.english;
+    h.touch = o.touch;
+    h.scene = o.scene;
+    h.width = static_cast<int>(screen.x);
+    h.height = static_cast<int>(screen.y);
+    h.settings = Settings::values();
+    return h;
+}
+}  // namespace
+
 int Game::Run() {
-    const Options& o = m_options;
+    Options o = m_options;
     auto fail = [](const std::string& text, int code) {
         std::cerr << "moodweek: " << text << "\n";
         return code;
@@ -29,10 +53,11 @@ int Game::Run() {
     if (!o.script.empty()) {
         script = LoadScript(o.script);
         if (!script.error.empty()) return fail(script.error, 2);
+        ApplyScriptHeader(script.header, o);
     }
 
     Log::SetEcho(true);
-    Settings::Open(o.settings.empty() ? Settings::DefaultPath() : o.settings);
+    OpenSettings(o);
     std::string error;
     std::unique_ptr<Backend> backend = MakeBackend(o, error);
     if (!backend) return fail(error, 1);
@@ -43,14 +68,26 @@ int Game::Run() {
     Time::SetSpeed(static_cast<float>(o.speed));
     if (!RegisterScenes(GameOptions{o.english, o.touch})) return fail("the game's content is damaged", 1);
     if (!o.gallery.empty()) return RunGallery(engine, o.gallery) ? 0 : 1;
+
+    std::unique_ptr<Recorder> recorder;
+    if (!o.record.empty()) {
+        recorder = Recorder::Start(o.record, HeaderOf(o, seed, engine.backend().screenSize()), error);
+        if (!recorder) return fail(error, 1);
+        engine.SetFrameObserver([&recorder](const FrameInput& frame) { recorder->Observe(frame); });
+    }
     SceneManager::LoadNow(o.scene);
 
     auto dump = [](const std::string& path) { return WriteDump(Scene::Current(), path); };
     auto screenshot = [&engine](const std::string& path) { return engine.Screenshot(path); };
     std::optional<ScriptPlayer> player;
     if (!o.script.empty()) {
-        player.emplace(std::move(script.commands), dump, screenshot);
+        // A recording's resizes change the screen a headless run measures its pointer on.
+        ScriptPlayer::Resizer resize;
+        if (auto* headless = dynamic_cast<HeadlessBackend*>(&engine.backend()))
+            resize = [headless](Vec2 pixels) { headless->SetScreenSize(pixels); };
+        player.emplace(std::move(script.commands), dump, screenshot, resize);
         engine.SetInputSource([&player](InputState& input) { return player->Next(input); });
+        engine.SetFrameSeconds([&player] { return player->frameSeconds(); });
     }
 
     double gameSeconds = 0;
@@ -60,6 +97,7 @@ int Game::Run() {
         if (o.maxSeconds && gameSeconds + 1e-6 >= *o.maxSeconds) break;
         if (o.headless && (player ? player->finished() : !o.maxSeconds)) break;
     }
+    if (recorder) recorder->Finish();
 
     bool shot = o.screenshot.empty() || screenshot(o.screenshot);
     bool dumped = o.dump.empty() || dump(o.dump);

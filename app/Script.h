@@ -6,8 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ScriptHeader.h"
+
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Move, Press, Release, Click, Drag, Touch, Lift, Key, ClickEntity, Dump, Screenshot, Quit };
+    // The second line's commands give the input exactly, frame by frame, as a recording does:
+    // positions in screen pixels, states that hold until changed, and frame lengths.
+    enum class Kind { Wait, Frames, Move, Press, Release, Click, Drag, Touch, Lift, Key, ClickEntity, Dump, Screenshot,
+                      Quit, Frame, At, Trail, Down, Up, Mouse, Finger, Resize, Keys };
     Kind kind;
     int line;
     std::vector<double> numbers;  ///< seconds, frames or world coordinates, in the line's order
@@ -17,6 +22,7 @@ struct ScriptCommand {
 struct ParsedScript {
     std::vector<ScriptCommand> commands;
     std::string error;  ///< "FILE:LINE: why" for the first bad line; empty when sound
+    ScriptHeader header;
 };
 
 /// A command as the manual page lists it: "drag", "X1 Y1 X2 Y2 S", what it does.

@@ -19,8 +19,9 @@ constexpr int hoverFrames = 3;
 constexpr double slack = 1e-6;
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Writer dump, Writer screenshot)
-    : m_commands(std::move(commands)), m_dump(std::move(dump)), m_screenshot(std::move(screenshot)) {}
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Writer dump, Writer screenshot, Resizer resize)
+    : m_commands(std::move(commands)), m_dump(std::move(dump)), m_screenshot(std::move(screenshot)),
+      m_resize(std::move(resize)) {}
 
 bool ScriptPlayer::Next(InputState& input) {
     // The engine asks for input before it starts the clock of the frame, so the time of the
@@ -50,24 +51,26 @@ bool ScriptPlayer::Next(InputState& input) {
         m_held = s.held;
         m_touch = s.touch;
         m_keys = s.keys;
+        m_inPixels = s.pixels;
         if (m_frames >= s.minFrames && m_elapsed + slack >= s.seconds && fixedStepSeen) {
-            m_world = s.to;
+            m_at = s.to;
             ++m_stretch;
             m_frames = 0;
             m_elapsed = 0;
             continue;
         }
         float t = s.seconds > 0 ? static_cast<float>(std::min(1.0, m_elapsed / s.seconds)) : 1.f;
-        m_world = s.from + (s.to - s.from) * t;
+        m_at = s.from + (s.to - s.from) * t;
         ++m_frames;
         m_delivered = true;
 
         input.held = m_held;
         input.touch = m_touch;
         input.keys = m_keys;
-        if (Entity* camera = Scene::Current().mainCamera())
+        if (m_inPixels) input.screen = m_at;
+        else if (Entity* camera = Scene::Current().mainCamera())
             if (auto* view = camera->Get<Camera>())
-                input.screen = view->WorldToScreen(m_world, Engine::Get().backend().screenSize());
+                input.screen = view->WorldToScreen(m_at, Engine::Get().backend().screenSize());
         return true;
     }
     return false;
@@ -77,23 +80,37 @@ void ScriptPlayer::Hover(Vec2 at, bool held) {
     m_stretches.push_back({at, at, held, false, hoverFrames, 0, true});
 }
 
+void ScriptPlayer::Stay(int frames, double seconds) {
+    m_stretches.push_back({m_at, m_at, m_held, m_touch, frames, seconds, false, m_keys, m_inPixels});
+}
+
 bool ScriptPlayer::Begin(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
     auto point = [&](int i) { return Vec2(static_cast<float>(c.numbers[i]), static_cast<float>(c.numbers[i + 1])); };
-    auto one = [&](Vec2 at, bool held, bool touch) { m_stretches.push_back({at, at, held, touch, 1, 0, false}); };
+    auto one = [&](Vec2 at, bool held, bool touch, bool pixels = false) {
+        m_stretches.push_back({at, at, held, touch, 1, 0, false, 0, pixels});
+    };
+    auto length = [&](std::size_t i) {
+        if (c.numbers.size() > i) m_frameSeconds = static_cast<float>(c.numbers[i]);
+    };
     auto click = [&](Vec2 at) {
         Hover(at, false);
         one(at, true, false);
         one(at, false, false);
     };
     switch (c.kind) {
-    case Kind::Wait: m_stretches.push_back({m_world, m_world, m_held, m_touch, 0, c.numbers[0], false}); break;
+    case Kind::Wait: Stay(0, c.numbers[0]); break;
     case Kind::Frames:
-        m_stretches.push_back({m_world, m_world, m_held, m_touch, static_cast<int>(c.numbers[0]), 0, false});
+        length(1);
+        Stay(static_cast<int>(c.numbers[0]), 0);
+        break;
+    case Kind::Frame:
+        length(0);
+        Stay(1, 0);
         break;
     case Kind::Move: one(point(0), m_held, false); break;
-    case Kind::Press: one(m_world, true, false); break;
-    case Kind::Release: one(m_world, false, false); break;
+    case Kind::Press: one(m_at, true, false, m_inPixels); break;
+    case Kind::Release: one(m_at, false, false, m_inPixels); break;
     case Kind::Click: click(point(0)); break;
     case Kind::Drag:
         Hover(point(0), false);
@@ -103,13 +120,30 @@ bool ScriptPlayer::Begin(const ScriptCommand& c) {
         one(point(2), false, false);
         break;
     case Kind::Touch: one(point(0), true, true); break;
-    case Kind::Lift: one(m_world, false, true); break;
+    case Kind::Lift: one(m_at, false, true, m_inPixels); break;
+    case Kind::At:
+        m_at = point(0);
+        m_inPixels = true;
+        break;
+    case Kind::Trail:
+        for (std::size_t i = 0; i < c.numbers.size(); i += 2)
+            m_stretches.push_back({point(static_cast<int>(i)), point(static_cast<int>(i)), m_held, m_touch, 1, 0, false,
+                                   m_keys, true});
+        break;
+    case Kind::Down: m_held = true; break;
+    case Kind::Up: m_held = false; break;
+    case Kind::Mouse: m_touch = false; break;
+    case Kind::Finger: m_touch = true; break;
+    case Kind::Keys: m_keys = static_cast<std::uint32_t>(c.numbers[0]); break;
+    case Kind::Resize:
+        if (m_resize) m_resize(point(0));
+        break;
     case Kind::Key: {
         // Held for one frame, then one frame without it, so that the same key twice is two presses.
         InputState pressed;
         pressed.SetKey(*KeyFromName(c.text), true);
-        m_stretches.push_back({m_world, m_world, m_held, m_touch, 1, 0, false, pressed.keys});
-        one(m_world, m_held, m_touch);
+        m_stretches.push_back({m_at, m_at, m_held, m_touch, 1, 0, false, pressed.keys, m_inPixels});
+        one(m_at, m_held, m_touch, m_inPixels);
         break;
     }
     case Kind::ClickEntity: {

@@ -31,14 +31,27 @@ Engine::~Engine() {
 Engine& Engine::Get() { return *g_engine; }
 
 void Engine::SetInputSource(std::function<bool(InputState&)> source) { m_inputSource = std::move(source); }
+void Engine::SetFrameSeconds(std::function<std::optional<float>()> seconds) { m_frameSeconds = std::move(seconds); }
+void Engine::SetFrameObserver(std::function<void(const FrameInput&)> observer) { m_observer = std::move(observer); }
 
 bool Engine::Frame() {
     // The back end is polled even while a script drives the input, so a window stays
     // responsive and can still be closed.
     if (!m_backend->Poll(m_polled)) return false;
-    if (m_inputSource && !m_inputSource(m_scripted)) m_inputSource = nullptr;
-    Time::BeginFrame(m_backend->FrameSeconds());
-    Input::BeginFrame(m_inputSource ? m_scripted : m_polled, m_backend->screenSize());
+    if (m_inputSource && !m_inputSource(m_scripted)) {
+        m_inputSource = nullptr;
+        // A script that quits ends the run here: a frame more would run on no one's input.
+        if (SceneManager::quitRequested()) return false;
+    }
+    // The back end's clock is read every frame, so it measures one frame even when unused.
+    float seconds = m_backend->FrameSeconds();
+    if (m_inputSource && m_frameSeconds)
+        if (std::optional<float> given = m_frameSeconds()) seconds = *given;
+    const InputState& input = m_inputSource ? m_scripted : m_polled;
+    const Vec2 screen = m_backend->screenSize();
+    if (m_observer) m_observer({input, screen, seconds});
+    Time::BeginFrame(seconds);
+    Input::BeginFrame(input, screen);
     if (Scene::HasCurrent()) Scene::Current().RunFrame();
     SceneManager::ApplyPendingLoad();
     if (Input::cursorVisible() != m_cursorVisible) {

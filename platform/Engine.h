@@ -3,9 +3,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/Backend.h"
 #include "platform/DrawList.h"
+
+/// What a frame takes from outside the scene: the same sequence of these, from the same seed,
+/// plays the same run.
+struct FrameInput {
+    const InputState& pointer;
+    Vec2 screenSize;   ///< pixels the pointer is measured on
+    float seconds;     ///< the frame's length before the time scale
+};
 
 class Engine {
 public:
@@ -19,6 +28,11 @@ public:
     /// Input from a script instead of the back end's, while `source` returns true (the back
     /// end is still polled for its window).
     void SetInputSource(std::function<bool(InputState&)> source);
+    /// The length of each frame the input source drives, when it gives one; else the back
+    /// end's clock decides.
+    void SetFrameSeconds(std::function<std::optional<float>()> seconds);
+    /// Told what every frame runs on, just before it runs.
+    void SetFrameObserver(std::function<void(const FrameInput&)> observer);
     Backend& backend() { return *m_backend; }
     /// The draw list of the current scene as it stands.
     const DrawList& BuildDrawList();
@@ -27,6 +41,8 @@ public:
 private:
     std::unique_ptr<Backend> m_backend;
     std::function<bool(InputState&)> m_inputSource;
+    std::function<std::optional<float>()> m_frameSeconds;
+    std::function<void(const FrameInput&)> m_observer;
     DrawList m_drawList;
     InputState m_polled;    // held between frames: a back end reports changes only
     InputState m_scripted;
