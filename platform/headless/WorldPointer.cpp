@@ -17,6 +17,7 @@ bool WorldPointer::Fill(InputState& input) const {
     Entity* camera = Scene::HasCurrent() ? Scene::Current().mainCamera() : nullptr;
     const Vec2 screen = m_engine.backend().screenSize();
     input.screen = camera ? camera->Get<Camera>()->WorldToScreen(m_world, screen) : screen * 0.5f;
+    if (m_wholePixels) input.screen = {std::round(input.screen.x), std::round(input.screen.y)};
     return true;
 }
 

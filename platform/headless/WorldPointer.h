@@ -36,6 +36,8 @@ public:
     /// A key held for one frame, then let go for one frame.
     void Key(::Key key);
     Vec2 position() const { return m_world; }
+    /// The pointer lands on whole pixels, as a mouse's does (off: wherever the world point is).
+    void SetWholePixels(bool whole) { m_wholePixels = whole; }
 
 private:
     bool Fill(InputState& input) const;
@@ -44,4 +46,5 @@ private:
     bool m_held = false;
     bool m_touch = false;
     std::uint32_t m_keys = 0;
+    bool m_wholePixels = false;
 };

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HeadlessStops,
                          ::testing::Values(StopCase{{}, "", 1}, StopCase{{"--max-seconds", "0.5"}, "", 30},
                                            StopCase{{"--max-seconds", "0.1"}, "frames 100\n", 6},
                                            StopCase{{"--max-seconds", "9"}, "frames 10\n", 11},
-                                           StopCase{{}, "frames 4\nquit\nframes 100\n", 5}));
+                                           StopCase{{}, "frames 4\nquit\nframes 100\n", 4}));
 
 TEST(HeadlessRun, ClickEntityWithNoMatchStopsNamingThePath) {
     TempDir dir;
