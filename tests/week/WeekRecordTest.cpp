@@ -3,6 +3,7 @@
 // dump. The recording stays small for the length of the week.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/Dump.h"
@@ -42,6 +43,7 @@ TEST(WeekRecorded, ReplaysToTheSameEndAndStaysSmall) {
     const std::string botEnd = DumpState(game.scene());
 
     const double minutes = Time::realtime() / 60;
+    std::cout << recording.size() << " bytes of recording for " << minutes << " minutes of play\n";
     EXPECT_LT(recording.size(), bytesPerMinute * minutes) << recording.size() << " bytes for " << minutes << " min";
 
     TempDir dir;
