@@ -20,7 +20,7 @@ std::string Pixels(Vec2 at) { return Exact(at.x) + " " + Exact(at.y); }
 void RecordingEncoder::CloseRun() {
     if (m_run == 0) return;
     m_text += m_run == 1 ? "frame" : "frames " + std::to_string(m_run);
-    if (m_runSeconds) m_text += " " + Exact(*m_runSeconds);
+    if (m_runSeconds) m_text.append(" ").append(Exact(*m_runSeconds));
     m_text += "\n";
     m_run = 0;
     m_runSeconds.reset();
@@ -50,7 +50,7 @@ void RecordingEncoder::Add(const FrameInput& frame) {
     CloseRun();
     if (!others) {
         if (m_trailPoints == trailLength) CloseTrail();
-        m_trail += " " + Pixels(now.screen);
+        m_trail.append(" ").append(Pixels(now.screen));
         ++m_trailPoints;
         return;
     }
@@ -68,7 +68,7 @@ void RecordingEncoder::Add(const FrameInput& frame) {
         m_runSeconds = frame.seconds;
         m_run = 1;
     } else if (moved) {
-        m_trail += " " + Pixels(now.screen);
+        m_trail.append(" ").append(Pixels(now.screen));
         m_trailPoints = 1;
     } else {
         m_run = 1;
