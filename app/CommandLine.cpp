@@ -214,6 +214,7 @@ void ApplyScriptHeader(const ScriptHeader& h, Options& o) {
     if (h.seed && !o.seed) o.seed = h.seed;
     if (h.english && !o.Given("--lang")) o.english = *h.english;
     if (h.touch && !o.Given("--touch")) o.touch = *h.touch;
+    if (h.speed && !o.Given("--speed")) o.speed = *h.speed;
     if (h.scene && !o.Given("--scene")) o.scene = *h.scene;
     if (h.width && h.height && !o.Given("--window")) {
         o.windowWidth = *h.width;

@@ -66,8 +66,8 @@ std::vector<OptionDoc> OptionDocs();
 /// What --help says after the options: how a headless run ends.
 inline constexpr std::string_view headlessEnd =
     "With --headless the run ends when its script ends, at --max-seconds, or after one\n"
-    "frame when it has neither. A script's header (seed, lang, input, scene, window,\n"
-    "settings) is used where these options are not given.";
+    "frame when it has neither. A script's header (seed, lang, input, speed, scene,\n"
+    "window, settings) is used where these options are not given.";
 
 /// The text of --help.
 std::string Usage();

@@ -35,6 +35,7 @@ ScriptHeader HeaderOf(const Options& o, std::uint64_t seed, Vec2 screen) {
     h.seed = seed;
     h.english = o.english;
     h.touch = o.touch;
+    h.speed = o.speed;
     h.scene = o.scene;
     h.width = static_cast<int>(screen.x);
     h.height = static_cast<int>(screen.y);

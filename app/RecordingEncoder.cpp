@@ -40,7 +40,7 @@ void RecordingEncoder::Add(const FrameInput& frame) {
     const bool moved = !m_last || now.screen != before.screen;
     const bool resized = frame.screenSize != m_screen;
     const bool longer = m_seconds != frame.seconds;
-    const bool others = resized || now.held != before.held || now.touch != before.touch || longer;
+    const bool others = resized || now.held != before.held || now.touch != before.touch || now.keys != before.keys || longer;
     m_last = now;
     if (!moved && !others) {
         CloseTrail();
@@ -61,6 +61,12 @@ void RecordingEncoder::Add(const FrameInput& frame) {
     m_screen = frame.screenSize;
     if (now.touch != before.touch) m_text += now.touch ? "finger\n" : "mouse\n";
     if (now.held != before.held) m_text += now.held ? "down\n" : "up\n";
+    if (now.keys != before.keys) {
+        m_text += "keys";
+        for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+            if (now.Holds(static_cast<Key>(k))) m_text.append(" ").append(KeyName(static_cast<Key>(k)));
+        m_text += "\n";
+    }
     if (longer) {
         // A new length is given on the frame line, so the move goes before it.
         if (moved) m_text += "at " + Pixels(now.screen) + "\n";

@@ -1,5 +1,6 @@
 // Turns the frames of a run into script lines that play them again exactly: the pointer in
-// screen pixels, its button and its kind, the screen's size and every frame's length. Only
+// screen pixels, its button and its kind, the keys held, the screen's size and every frame's
+// length. Only
 // what changes is written, so a still stretch is one `frames N` line and a moving pointer
 // costs a point a frame on a `trail` line.
 #pragma once

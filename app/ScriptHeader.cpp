@@ -44,10 +44,12 @@ std::optional<std::string> ScriptHeader::Read(std::string_view word, const std::
     if (word == "seed") return Once(seed, word, one(Whole<std::uint64_t>(w.empty() ? "" : w[0])), "seed N");
     if (word == "lang") return Once(english, word, Flag(w, "zh", "en"), "lang en|zh");
     if (word == "input") return Once(touch, word, Flag(w, "mouse", "touch"), "input mouse|touch");
-    if (word == "scene") {
-        auto index = one(Whole<int>(w.empty() ? "" : w[0]));
-        return Once(scene, word, index && (*index == 0 || *index == 1) ? index : std::nullopt, "scene 0|1");
-    }
+    auto within = [&](int least, int most) {
+        auto v = one(Whole<int>(w.empty() ? "" : w[0]));
+        return v && *v >= least && *v <= most ? v : std::nullopt;
+    };
+    if (word == "speed") return Once(speed, word, within(1, 3), "speed 1|2|3");
+    if (word == "scene") return Once(scene, word, within(0, 1), "scene 0|1");
     if (word == "window") {
         auto side = [&](std::size_t i) {
             auto v = w.size() == 2 ? Whole<int>(w[i]) : std::nullopt;
@@ -68,6 +70,7 @@ std::string ScriptHeader::Text() const {
     if (seed) text += "seed " + std::to_string(*seed) + "\n";
     if (english) text += std::string("lang ") + (*english ? "en" : "zh") + "\n";
     if (touch) text += std::string("input ") + (*touch ? "touch" : "mouse") + "\n";
+    if (speed) text += "speed " + std::to_string(*speed) + "\n";
     if (scene) text += "scene " + std::to_string(*scene) + "\n";
     if (width && height) text += "window " + std::to_string(*width) + " " + std::to_string(*height) + "\n";
     if (settings) {

@@ -1,5 +1,5 @@
 // The header of a script: what a run starts from besides its input (seed, language, input
-// kind, screen, first scene, stored settings). A recording writes one, so that replaying it
+// kind, speed, screen, first scene, stored settings). A recording writes one, so that replaying it
 // needs no options; an option given on the command line wins over its line.
 #pragma once
 #include <cstdint>
@@ -13,6 +13,7 @@ struct ScriptHeader {
     std::optional<std::uint64_t> seed;
     std::optional<bool> english;
     std::optional<bool> touch;
+    std::optional<int> speed;
     std::optional<int> scene;
     std::optional<int> width, height;                   ///< the screen in pixels
     std::optional<std::map<std::string, int>> settings;  ///< exactly the stored values (none: the file's)

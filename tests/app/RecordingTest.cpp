@@ -18,19 +18,19 @@ struct Seen {
     float seconds;
     bool operator==(const Seen& o) const {
         return pointer.screen == o.pointer.screen && pointer.held == o.pointer.held && pointer.touch == o.pointer.touch &&
-               screen == o.screen && seconds == o.seconds;
+               pointer.keys == o.pointer.keys && screen == o.screen && seconds == o.seconds;
     }
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) {
     return out << s.pointer.screen.x << "," << s.pointer.screen.y << (s.pointer.held ? " held" : "")
-               << (s.pointer.touch ? " touch" : "") << " on " << s.screen.x << "x" << s.screen.y << " for " << s.seconds;
+               << (s.pointer.touch ? " touch" : "") << " keys " << s.pointer.keys << " on " << s.screen.x << "x" << s.screen.y << " for " << s.seconds;
 }
 
 void Camera(Scene& s) { s.Create("Main Camera").Add<::Camera>(); }
 
 // Frames as a player makes them: stretches of stillness, glides with fractional pixels, presses,
-// a switch to touch and back, a resized window, and lengths that vary and repeat.
+// keys, a switch to touch and back, a resized window, and lengths that vary and repeat.
 std::vector<Seen> Made(int count) {
     std::mt19937 random(7);
     std::vector<Seen> frames;
@@ -43,6 +43,7 @@ std::vector<Seen> Made(int count) {
         else if (roll == 8 && i % 7 == 0) now.screen = {960, 540};
         else if (roll == 9) now.seconds = random() % 3 == 0 ? 0.f : (1 + random() % 6) / 90.f;
         else if (roll == 10) now.seconds = 1.f / 60;
+        else if (Key key = static_cast<Key>(random() % 3); roll == 11) now.pointer.SetKey(key, !now.pointer.Holds(key));
         frames.push_back(now);
     }
     return frames;
@@ -124,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         Lines{"pressed where it moved, then longer",
               {{{{5, 6}}, hd, tick}, {{{9, 9}, true}, hd, tick}, {{{9, 9}, true}, hd, tick}, {{{9, 9}, true}, hd, 0.05f}},
               "at 5 6\nframe 0.016666668\ndown\ntrail 9 9\nframe\nframe 0.05\n"},
+        Lines{"keys held and let go",
+              {{{{5, 6}}, hd, tick}, {{{5, 6}, false, false, 0b101}, hd, tick}, {{{5, 6}}, hd, tick}},
+              "at 5 6\nframe 0.016666668\nkeys space escape\nframe\nkeys\nframe\n"},
         Lines{"touch on a resized screen",
               {{{{5, 6}}, hd, tick}, {{{5, 6}, true, true}, {800, 600}, tick}},
               "at 5 6\nframe 0.016666668\nresize 800 600\nfinger\ndown\nframe\n"}),
