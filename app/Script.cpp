@@ -229,9 +229,9 @@ ParsedScript LoadScript(const std::string& path) {
     const FileText file = ReadRegularFile(path, kMaxScriptBytes);
     switch (file.status) {
         case FileText::Status::ok: return ParseScript(file.text, path);
-        case FileText::Status::notRegular: return {{}, "the script '" + path + "' is not a regular file"};
+        case FileText::Status::notRegular: return {{}, "the script '" + path + "' is not a regular file", {}};
         case FileText::Status::tooLarge:
-            return {{}, "the script '" + path + "' is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB"};
-        default: return {{}, "cannot read the script '" + path + "'"};
+            return {{}, "the script '" + path + "' is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB", {}};
+        default: return {{}, "cannot read the script '" + path + "'", {}};
     }
 }
