@@ -46,7 +46,8 @@ public:
 
 enum class TextAlign { Left, Centre, Right };
 
-/// Rich text: `<color=#RRGGBB>…</color>` and `<b>…</b>` tags, wrapped in `box` when it has a width.
+/// Rich text: `<color=#RRGGBB>…</color>` and `<b>…</b>` tags, fitted to `box` when it has a
+/// width: wrapped at words, made smaller down to `minScale` × `fontSize`, and only then cut.
 class Text final : public Component {
     MW_COMPONENT(Text)
 public:
@@ -54,6 +55,7 @@ public:
     float fontSize = 0.4f;        ///< line height in world units (times the entity's scale)
     Colour colour = Colour::Black();
     Vec2 box{};                   ///< wrap width and box height in world units; 0 = unbounded
+    float minScale = 0.7f;        ///< the smallest share of fontSize that fitting may use
     TextAlign align = TextAlign::Centre;
     bool bold = false;
     Colour outline{0, 0, 0, 0};   ///< a thin outline when its alpha is above 0

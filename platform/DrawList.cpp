@@ -46,6 +46,7 @@ std::uint64_t DrawList::Hash() const {
         f.F(t.fontSize);
         f.C(t.colour);
         f.V(t.box);
+        f.F(t.minScale);
         f.I(static_cast<int>(t.align));
         f.I(t.bold);
         f.C(t.outline);

@@ -15,6 +15,7 @@ struct TextStyle {
     TextAlign align;
     bool bold;
     Colour outline;
+    float minScale = 1;  ///< the smallest share of fontSize that fitting to the box may use
 };
 
 struct DrawItem {

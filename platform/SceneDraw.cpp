@@ -108,7 +108,7 @@ void Scene::CollectDraw(DrawList& out) const {
                 item.colour = Faded(t->colour, alpha);
                 // The style is the text's own look; the item's colour carries the fade, so a
                 // fading text keeps one texture and fades its outline once.
-                out.texts.push_back({t->text, t->fontSize, t->colour, t->box, t->align, t->bold, t->outline});
+                out.texts.push_back({t->text, t->fontSize, t->colour, t->box, t->align, t->bold, t->outline, t->minScale});
                 items.push_back({OrderOf(*t, tree), item});
             } else if (auto* p = detail::As<const Particles>(c.get())) {
                 if (p->sprite) AddParticles(*p, alpha, tree, items);

@@ -112,7 +112,10 @@ void CardBase::Start() {
 
 void CardBase::UpdateCardText() {
     Ref<Text> description = ChildComponent<Text>(ChildOf(entity(), CardPart::description));
-    if (!description) return;
+    if (description) description->text = FillPlaceholders(description->text);
+}
+
+std::string CardBase::FillPlaceholders(std::string text) const {
     const std::array<std::pair<const char*, int>, 8> placeholders{{
         {"{buff}", buff},
         {"{debuff}", debuff},
@@ -123,14 +126,13 @@ void CardBase::UpdateCardText() {
         {"{damage1}", damage1},
         {"{health1}", InsHealth1},
     }};
-    std::string text = description->text;
     for (const auto& [placeholder, value] : placeholders) {
         if (value <= 0) continue;
         const std::string key = placeholder, number = std::to_string(value);
         for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + number.size()))
             text.replace(at, key.size(), number);
     }
-    description->text = text;
+    return text;
 }
 
 void CardBase::Update() {

@@ -66,6 +66,8 @@ public:
 
     /// Fills the placeholders of the description text with the card's numbers.
     void UpdateCardText();
+    /// `text` with every placeholder whose number is above 0 filled in.
+    std::string FillPlaceholders(std::string text) const;
     /// Starts the swap of a shown card.
     void ChangeCard();
     /// A card of the morning's offer gives way to another of the pool it came from.

@@ -20,7 +20,7 @@ void AppendBytes(std::string& key, const T& value) {
 
 std::string TextKey(const TextStyle& s) {
     std::string key = "t";
-    for (float f : {s.fontSize, s.colour.r, s.colour.g, s.colour.b, s.box.x, s.box.y, s.outline.r, s.outline.g,
+    for (float f : {s.fontSize, s.colour.r, s.colour.g, s.colour.b, s.box.x, s.box.y, s.minScale, s.outline.r, s.outline.g,
                     s.outline.b, s.outline.a})
         AppendBytes(key, f);
     AppendBytes(key, s.align);

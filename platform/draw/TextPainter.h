@@ -1,5 +1,5 @@
-// Lays out one text with Pango (Latin and Chinese through fontconfig's fallback) and paints
-// it into an image surface at a given number of pixels per world unit.
+// Paints one text, fitted to its box (TextLayout), into an image surface at a given number of
+// pixels per world unit.
 #pragma once
 #include <cairo.h>
 

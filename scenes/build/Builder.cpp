@@ -42,6 +42,7 @@ Text& Builder::AddText(Entity& e, std::string text, Font font, Layer layer) cons
     t.align = font.align;
     t.bold = font.bold;
     t.outline = font.outline;
+    t.minScale = font.minScale;
     t.layer = layer.layer;
     t.sortingOrder = layer.order;
     return t;

@@ -24,6 +24,7 @@ struct Font {
     TextAlign align = TextAlign::Centre;
     bool bold = false;
     Colour outline{0, 0, 0, 0};
+    float minScale = 0.7f;  ///< the smallest share of `size` a boxed text shrinks to, to fit
 };
 
 class Builder {
