@@ -7,6 +7,7 @@
 
 #include "platform/Components.h"
 #include "platform/Scene.h"
+#include "脚本/CardLayout.h"
 #include "scenes/Content.h"
 #include "scenes/SceneNames.h"
 #include "脚本/Burst.h"
@@ -74,7 +75,7 @@ void Effects(Scene& scene) {
 
 // Cards at `scale` times their hand size, as many rows of them as fit on the screen.
 struct CardGrid {
-    static constexpr float width = 1.6f, height = 2.2f, gap = 0.15f;
+    static constexpr float width = cardlayout::size.x, height = cardlayout::size.y, gap = 0.15f;
     float scale;
     int columns() const { return static_cast<int>((20.4f + gap * scale) / ((width + gap) * scale)); }
     int rows() const { return static_cast<int>((11.6f + gap * scale) / ((height + gap) * scale)); }

@@ -6,6 +6,7 @@
 #include "platform/Tween.h"
 #include "脚本/Burst.h"
 #include "脚本/CardCtrl.h"
+#include "脚本/CardLayout.h"
 #include "脚本/Character.h"
 #include "脚本/ChildParts.h"
 #include "脚本/HoverClick.h"
@@ -26,7 +27,8 @@ void CharacterShow::Start() {
     entity().Get<SpriteRenderer>()->sortingOrder = 110;
     Entity* light = Instantiate(*CardCtrl::Instance()->cardLight, entity().position(), 0, &entity());
     light->GetInChildren<SpriteRenderer>()->sortingOrder = 100;
-    light->localScale = Vec3::One() * 1.55f;
+    // The glow picture is 1.8 across: a little wider than the card is tall.
+    light->localScale = Vec3::One() * (cardlayout::size.y * 1.27f / 1.8f);
 }
 
 void CharacterShow::Update() {

@@ -9,6 +9,7 @@
 #include "scenes/art/Motifs.h"
 #include "scenes/art/Registrars.h"
 #include "scenes/art/Shapes.h"
+#include "脚本/CardLayout.h"
 
 namespace {
 // Window tints by what the effect does.
@@ -82,7 +83,11 @@ void DrawSubject(cairo_t* cr, Subject s, double x, double y, double size, int in
     }
 }
 
+// The motifs were drawn for a window 0.92 high; a window of another height scales them.
+constexpr double kMotifWindow = 0.92;
+
 void PaintCardPicture(cairo_t* cr, Vec2 s, const CardPicture& p, bool mixedFaces) {
+    const double k = s.y / kMotifWindow;
     RoundedRect(cr, 0.03, 0.03, s.x - 0.06, s.y - 0.06, 0.16);
     FillSoft(cr, p.window, 0, s.y);
     Outline(cr, 0.03, Darker(p.window, 0.25), 0.6);
@@ -92,15 +97,23 @@ void PaintCardPicture(cairo_t* cr, Vec2 s, const CardPicture& p, bool mixedFaces
         cairo_fill(cr);
     }
     const int n = p.count;
-    const double size = n == 1 ? 0.72 : n == 2 ? 0.6 : n == 3 ? 0.48 : n == 4 ? 0.4 : 0.34;
+    const double size = k * (n == 1 ? 0.72 : n == 2 ? 0.6 : n == 3 ? 0.48 : n == 4 ? 0.4 : 0.34);
     const double spread = n == 1 ? 0 : std::min(s.x - 0.2 - size, size * 0.85 * (n - 1));
     for (int i = 0; i < n; ++i) {
         double t = n == 1 ? 0.5 : double(i) / (n - 1);
         double x = s.x / 2 - spread / 2 + spread * t;
-        double y = s.y / 2 + (n > 2 ? (i % 2 ? 0.09 : -0.06) : 0);
+        double y = s.y / 2 + k * (n > 2 ? (i % 2 ? 0.09 : -0.06) : 0);
         DrawSubject(cr, p.subject, x, y, size, mixedFaces ? i : -1);
     }
-    if (p.hasBadge) DrawSubject(cr, p.badge, s.x - 0.3, s.y - 0.26, 0.38, -1);
+    if (p.hasBadge) DrawSubject(cr, p.badge, s.x - 0.3 * k, s.y - 0.26 * k, 0.38 * k, -1);
+}
+
+// An area of the card's layout in the frame's own coordinates (origin top left, y down).
+struct Box {
+    double left, top, width, height;
+};
+Box InFrame(Vec2 s, const cardlayout::Area& a) {
+    return {s.x / 2 + a.centre.x - a.size.x / 2, s.y / 2 - a.top(), a.size.x, a.size.y};
 }
 
 void PaintCost(cairo_t* cr, Vec2 s) {
@@ -120,6 +133,8 @@ void PaintRecord(cairo_t* cr, Vec2 s) {
     cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, s.x / 2, s.y / 2);
+    const double k = s.y / kMotifWindow;
+    cairo_scale(cr, k, k);
     cairo_rotate(cr, -0.08);
     RoundedRect(cr, -0.48, -0.36, 0.96, 0.72, 0.06);
     Sticker(cr, palette::paper, -0.36, 0.36, 0.035);
@@ -136,33 +151,40 @@ void PaintRecord(cairo_t* cr, Vec2 s) {
     cairo_close_path(cr);
     Sticker(cr, palette::heartRed, -0.38, 0, 0.02);
     cairo_restore(cr);
-    DrawMotif(cr, Motif::star, s.x - 0.3, s.y - 0.26, 0.34);
+    DrawMotif(cr, Motif::star, s.x - 0.3 * k, s.y - 0.26 * k, 0.34 * k);
 }
 }  // namespace
 
-void PaintCardFrame(cairo_t* cr, Vec2 s, bool arrow) {
+void PaintCardFrame(cairo_t* cr, Vec2 size, bool arrow) {
+    // Laid out at the card's own size; another size (the icon's) scales the whole face.
+    const Vec2 s = cardlayout::size;
+    cairo_save(cr);
+    cairo_scale(cr, size.x / s.x, size.y / s.y);
     // Arrow cards wear cool blue and aiming brackets round the picture; played-by-drag
     // cards wear warm coral. The title band, picture well and text area sit where the card
     // template lays its children.
     const Rgb rim = arrow ? Hex(0x6f9ee8) : Hex(0xf29a6b);
+    const Box title = InFrame(s, cardlayout::titleBand), well = InFrame(s, cardlayout::pictureWell),
+              text = InFrame(s, cardlayout::descriptionArea);
     RoundedRect(cr, 0.04, 0.04, s.x - 0.08, s.y - 0.08, 0.18);
     Sticker(cr, rim, 0, s.y, 0.04);
     RoundedRect(cr, 0.1, 0.1, s.x - 0.2, s.y - 0.2, 0.12);
     FillSoft(cr, palette::paper, 0.1, s.y);
     Outline(cr, 0.02, Darker(rim, 0.1), 0.8);
-    RoundedRect(cr, 0.2, 0.12, s.x - 0.4, 0.28, 0.12);  // title band
+    RoundedRect(cr, title.left, title.top, title.width, title.height, 0.12);
     SetColour(cr, Lighter(rim, 0.55));
     cairo_fill(cr);
-    RoundedRect(cr, 0.1, 0.44, s.x - 0.2, 1.0, 0.14);  // picture well
+    RoundedRect(cr, well.left, well.top, well.width, well.height, 0.14);
     SetColour(cr, Darker(rim, 0.1), 0.28);
     cairo_fill(cr);
-    RoundedRect(cr, 0.16, 1.5, s.x - 0.32, 0.6, 0.1);  // description
+    RoundedRect(cr, text.left, text.top, text.width, text.height, 0.1);
     SetColour(cr, palette::white, 0.75);
     cairo_fill_preserve(cr);
     Outline(cr, 0.016, Lighter(rim, 0.2), 0.7);
     Gloss(cr, 0.55, 0.075, 0.2, 0.022, 0.5);
     if (arrow) {
-        const double l = 0.12, x0 = 0.14, x1 = s.x - 0.14, y0 = 0.48, y1 = 1.4;
+        const double l = 0.12, x0 = well.left + 0.04, x1 = well.left + well.width - 0.04, y0 = well.top + 0.04,
+                     y1 = well.top + well.height - 0.04;
         for (auto [x, y, dx, dy] : {std::tuple{x0, y0, 1, 1}, {x1, y0, -1, 1}, {x0, y1, 1, -1}, {x1, y1, -1, -1}}) {
             cairo_move_to(cr, x, y + dy * l);
             cairo_line_to(cr, x, y);
@@ -171,19 +193,20 @@ void PaintCardFrame(cairo_t* cr, Vec2 s, bool arrow) {
         }
     } else {
         for (double side : {-1.0, 1.0}) {
-            HeartPath(cr, s.x / 2 + side * 0.55, 1.47, 0.09);
+            HeartPath(cr, s.x / 2 + side * text.width * 0.36, text.top - 0.03, 0.09);
             SetColour(cr, rim);
             cairo_fill(cr);
         }
     }
+    cairo_restore(cr);
 }
 
 void RegisterCardPictures() {
-    AddPicture("card.frame", {1.6f, 2.2f}, [](cairo_t* cr, Vec2 s) { PaintCardFrame(cr, s, false); });
-    AddPicture("card.frame.arrow", {1.6f, 2.2f}, [](cairo_t* cr, Vec2 s) { PaintCardFrame(cr, s, true); });
-    AddPicture("card.cost", {0.46f, 0.46f}, PaintCost);
+    AddPicture("card.frame", cardlayout::size, [](cairo_t* cr, Vec2 s) { PaintCardFrame(cr, s, false); });
+    AddPicture("card.frame.arrow", cardlayout::size, [](cairo_t* cr, Vec2 s) { PaintCardFrame(cr, s, true); });
+    AddPicture("card.cost", {cardlayout::badgeSize, cardlayout::badgeSize}, PaintCost);
     for (int n = 1; n <= 33; ++n)
-        AddPicture("card.pic." + std::to_string(n), {1.36f, 0.92f},
+        AddPicture("card.pic." + std::to_string(n), cardlayout::pictureSize,
                    [n](cairo_t* cr, Vec2 s) { PaintCardPicture(cr, s, pictures[n - 1], n == 6); });
-    AddPicture("card.pic.event", {1.36f, 0.92f}, PaintRecord);
+    AddPicture("card.pic.event", cardlayout::pictureSize, PaintRecord);
 }

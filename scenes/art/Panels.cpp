@@ -293,7 +293,7 @@ void RegisterPanelPictures() {
         Board look;
     };
     static const BoardEntry boards[] = {
-        {"panel.character", {14, 8.4f}, {Hex(0xff9ec2), Hex(0xf26d8f), Motif::heart}},
+        {"panel.character", {17, 8.4f}, {Hex(0xff9ec2), Hex(0xf26d8f), Motif::heart}},
         {"panel.deck", {19.5f, 11}, {Hex(0x8fd1a8), Hex(0x4fae7a), Motif::card}},
         {"panel.settings", {8, 5.4f}, {Hex(0xb9a6e8), Hex(0x8a73d0), Motif::note}},
         {"panel.tutorial", {14, 8.6f}, {Hex(0x9ec9f0), Hex(0x5b8def), Motif::book}},

@@ -1,5 +1,6 @@
 // The card templates: one per catalogue card, the blank card that records and composed cards
 // are made from, and the enchantment cards.
+#include "脚本/CardLayout.h"
 #include "scenes/SceneNames.h"
 #include "scenes/build/Layers.h"
 #include "scenes/build/Parts.h"
@@ -7,35 +8,41 @@
 namespace build {
 namespace {
 
-constexpr Vec2 kCardSize{1.6f, 2.2f};
-
 Entity& CardRoot(Builder& b, std::string name) {
     Entity& e = b.Template(std::move(name));
     e.tag = "card";
-    b.AddArea(e, kCardSize);
+    b.AddArea(e, cardlayout::size);
     return e;
 }
+
+// Inside their plates, clear of the rim. The description's floor is the size at which a
+// hovered card still reads at 1280×720; a text that needs less is tightened in the content.
+constexpr Vec2 kTitleBox{cardlayout::titleBand.size.x - 0.2f, cardlayout::titleBand.size.y - 0.04f};
+constexpr Vec2 kDescriptionBox{cardlayout::descriptionArea.size.x - 0.08f, cardlayout::descriptionArea.size.y - 0.06f};
+constexpr float kDescriptionSize = 0.28f, kComposedFloor = 0.15f;
 
 }  // namespace
 
 void CardFace(Builder& b, Entity& root, const Face& face) {
     const Layer text{face.layer.layer, face.layer.order + 2}, art{face.layer.layer, face.layer.order + 1};
-    b.AddPicture(root, face.frame, kCardSize, face.layer);
+    b.AddPicture(root, face.frame, cardlayout::size, face.layer);
     auto addText = [&](const char* name, Vec2 at, const LocalText* t, Font font) {
         Entity& e = b.Node(name, &root, at);
         if (t) b.AddLocal(e, *t, font, text);
         else b.AddText(e, "", font, text);
     };
-    addText("标题", {0, 0.84f}, face.title, {.size = 0.18f, .box = {1.44f, 0.3f}, .bold = true});
-    // Narrower than the text area, so a full line keeps off its rim.
-    addText("描述", {0, -0.63f}, face.description, {.size = 0.125f, .box = {1.2f, 0.8f}});
+    addText("标题", cardlayout::titleBand.centre, face.title,
+            {.size = 0.26f, .box = kTitleBox, .bold = true, .minScale = 0.6f});
+    addText("描述", cardlayout::descriptionArea.centre, face.description,
+            {.size = kDescriptionSize, .box = kDescriptionBox, .minScale = face.descriptionFloor / kDescriptionSize});
     // On the corner, off the title band, so a long title is not hidden under it.
-    Entity& badge = b.Picture("费用", &root, {-0.78f, 1.08f}, "card.cost", {0.46f, 0.46f}, art);
-    b.AddText(b.Node("数字", &badge), face.cost, {.size = 0.28f, .bold = true}, text);
+    Entity& badge = b.Picture("费用", &root, cardlayout::badgeAt, "card.cost",
+                              {cardlayout::badgeSize, cardlayout::badgeSize}, art);
+    b.AddText(b.Node("数字", &badge), face.cost, {.size = 0.32f, .bold = true}, text);
     // An enchantment or a day's record has no cost of its own; a composed card gets its badge
     // back with the cost it is built with.
     badge.SetActive(!face.cost.empty());
-    b.Picture("图片", &root, {0, 0.16f}, face.picture, {1.36f, 0.92f}, art);
+    b.Picture("图片", &root, cardlayout::pictureWell.centre, face.picture, face.pictureSize, art);
 }
 
 void CardTemplates(Builder& world, const Content& content) {
@@ -44,8 +51,10 @@ void CardTemplates(Builder& world, const Content& content) {
                  {&card.title, &card.description, std::to_string(card.energy),
                   card.isArrow ? "card.frame.arrow" : "card.frame", card.picture, layers::card});
     // Its title, picture and text are written by the code that makes records and composed
-    // cards, so they carry no language holder that would overwrite them.
-    CardFace(world, CardRoot(world, names::customCard), {.picture = "", .layer = layers::card});
+    // cards, so they carry no language holder that would overwrite them. A composed card
+    // joins three texts: it may shrink further, and is read large at night.
+    CardFace(world, CardRoot(world, names::customCard),
+             {.picture = "", .layer = layers::card, .descriptionFloor = kComposedFloor});
     const Enchantments& e = content.enchantments;
     std::vector<const EnchantmentCard*> all{&e.extraBuff, &e.extraDebuff, &e.extraHealth};
     for (const auto& card : e.cardEnchantment) all.push_back(&card);

@@ -16,17 +16,25 @@ void CharacterTemplates(Builder& world, const Content& content) {
         Entity& card = world.Template(names::CharacterShow(c.characterNum));
         card.localScale = Vec3::One() * 150;
         card.Add<Animator>().clips["show"] = Pop(150);
-        world.AddArea(card, {1.6f, 2.2f});
+        world.AddArea(card, cardlayout::size);
         const Layer face = layers::preview, text{face.layer, face.order + 2}, art{face.layer, face.order + 1};
-        world.AddPicture(card, "card.frame", {1.6f, 2.2f}, face);
-        world.Label("名字", &card, {0, 0.84f}, c.name, {.size = 0.2f, .box = {1.44f, 0.3f}, .bold = true}, text);
-        // Inside the text area of the frame, clear of its corner hearts and its rim.
-        world.Label("介绍", &card, {0, -0.66f}, c.detail, {.size = 0.11f, .box = {1.2f, 0.7f}}, text);
-        // Ends at the frame's inner edge whatever the language's word for it.
-        world.Label("伙伴", &card, {0.3f, -1.0f}, companion,
-                    {.size = 0.09f, .colour = Colour::Hex(0x8a6d3b), .box = {0.6f, 0.15f}, .align = TextAlign::Right},
+        world.AddPicture(card, "card.frame", cardlayout::size, face);
+        const cardlayout::Area& band = cardlayout::titleBand;
+        const cardlayout::Area& area = cardlayout::descriptionArea;
+        world.Label("名字", &card, band.centre, c.name,
+                    {.size = 0.26f, .box = {band.size.x - 0.2f, band.size.y - 0.04f}, .bold = true, .minScale = 0.6f},
                     text);
-        world.Picture("头像", &card, {0, 0.22f}, c.picture, {1.0f, 1.0f}, art);
+        // Inside the text area of the frame, clear of its corner hearts and its rim, above the
+        // companion line. A companion's story runs longer than a card's rule, so it may shrink
+        // further.
+        world.Label("介绍", &card, {0, area.centre.y + 0.1f}, c.detail,
+                    {.size = 0.24f, .box = {area.size.x - 0.08f, area.size.y - 0.3f}, .minScale = 0.7f}, text);
+        // Ends at the frame's inner edge whatever the language's word for it.
+        world.Label("伙伴", &card, {0.35f, area.bottom() + 0.13f}, companion,
+                    {.size = 0.16f, .colour = Colour::Hex(0x8a6d3b), .box = {1.1f, 0.2f}, .align = TextAlign::Right},
+                    text);
+        const float side = cardlayout::pictureWell.size.y - 0.04f;
+        world.Picture("头像", &card, cardlayout::pictureWell.centre, c.picture, {side, side}, art);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "scenes/SceneNames.h"
 #include "scenes/build/Layers.h"
 #include "scenes/build/Parts.h"
+#include "脚本/CardLayout.h"
 
 namespace build {
 namespace {
@@ -71,7 +72,7 @@ void EffectTemplates(Builder& world) {
     world.AddPicture(shadow, "emotion.anxious", {1.4f, 1.4f}, layers::particle).colour = {0.35f, 0.2f, 0.5f, 0.6f};
     // Scaled for the composed card; a companion's choice card rescales it to fit itself.
     Entity& light = world.Template(names::cardLight);
-    light.localScale = Vec3::One() * 4;
+    light.localScale = Vec3::One() * (cardlayout::size.y * 1.82f);
     // Transparent until its Rotating fades it in.
     world.AddPicture(light, "glow", {1.8f, 1.8f}, layers::glow).colour = {1, 1, 1, 0};
     Entity& edge = world.Template(names::edge);

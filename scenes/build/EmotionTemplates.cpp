@@ -34,9 +34,15 @@ void Info(Builder& b, const EmotionData& emotion) {
     Entity& root = b.Template(names::EmotionInfo(emotion.kind));
     root.localScale = Vec3::One() * kPreviewScale;
     root.Add<Animator>().clips["show"] = Pop(kPreviewScale);
+    // A face is square; the window's height sets its size.
     CardFace(b, root,
-             {&emotion.name, &emotion.info, std::to_string(emotion.health),
-              emotion.isNagtive() ? "card.frame.arrow" : "card.frame", emotion.picture, layers::preview});
+             {.title = &emotion.name,
+              .description = &emotion.info,
+              .cost = std::to_string(emotion.health),
+              .frame = emotion.isNagtive() ? "card.frame.arrow" : "card.frame",
+              .picture = emotion.picture,
+              .layer = layers::preview,
+              .pictureSize = {cardlayout::pictureSize.y, cardlayout::pictureSize.y}});
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ Entity& Button(Builder& b, Entity& parent, const char* name, Vec2 at, Vec2 size,
 
 void CharacterPanel(Builder& b, Entity& canvas, const Content& content) {
     Entity& panel = b.Node("角色面板", &canvas);
-    b.AddImage(panel, "panel.character", {14, 8.4f}, layers::panel);
+    b.AddImage(panel, "panel.character", {17, 8.4f}, layers::panel);
     b.AddGroup(panel, 0, false);
     Entity& slots = b.Node("卡槽", &b.Node("选择", &panel, {0, -0.3f}));
-    for (int i = 0; i < 3; ++i) b.Node("槽" + std::to_string(i), &slots, {(i - 1) * 4.2f, 0});
+    for (int i = 0; i < 3; ++i) b.Node("槽" + std::to_string(i), &slots, {(i - 1) * 5.3f, 0});
     b.Label("标题", &panel, {0, 3.5f}, content.Text("choosePartner"), {.size = 0.55f, .bold = true}, layers::panelText);
 }
 
@@ -27,15 +27,8 @@ void DeckPanel(Builder& b, Entity& canvas, const Content& content) {
     Entity& panel = b.Node("牌组面板", &canvas);
     b.AddImage(panel, "panel.deck", {19.5f, 11}, layers::panel);
     b.AddGroup(panel, 0, false);
-    // Room for the largest deck of the week, ten to a row, at 0.7 of a shown card's size:
-    // as large as three rows allow, so their texts stay readable.
-    constexpr float scale = 0.7f;
-    Entity& holder = b.Node("列表", &b.Node("内容", &panel, {0, 0.2f}));
-    Entity& slots = b.Node("卡槽", &holder);
-    slots.localScale = Vec3::One() * scale;
-    Builder inSlots = b.Inside(scale);
-    for (int i = 0; i < 30; ++i)
-        inSlots.Node("槽" + std::to_string(i), &slots, {(i % 10 - 4.5f) * 1.8f, (1 - i / 10) * 2.5f - 0.2f});
+    // The view makes and lays out its card slots when it opens, as many as the deck holds.
+    b.Node("卡槽", &b.Node("列表", &b.Node("内容", &panel, {0, 0.2f})));
     Entity& close = Button(b, panel, "关闭", {8, -4.75f}, {1.8f, 0.6f}, content.Text("close"), layers::panelButton);
     close.Get<TriggerArea>()->enabled = false;
     b.Label("标题", &panel, {0, 4.8f}, content.Text("deckTitle"), {.size = 0.5f, .bold = true}, layers::panelText);

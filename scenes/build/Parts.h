@@ -1,6 +1,7 @@
 // The pieces the game scene is built from, one file each: the templates, the field outside
 // the canvas, the HUD and the panels.
 #pragma once
+#include "脚本/CardLayout.h"
 #include "scenes/Scenes.h"
 #include "scenes/build/Builder.h"
 
@@ -15,6 +16,8 @@ struct Face {
     std::string frame = "card.frame";
     std::string picture{};
     Layer layer{};
+    float descriptionFloor = cardlayout::descriptionFloor;  ///< the description's smallest line height
+    Vec2 pictureSize = cardlayout::pictureSize;
 };
 void CardFace(Builder& b, Entity& root, const Face& face);
 

@@ -34,15 +34,16 @@ void Label(Builder& b, Entity& parent, const char* name, Vec2 at, const LocalTex
 
 void Morning(Builder& b, Entity& panel, const Content& content) {
     Entity& morning = Faded(b, panel, "早晨", {});
-    Entity& a = b.Node("卡牌区", &morning, {0, -0.6f});
+    Entity& a = b.Node("卡牌区", &morning, {0, -0.2f});
     Entity& c = b.Node("排", &b.Node("列", &a));
     Entity& slots = b.Node("卡槽", &c);
-    // Twelve cards in two rows, a little smaller than a shown card elsewhere.
-    constexpr float scale = 0.95f;
+    // Twelve cards in two rows, smaller than a shown card elsewhere; a hovered one grows to
+    // the reading size.
+    constexpr float scale = 0.8f;
     slots.localScale = Vec3::One() * scale;
     Builder inSlots = b.Inside(scale);
     for (int i = 0; i < 12; ++i)
-        inSlots.Node("槽" + std::to_string(i), &slots, {(i % 6 - 2.5f) * 2.6f, i < 6 ? 1.55f : -1.75f});
+        inSlots.Node("槽" + std::to_string(i), &slots, {(i % 6 - 2.5f) * 2.9f, i < 6 ? 1.5f : -2.5f});
     Title(b, morning, "标题", {0, 4.4f}, content.Text("morningTitle"));
     // Outlined like the titles: the morning sky has white clouds behind the corners.
     const Font corner{.size = 0.5f, .colour = Colour::White(), .bold = true, .outline = kTitleOutline};

@@ -9,6 +9,7 @@
 
 #include "scenes/Scenes.h"
 #include "tests/support/TestGame.h"
+#include "脚本/CardLayout.h"
 #include "脚本/HandManager.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/PlayerCtrl.h"
@@ -41,8 +42,11 @@ struct GameSceneCards : ::testing::Test {
         throw std::runtime_error("not in the hand: " + id);
     }
     /// Puts the finger (or the pressed mouse) on the card, slides it to (x, y) and lets go.
+    /// A point of a hand card that the next card does not cover: left of its middle.
+    static Vec2 Uncovered(const Entity& card) { return card.LocalToWorld({-cardlayout::size.x * 0.3f, 0.5f}); }
+
     void Slide(Entity& card, Vec2 to, bool touch) {
-        const Vec3 from = card.position();
+        const Vec2 from = Uncovered(card);
         if (touch) game.Touch(from.x, from.y);
         else game.Move(from.x, from.y);
         game.UntilFixedStep();

@@ -152,8 +152,7 @@ TEST_F(GameSceneCards, EveryHoveredCardOfAFullHandShowsWholeOnScreen) {
             for (std::size_t i = 0; i < hand.size(); ++i) {
                 SCOPED_TRACE(i);
                 Entity& card = *hand[i];
-                // Left of the card's middle, where the next card does not cover it.
-                const Vec2 on = card.LocalToWorld({-0.45f, 0.5f});
+                const Vec2 on = Uncovered(card);
                 if (touch) game.Touch(on.x, on.y);
                 else game.Move(on.x, on.y);
                 game.Seconds(0.6f);

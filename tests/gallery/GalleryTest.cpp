@@ -16,18 +16,13 @@
 #include <vector>
 
 #include "app/Gallery.h"
+#include "app/GalleryShots.h"
 #include "scenes/Content.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestGame.h"
 
 namespace {
 
-const char* const kFiles[] = {
-    "menu.png",          "game.png",          "panel-tutorial.png", "panel-event.png",   "panel-event-final.png",
-    "panel-settings.png", "panel-character.png", "panel-deck.png",    "panel-sleep.png",   "panel-night.png",
-    "panel-morning.png", "panel-death.png",   "panel-ending.png",   "emotions.png",      "effects.png",
-    "cards.png",         "cards-shown-1.png", "cards-shown-2.png", "emotion-cards.png",
-};
 
 struct Folder {
     Folder() {
@@ -76,9 +71,9 @@ TEST_P(Gallery, WritesEveryPictureWholeAndDistinct) {
     const std::string out = folder.path + "/shots";
     ASSERT_TRUE(RunGallery(game.engine(), out));
 
-    std::vector<std::string> files(std::begin(kFiles), std::end(kFiles));
-    for (std::size_t page = 2; page <= LoadContent().tutorial.size(); ++page)
-        files.push_back("panel-tutorial-" + std::to_string(page) + ".png");
+    std::vector<std::string> files;
+    for (const GalleryShot& shot : GalleryShots()) files.push_back(shot.file);
+    ASSERT_GE(files.size(), 19u + LoadContent().tutorial.size());
     std::map<std::string, std::string> seen;  // bytes → file
     for (const std::string& file : files) {
         const std::string path = out + "/" + file;

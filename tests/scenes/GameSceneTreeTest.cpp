@@ -63,10 +63,8 @@ TEST_F(GameSceneTree, TheSleepPanelHoldsTheMorningAndTheComposition) {
 
 TEST_F(GameSceneTree, PanelsOfferTheirSlots) {
     EXPECT_EQ(At(&Path(names::characterPanel), {0, 0}).childCount(), 3);
-    // The deck view must hold the largest deck of the week: twelve morning cards and the
-    // composed cards of four nights, each possibly recalled.
+    // The deck view makes its slots as it opens, as many as the deck holds.
     Entity& deck = Path(names::deckPanel);
-    EXPECT_GE(At(&deck, {0, 0, 0}).childCount(), 12 + 2 * 4);
     EXPECT_FALSE(At(&deck, {1}).Get<TriggerArea>()->enabled);
     Entity& settings = Path(names::settingsPanel);
     EXPECT_EQ(settings.localScale.x, 0);
