@@ -10,6 +10,7 @@
 #include "scenes/SceneNames.h"
 #include "脚本/CardBase.h"
 #include "脚本/CardCtrl.h"
+#include "脚本/CardLayout.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
@@ -21,7 +22,7 @@
 
 namespace {
 // The left part of a hand card, which the card to its right does not cover.
-constexpr float kHoverOffset = -0.45f;
+constexpr float kHoverOffset = -cardlayout::size.x * 0.3f;
 // Where the mouse waits between plays: over nothing that reacts to it.
 constexpr Vec2 kAway{-10, 5.8f};
 

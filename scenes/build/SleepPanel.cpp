@@ -39,11 +39,12 @@ void Morning(Builder& b, Entity& panel, const Content& content) {
     Entity& slots = b.Node("卡槽", &c);
     // Twelve cards in two rows, smaller than a shown card elsewhere; a hovered one grows to
     // the reading size.
-    constexpr float scale = 0.8f;
+    // Both rows keep clear of the hint above and the start-day button below.
+    constexpr float scale = 0.75f;
     slots.localScale = Vec3::One() * scale;
     Builder inSlots = b.Inside(scale);
     for (int i = 0; i < 12; ++i)
-        inSlots.Node("槽" + std::to_string(i), &slots, {(i % 6 - 2.5f) * 2.9f, i < 6 ? 1.5f : -2.5f});
+        inSlots.Node("槽" + std::to_string(i), &slots, {(i % 6 - 2.5f) * 2.75f, i < 6 ? 1.65f : -1.95f});
     Title(b, morning, "标题", {0, 4.4f}, content.Text("morningTitle"));
     // Outlined like the titles: the morning sky has white clouds behind the corners.
     const Font corner{.size = 0.5f, .colour = Colour::White(), .bold = true, .outline = kTitleOutline};
