@@ -13,6 +13,7 @@
 
 #include "platform/Math.h"
 #include "scenes/EmbeddedData.h"
+#include "脚本/CardNumbers.h"
 #include "脚本/GameTypes.h"
 
 /// One text in both languages: the scene holds `zh`, a `Language` holder gets `en`.
@@ -22,15 +23,8 @@ struct LocalText {
 };
 
 /// A card of the catalogue; pools and the starting deck name cards by `id`.
-struct CardData {
+struct CardData : CardNumbers {
     std::string id;  ///< unique; also the name of the card's template entity
-    int cardNum = 0;
-    int extraCardNum = 0;
-    bool isArrow = false;
-    ArrowType arrowType = ArrowType::none;
-    int energy = 0;  ///< printed cost
-    int buff = 0, debuff = 0, damage = 0, InsHealth = 0;
-    int buff1 = 0, debuff1 = 0, damage1 = 0, InsHealth1 = 0;
     LocalText title;
     LocalText description;  ///< may hold "{buff}", "{health1}", … placeholders
     std::optional<emotionType> emotionShow;  ///< the kind whose information card previews it

@@ -7,12 +7,13 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Tween.h"
+#include "脚本/CardNumbers.h"
 #include "脚本/GameTypes.h"
 
 class SpriteRenderer;
 class Text;
 
-class CardBase : public Behaviour {
+class CardBase : public Behaviour, public CardNumbers {
     MW_BEHAVIOUR(CardBase)
 public:
     bool isShow = false;
@@ -34,20 +35,7 @@ public:
     bool isInsist = false;
     bool isDraw = false;
     Ref<Entity> emotionShow;
-    ArrowType arrowType = ArrowType::none;
-    bool isArrow = false;
-    int energy = 0;
-    int cardNum = 0;
     int currentEnergy = 0;
-    int buff = 0;
-    int debuff = 0;
-    int damage = 0;
-    int InsHealth = 0;
-    int extraCardNum = 0;
-    int buff1 = 0;
-    int debuff1 = 0;
-    int damage1 = 0;
-    int InsHealth1 = 0;
     Ref<Entity> showCard;
     bool isChange = false;
     float cd = 0;

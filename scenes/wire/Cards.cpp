@@ -20,20 +20,8 @@ void WireCardTemplates(Scene& scene, const Content& content) {
         Entity& card = NeedTemplate(scene, names::Card(data));
         auto& base = card.Add<CardBase>();
         if (data.emotionShow) base.emotionShow = NeedTemplate(scene, names::EmotionInfo(*data.emotionShow)).ref();
-        base.arrowType = data.arrowType;
-        base.isArrow = data.isArrow;
-        base.energy = data.energy;
-        base.cardNum = data.cardNum;
+        static_cast<CardNumbers&>(base) = data;
         base.currentEnergy = data.energy;
-        base.buff = data.buff;
-        base.debuff = data.debuff;
-        base.damage = data.damage;
-        base.InsHealth = data.InsHealth;
-        base.extraCardNum = data.extraCardNum;
-        base.buff1 = data.buff1;
-        base.debuff1 = data.debuff1;
-        base.damage1 = data.damage1;
-        base.InsHealth1 = data.InsHealth1;
         card.Add<CardEffect>();
     }
     // Records and composed cards are made from the blank card; enchantments show as cards.
