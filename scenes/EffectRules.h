@@ -1,26 +1,12 @@
-// What each numbered card effect needs from its card: what it is aimed at, which of the
-// card's numbers it reads and which emotion it places. The content is checked against it.
+// The content loader's view of the effect table (脚本/CardEffectTable): a card's rule, whether
+// its arrow fits, and its numbers by name and placeholder.
 #pragma once
 #include <optional>
 
+#include "脚本/CardEffectTable.h"
 #include "脚本/GameTypes.h"
 
 #include "scenes/Content.h"
-
-constexpr int kEffectCount = 33;
-
-/// What the aimed tile must hold for the effect.
-enum class EffectTarget { none, emptyTile, emotion };
-
-/// The numbers of a card, by field.
-enum class CardNumber { buff, debuff, damage, InsHealth, buff1, debuff1, damage1, InsHealth1 };
-
-struct EffectRule {
-    EffectTarget target = EffectTarget::none;
-    std::optional<CardNumber> reads;
-    bool places = false;              ///< places at least one emotion
-    std::optional<emotionType> kind;  ///< the kind placed, when it is always the same
-};
 
 /// The rule of effect `cardNum` (1 … kEffectCount).
 const EffectRule& RuleOf(int cardNum);

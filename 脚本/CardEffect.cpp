@@ -8,6 +8,7 @@
 #include "platform/Components.h"
 #include "platform/Scene.h"
 #include "脚本/CardBase.h"
+#include "脚本/CardEffectTable.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/EmotionWalk.h"
@@ -19,19 +20,6 @@
 #include "脚本/Pulse.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
-namespace {
-using EffectFn = void (CardEffect::*)();
-constexpr std::array<EffectFn, 33> kEffects = {
-    &CardEffect::Effect1,  &CardEffect::Effect2,  &CardEffect::Effect3,  &CardEffect::Effect4,  &CardEffect::Effect5,
-    &CardEffect::Effect6,  &CardEffect::Effect7,  &CardEffect::Effect8,  &CardEffect::Effect9,  &CardEffect::Effect10,
-    &CardEffect::Effect11, &CardEffect::Effect12, &CardEffect::Effect13, &CardEffect::Effect14, &CardEffect::Effect15,
-    &CardEffect::Effect16, &CardEffect::Effect17, &CardEffect::Effect18, &CardEffect::Effect19, &CardEffect::Effect20,
-    &CardEffect::Effect21, &CardEffect::Effect22, &CardEffect::Effect23, &CardEffect::Effect24, &CardEffect::Effect25,
-    &CardEffect::Effect26, &CardEffect::Effect27, &CardEffect::Effect28, &CardEffect::Effect29, &CardEffect::Effect30,
-    &CardEffect::Effect31, &CardEffect::Effect32, &CardEffect::Effect33,
-};
-}  // namespace
-
 void CardEffect::UseEffect() {
     const CardBase& card = Card();
     // Delayed calls belong to this entity: they are dropped with the card.
@@ -41,8 +29,7 @@ void CardEffect::UseEffect() {
 }
 
 void CardEffect::RunEffect(int number) {
-    if (number < 1 || number > static_cast<int>(kEffects.size())) return;
-    (this->*kEffects[static_cast<std::size_t>(number - 1)])();
+    if (const EffectRule* rule = FindRule(number)) (this->*rule->handler)();
 }
 
 void CardEffect::GetEnergy(int energy) {
