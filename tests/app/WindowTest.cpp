@@ -1,13 +1,17 @@
 // The real window under a virtual X server: the binary opens it, takes a click from xdotool,
-// and its last frame is a picture with something on it.
+// and its last frame is a picture with something on it; hidden, its week still runs on.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <set>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/app/Process.h"
 
@@ -35,36 +39,67 @@ std::size_t ColoursIn(const std::string& path) {
     return colours.size();
 }
 
-TEST(Window, OpensTakesAClickAndDrawsUnderAVirtualDisplay) {
-    std::string xvfb = FindProgram("Xvfb");
-    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
-    std::string xdotool = FindProgram("xdotool");
-    ASSERT_FALSE(xdotool.empty()) << "xdotool is not installed";
-
-    // Xvfb picks a free display itself and prints its number, so parallel tests never collide.
-    Child server({xvfb, "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
-    std::string display;
-    for (int i = 0; i < 2000 && display.find('\n') == std::string::npos; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        display = server.OutputSoFar();
+// A virtual X server of its own, and xdotool to act on it.
+class Window : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string xvfb = FindProgram("Xvfb");
+        if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
+        xdotool = FindProgram("xdotool");
+        ASSERT_FALSE(xdotool.empty()) << "xdotool is not installed";
+        // Xvfb picks a free display itself and prints its number, so parallel tests never collide.
+        server = std::make_unique<Child>(std::vector<std::string>{xvfb, "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
+        std::string display;
+        for (int i = 0; i < 2000 && display.find('\n') == std::string::npos; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            display = server->OutputSoFar();
+        }
+        ASSERT_NE(display.find('\n'), std::string::npos) << "Xvfb did not start";
+        env = {"DISPLAY=:" + display.substr(0, display.find('\n')), "SDL_AUDIODRIVER=dummy"};
     }
-    ASSERT_NE(display.find('\n'), std::string::npos) << "Xvfb did not start";
-    std::vector<std::string> env = {"DISPLAY=:" + display.substr(0, display.find('\n')), "SDL_AUDIODRIVER=dummy"};
+    /// The id of the game's window once it shows, or empty.
+    std::string WindowOf(const Child& game) {
+        ProcessResult window =
+            RunProcess({xdotool, "search", "--sync", "--onlyvisible", "--pid", std::to_string(game.pid())}, env);
+        return window.exitCode == 0 ? window.out.substr(0, window.out.find('\n')) : std::string();
+    }
 
+    std::unique_ptr<Child> server;
+    std::string xdotool;
+    std::vector<std::string> env;
     TempDir dir;
+};
+
+TEST_F(Window, OpensTakesAClickAndDrawsUnderAVirtualDisplay) {
     Child game({MOODWEEK_BIN, "--max-seconds", "4", "--window", "960x540", "--screenshot", dir / "shot.png",
                 "--settings", dir / "settings"},
                env);
-    ProcessResult window =
-        RunProcess({xdotool, "search", "--sync", "--onlyvisible", "--pid", std::to_string(game.pid())}, env);
-    ASSERT_EQ(window.exitCode, 0) << "no window appeared: " << window.err;
-    std::string id = window.out.substr(0, window.out.find('\n'));
+    std::string id = WindowOf(game);
+    ASSERT_FALSE(id.empty()) << "no window appeared";
     ProcessResult click = RunProcess({xdotool, "mousemove", "--window", id, "480", "270", "click", "1"}, env);
     EXPECT_EQ(click.exitCode, 0) << click.err;
 
     ProcessResult run = game.Wait();
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_GT(ColoursIn(dir / "shot.png"), 1u) << "the last frame is blank";
+}
+
+TEST_F(Window, HiddenTheWeekRunsOnBehindIt) {
+    std::ofstream(dir / "settings") << "IsTeach=0\n";
+    Child game({MOODWEEK_BIN, "--scene", "1", "--seed", "7", "--max-seconds", "6", "--dump", dir / "state.json",
+                "--settings", dir / "settings"},
+               env);
+    std::string id = WindowOf(game);
+    ASSERT_FALSE(id.empty()) << "no window appeared";
+    ASSERT_EQ(RunProcess({xdotool, "windowunmap", id}, env).exitCode, 0);
+
+    ProcessResult run = game.Wait();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The day opened behind the hidden window: its enemy phase ran and brought the first event.
+    nlohmann::json state = nlohmann::json::parse(ReadFile(dir / "state.json"));
+    EXPECT_GE(state["time"].get<double>(), 6 - 1e-6);
+    EXPECT_NE(state.dump().find("结束回合"), std::string::npos);
+    EXPECT_NE(state.dump().find("EventCtrl/早读(Clone)"), std::string::npos);
 }
 
 }  // namespace
