@@ -1,6 +1,8 @@
 // Drawing a frame like a busy moment of the game (a fanned hand of cards with their texts,
 // a board of tiles, a few turning emotions) on SDL's software renderer, the slowest path a
-// player meets. The first frame, which paints every texture, is measured apart.
+// player meets, and the busiest frame of the real game met in a scripted day, night and
+// morning (aim: 16 ms at 1920x1080). The first frame, which paints every texture, is
+// measured apart.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -8,6 +10,11 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
+#include "platform/SceneManager.h"
+#include "scenes/Scenes.h"
+#include "window/PlayScript.h"
 #include "platform/draw/ListRenderer.h"
 #include "platform/draw/Owned.h"
 
@@ -61,6 +68,34 @@ void BM_DrawBusyFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrawBusyFrame)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+
+// The frame with the most items in a scripted stretch of the game scene, played headless.
+DrawList BusiestGameFrame() {
+    HeadlessEngine engine;
+    DrawList busiest;
+    if (!RegisterScenes(GameOptions{true, false})) return busiest;
+    SceneManager::LoadNow(1);
+    ScriptPlayer player(ParseScript(MakePlayScript(360).text, "play").commands, {}, {});
+    engine->SetInputSource([&](InputState& input) { return player.Next(input); });
+    for (int frame = 0; engine->Frame() && !player.finished(); ++frame)
+        if (frame % 15 == 0 && engine->BuildDrawList().items.size() > busiest.items.size()) busiest = engine->BuildDrawList();
+    SceneManager::Unload();
+    return busiest;
+}
+
+void BM_DrawBusiestGameFrame(benchmark::State& state) {
+    Owned<SDL_Surface, SDL_FreeSurface> target(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
+    static const DrawList list = BusiestGameFrame();
+    ListRenderer drawing(renderer.get());
+    drawing.Draw(list, {1920, 1080});
+    for (auto _ : state) {
+        drawing.Draw(list, {1920, 1080});
+        SDL_RenderFlush(renderer.get());
+    }
+    state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_DrawBusiestGameFrame)->Unit(benchmark::kMillisecond);
 
 void BM_FirstFramePaintsEveryTexture(benchmark::State& state) {
     Owned<SDL_Surface, SDL_FreeSurface> target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
