@@ -27,28 +27,45 @@ std::uint32_t Unpremultiply(std::uint32_t p) {
     auto channel = [&](int shift) { return (((p >> shift) & 255) * 255 + a / 2) / a << shift; };
     return a << 24 | channel(16) | channel(8) | channel(0);
 }
+
+// Cairo's ARGB32 and SDL's ARGB8888 are both native-endian 32-bit words; only the alpha differs.
+void CopyStraight(cairo_surface_t* surface, void* out, int outPitch) {
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(out) + std::ptrdiff_t{y} * outPitch);
+        for (int x = 0; x < w; ++x) to[x] = Unpremultiply(row[x]);
+    }
+}
 }  // namespace
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, cairo_surface_t* surface) {
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    // Cairo's ARGB32 and SDL's ARGB8888 are both native-endian 32-bit words.
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) {
         Log::Warning(std::string("texture not made: ") + SDL_GetError());
         return nullptr;
     }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y) * w + x] = Unpremultiply(row[x]);
-    }
+    CopyStraight(surface, pixels.data(), w * 4);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
+}
+
+SDL_Surface* MakeSurface(cairo_surface_t* surface) {
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        Log::Warning(std::string("surface not made: ") + SDL_GetError());
+        return nullptr;
+    }
+    CopyStraight(surface, out->pixels, out->pitch);
+    return out;
 }
 
 void Whiten(cairo_surface_t* surface) {

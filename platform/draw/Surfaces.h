@@ -6,6 +6,8 @@
 
 /// A static texture with straight alpha (SDL blends unpremultiplied colours); nullptr on failure.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, cairo_surface_t* surface);
+/// An ARGB8888 SDL surface with straight alpha, as window icons take; nullptr on failure.
+SDL_Surface* MakeSurface(cairo_surface_t* surface);
 /// Every pixel made white, its alpha kept.
 void Whiten(cairo_surface_t* surface);
 /// Keeps the share `fill` of a full turn, starting at the bottom and going clockwise.

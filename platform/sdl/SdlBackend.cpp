@@ -1,5 +1,5 @@
-// The window, its renderer (on the GPU when there is one, else in software), the pointer,
-// the keys, F11 for full screen, the real clock and the sound device.
+// The window with its title and icon, its renderer (on the GPU when there is one, else in
+// software), the pointer, the keys, F11 for full screen, the real clock and the sound device.
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
@@ -17,12 +17,14 @@
 #include "platform/sdl/PointerEvents.h"
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/WindowIcon.h"
 
 namespace {
 constexpr float longestFrame = 0.1f;  // after a stall the game steps on instead of leaping
 // Pixels kept as textures, and painting time a frame may spend while older ones stand in.
 constexpr TextureLimits textureLimits{std::size_t{64} << 20, 0.004};
 constexpr int minWidth = 320, minHeight = 180;
+constexpr int iconPixels = 64;  // desktops show it at 16 to 64 pixels
 
 std::runtime_error NoDisplay(const std::string& why) {
     return std::runtime_error("cannot open a window (" + why + "); run with --headless to play without a display");
@@ -47,7 +49,7 @@ struct Video {
 
 SDL_Window* OpenWindow(const SdlOptions& o) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow("moodweek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           std::max(o.width, minWidth), std::max(o.height, minHeight), flags);
     if (!window) throw NoDisplay(SDL_GetError());
     SDL_SetWindowMinimumSize(window, minWidth, minHeight);
@@ -67,7 +69,7 @@ class SdlBackend final : public Backend {
 public:
     explicit SdlBackend(const SdlOptions& options)
         : m_window(OpenWindow(options)), m_renderer(OpenRenderer(m_window.get())), m_drawing(m_renderer.get(), textureLimits),
-          m_audio(SdlAudio::Open()), m_lastCounter(SDL_GetPerformanceCounter()),
+          m_audio(SdlAudio::Open()), m_icon(options.icon), m_lastCounter(SDL_GetPerformanceCounter()),
           m_windowed{0, 0, std::max(options.width, minWidth), std::max(options.height, minHeight)} {}
 
     bool Poll(InputState& input) override {
@@ -114,6 +116,7 @@ public:
         bool complete = m_drawing.Draw(list, screen);
         SDL_RenderPresent(m_renderer.get());
         m_pacer.Presented(hash, screen, complete);
+        if (m_icon) SetIcon();
     }
 
     bool showsFrames() const override { return m_shown; }
@@ -143,6 +146,12 @@ private:
         return 0.95 / (known ? mode.refresh_rate : 60);
     }
 
+    // Painted only after the first frame is on screen, so that it never delays that frame.
+    void SetIcon() {
+        if (auto icon = PaintWindowIcon(m_icon, iconPixels)) SDL_SetWindowIcon(m_window.get(), icon.get());
+        m_icon = nullptr;
+    }
+
     void ToggleFullscreen() {
         bool full = SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         if (!full) SDL_GetWindowSize(m_window.get(), &m_windowed.w, &m_windowed.h);
@@ -158,6 +167,7 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
     ListRenderer m_drawing;
     std::unique_ptr<SdlAudio> m_audio;
+    Painter m_icon;  // until it is set
     PointerEvents m_pointer;
     KeyEvents m_keys;
     FramePacer m_pacer;

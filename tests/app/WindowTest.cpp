@@ -1,18 +1,25 @@
 // The real window under a virtual X server: the binary opens it, takes a click from xdotool,
-// and its last frame is a picture with something on it; hidden, its week still runs on.
+// and its last frame is a picture with something on it; hidden, its week still runs on; it bears
+// the game's title in the run's language and the game's icon.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "scenes/Content.h"
 #include "tests/app/Process.h"
 
 namespace {
@@ -100,6 +107,45 @@ TEST_F(Window, HiddenTheWeekRunsOnBehindIt) {
     EXPECT_GE(state["time"].get<double>(), 6 - 1e-6);
     EXPECT_NE(state.dump().find("结束回合"), std::string::npos);
     EXPECT_NE(state.dump().find("EventCtrl/早读(Clone)"), std::string::npos);
+}
+
+// The icon as the window manager reads it: width, height, then that many ARGB words.
+std::vector<std::uint32_t> IconOf(const std::string& xprop, const std::string& id, const std::vector<std::string>& env) {
+    ProcessResult got = RunProcess({xprop, "-id", id, "-f", "_NET_WM_ICON", "32c", " $0+", "_NET_WM_ICON"}, env);
+    const std::string set = "_NET_WM_ICON(CARDINAL) ";  // else "not found": not set yet
+    if (!got.out.starts_with(set)) return {};
+    std::istringstream words(got.out.substr(set.size()));
+    std::vector<std::uint32_t> icon;
+    for (std::string word; std::getline(words, word, ',');) icon.push_back(static_cast<std::uint32_t>(std::stoul(word)));
+    return icon;
+}
+
+TEST_F(Window, BearsTheGamesTitleInTheRunsLanguageAndItsIcon) {
+    std::string xprop = FindProgram("xprop");
+    if (xprop.empty()) GTEST_SKIP() << "xprop is not installed";
+    const LocalText& title = LoadContent().Text("menuTitle");
+    for (auto [lang, expected] : {std::pair{"en", title.en}, std::pair{"zh", title.zh}}) {
+        SCOPED_TRACE(lang);
+        Child game({MOODWEEK_BIN, "--lang", lang, "--max-seconds", "2", "--settings", dir / "settings"}, env);
+        std::string id = WindowOf(game);
+        ASSERT_FALSE(id.empty()) << "no window appeared";
+        ProcessResult name = RunProcess({xdotool, "getwindowname", id}, env);
+        EXPECT_EQ(name.out, expected + "\n");
+
+        // The icon comes once the first frame is shown.
+        std::vector<std::uint32_t> icon = IconOf(xprop, id, env);
+        for (int i = 0; i < 200 && icon.size() < 2; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            icon = IconOf(xprop, id, env);
+        }
+        ASSERT_GE(icon.size(), 2u) << "the window has no icon";
+        ASSERT_EQ(icon[0], icon[1]) << "the icon is not square";
+        ASSERT_EQ(icon.size(), 2 + icon[0] * icon[1]);
+        std::size_t opaque = std::count_if(icon.begin() + 2, icon.end(), [](std::uint32_t p) { return p >> 24 == 255; });
+        EXPECT_GT(opaque, icon.size() / 4) << "the icon is nearly blank";
+        EXPECT_EQ(icon[2] >> 24, 0u) << "the icon's corner is not transparent";
+        EXPECT_EQ(game.Wait().exitCode, 0);
+    }
 }
 
 }  // namespace

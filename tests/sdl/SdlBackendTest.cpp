@@ -1,5 +1,6 @@
-// The window back end on SDL's off-screen video driver: it opens, reports its size, draws,
-// takes screenshots and closes; with no display it fails with one line that names --headless.
+// The window back end on SDL's off-screen video driver: it opens with its title, reports its
+// size, draws, takes screenshots, paints its icon only once a frame is shown, and closes; with
+// no display it fails with one line that names --headless.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -11,10 +12,26 @@
 
 #include "platform/sdl/SdlBackend.h"
 
+namespace {
+// The one window open: SDL hands out window ids from 1 again each time video starts.
+SDL_Window* OnlyWindow() {
+    for (Uint32 id = 1; id < 64; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+}
+
+SdlOptions Window800x450(bool fullscreen = false) {
+    SdlOptions options;
+    options.fullscreen = fullscreen;
+    options.width = 800, options.height = 450;
+    return options;
+}
+}  // namespace
+
 TEST(SdlBackend, OpensDrawsAndClosesWithoutAScreen) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto backend = MakeSdlBackend({false, 800, 450});
+    auto backend = MakeSdlBackend(Window800x450());
     EXPECT_EQ(backend->screenSize(), Vec2(800, 450));
     EXPECT_NE(backend->audio(), nullptr);
 
@@ -41,9 +58,34 @@ TEST(SdlBackend, OpensDrawsAndClosesWithoutAScreen) {
     EXPECT_FALSE(backend->Poll(input));
 }
 
+TEST(SdlBackend, WearsItsTitleAndPaintsItsIconAfterTheFirstFrameShown) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    int painted = 0;
+    SdlOptions options = Window800x450();
+    options.title = "情绪周";
+    options.icon = [&painted](cairo_t*, int w, int h) {
+        EXPECT_EQ(w, h);
+        ++painted;
+    };
+    auto backend = MakeSdlBackend(options);
+    ASSERT_NE(OnlyWindow(), nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(OnlyWindow()), "情绪周");
+    InputState input;
+    backend->Poll(input);
+    EXPECT_EQ(painted, 0) << "the icon was painted before any frame was shown";
+    DrawList list;
+    list.background = Colour::Hex(0x336699);
+    backend->Present(list);
+    EXPECT_EQ(painted, 1);
+    list.background = Colour::Hex(0x996633);
+    backend->Poll(input);
+    backend->Present(list);
+    EXPECT_EQ(painted, 1) << "the icon is painted once";
+}
+
 TEST(SdlBackend, F11GoesFullScreenAndBackToTheWindowsSize) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto backend = MakeSdlBackend({false, 800, 450});
+    auto backend = MakeSdlBackend(Window800x450());
     SDL_DisplayMode desktop;
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
     ASSERT_NE(desktop.w, 800);
@@ -69,7 +111,7 @@ TEST(SdlBackend, F11GoesFullScreenAndBackToTheWindowsSize) {
     pressF11();
 
     backend.reset();
-    backend = MakeSdlBackend({true, 800, 450});  // started full screen: F11 gives the asked size
+    backend = MakeSdlBackend(Window800x450(true));  // started full screen: F11 gives the asked size
     EXPECT_EQ(backend->screenSize(), Vec2(desktop.w, desktop.h));
     pressF11();
     EXPECT_EQ(backend->screenSize(), Vec2(800, 450));
