@@ -8,11 +8,13 @@
 unsigned Behaviour::OverriddenHooks() const { return hook::All; }
 
 void Behaviour::StartSequence(Sequence sequence) {
-    entity().scene().m->scheduler.Start(entity().id(), std::move(sequence));
+    entity().scene().m->scheduler.Start(entity().id(), std::move(sequence), entity().RunsInPause());
 }
 
 void Behaviour::Invoke(std::function<void()> fn, float seconds) {
-    entity().scene().m->scheduler.Invoke(entity().id(), std::move(fn), Time::time() + seconds);
+    const bool unpaused = entity().RunsInPause();
+    const double now = unpaused ? Time::unpausedTime() : Time::time();
+    entity().scene().m->scheduler.Invoke(entity().id(), std::move(fn), now + seconds, unpaused);
 }
 
 Entity* Behaviour::Instantiate(Entity& original, Vec3 position, float rotation, Entity* parent) {

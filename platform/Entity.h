@@ -20,6 +20,9 @@ class Entity {
 public:
     std::string name;
     std::string tag;
+    /// This entity and those under it run while the game is paused: their sequences, delayed
+    /// calls and tweens keep unpaused time (Time::unpausedTime).
+    bool runsInPause = false;
 
     // --- identity ---
     EntityId id() const { return m_id; }
@@ -52,6 +55,12 @@ public:
     }
     /// Runs OnEnable / OnDisable of the behaviours whose activity changes.
     void SetActive(bool active);
+    /// `runsInPause` here or on an ancestor.
+    bool RunsInPause() const {
+        for (const Entity* e = this; e; e = e->m_parent)
+            if (e->runsInPause) return true;
+        return false;
+    }
 
     // --- transform ---
     Vec3 localPosition{};

@@ -44,6 +44,7 @@ std::vector<Entity*> Scene::CopyTree(const Entity& original, Entity* parent) {
         const auto children = from.m_children;  // before Create: `under` may be `from` itself
         Entity& to = Create(from.name, under);
         to.tag = from.tag;
+        to.runsInPause = from.runsInPause;
         to.m_active = from.m_active;
         to.localPosition = from.localPosition;
         to.localRotation = from.localRotation;

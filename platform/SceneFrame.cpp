@@ -56,6 +56,14 @@ void Scene::RunFrame() {
         }
         m->triggers.Step(ListTree());
     }
+    // In the pause the pointer still meets what runs in it: contacts are stepped on unpaused
+    // time, and no FixedUpdate runs.
+    m->pausedAccumulator = Time::paused() ? m->pausedAccumulator + Time::unpausedDeltaTime() : 0;
+    while (m->pausedAccumulator + TimeEpsilon >= Time::fixedDeltaTime) {
+        m->pausedAccumulator -= Time::fixedDeltaTime;
+        ++m->fixedSteps;
+        m->triggers.Step(ListTree());
+    }
 
     ListTree();
     const auto unstarted = [](const Behaviour& b) { return b.m_awoken && !b.m_started; };
@@ -79,7 +87,7 @@ void Scene::RunFrame() {
 
     m->scheduler.RunDue();
 
-    AdvanceTweens(Time::deltaTime(), Time::unscaledDeltaTime());
+    AdvanceTweens(Time::deltaTime(), Time::unscaledDeltaTime(), Time::unpausedDeltaTime());
     ListTree();
     EachActive<Animator>(tree, m->kinds, [](Animator& a) { a.Advance(Time::deltaTime()); });
     EachActive<Particles>(tree, m->kinds, [](Particles& p) { p.Advance(Time::deltaTime()); });

@@ -18,6 +18,7 @@ struct Scene::Impl {
     };
     std::vector<Delayed> destroyLater;
     double fixedAccumulator = 0;
+    double pausedAccumulator = 0;  // the fixed steps of the pause
     long long fixedSteps = 0;
     /// While the builder runs, Awake and OnEnable wait until the whole scene is made.
     bool building = false;

@@ -14,9 +14,11 @@ inline constexpr double TimeEpsilon = 1e-6;
 
 class Scheduler {
 public:
-    /// Runs the first step now; keeps the sequence if it waits.
-    void Start(EntityId owner, Sequence sequence);
-    void Invoke(EntityId owner, std::function<void()> fn, double dueGameTime);
+    /// Runs the first step now; keeps the sequence if it waits. `unpaused`: the owner runs in
+    /// the pause, and its waits keep unpaused time.
+    void Start(EntityId owner, Sequence sequence, bool unpaused = false);
+    /// `due`: game time, or unpaused time when `unpaused`.
+    void Invoke(EntityId owner, std::function<void()> fn, double due, bool unpaused = false);
     /// The delayed calls that are due, then the sequences that are due.
     void RunDue();
     /// Destroys every sequence and delayed call of `owner`, wherever it waits.
@@ -28,12 +30,15 @@ private:
         EntityId owner;
         double due;
         std::function<void()> fn;
+        bool unpaused = false;
         bool done = false;
     };
     struct Running {
         EntityId owner;
         Sequence sequence;
+        bool unpaused = false;
     };
+    static void Resume(Running& r);
     std::vector<std::unique_ptr<Call>> m_calls;
     std::vector<std::unique_ptr<Running>> m_sequences;
 };

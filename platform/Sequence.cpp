@@ -8,9 +8,11 @@ namespace detail {
 void WaitAwaiter::await_suspend(std::coroutine_handle<SequencePromise> h) noexcept { h.promise().wake = wake; }
 
 WaitAwaiter SequencePromise::await_transform(Wait w) {
+    if (g_resumingUnpaused) return {{WakeKind::Unpaused, Time::unpausedTime() + w.seconds, 0}};
     return {{WakeKind::GameTime, Time::time() + w.seconds, 0}};
 }
 WaitAwaiter SequencePromise::await_transform(WaitRealtime w) {
+    if (g_resumingUnpaused) return {{WakeKind::Unpaused, Time::unpausedTime() + w.seconds, 0}};
     return {{WakeKind::RealTime, Time::unscaledTime() + w.seconds, 0}};
 }
 WaitAwaiter SequencePromise::await_transform(NextFrame) {

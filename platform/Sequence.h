@@ -13,12 +13,15 @@ struct WaitRealtime { double seconds; };
 struct NextFrame {};
 
 namespace detail {
-enum class WakeKind { Now, GameTime, RealTime, Frame };
+enum class WakeKind { Now, GameTime, RealTime, Unpaused, Frame };
 struct Wake {
     WakeKind kind = WakeKind::Now;
     double at = 0;       ///< game or real time at which it is due
     long long frame = 0; ///< frame from which it is due
 };
+/// Set while the scheduler resumes a sequence of an entity that runs in the pause: its waits
+/// of game and unscaled time are then waits of unpaused time.
+inline bool g_resumingUnpaused = false;
 struct SequencePromise;
 struct WaitAwaiter {
     Wake wake;

@@ -22,7 +22,7 @@ struct Running {
     float duration = 0;
     float delay = 0, elapsed = 0;
     Ease ease = Ease::OutQuad;
-    bool realtime = false, fromSet = false, begun = false, dead = false, calls = false;
+    bool realtime = false, unpaused = false, fromSet = false, begun = false, dead = false, calls = false;
 };
 
 /// The live tween of one driven property; a new tween of the same takes it over.
@@ -93,6 +93,7 @@ Tween Make(Entity& e, TweenProperty property, Vec3 to, float duration, const std
     t.material = material;
     t.to = to;
     t.duration = duration;
+    t.unpaused = e.RunsInPause();
     DrivesOf(target).push_back({target.generation, property, material, t.id});
     return Tween(t.id);
 }
@@ -180,7 +181,7 @@ void KillTweens(Entity& e) {
     }
 }
 
-void AdvanceTweens(float gameSeconds, float realSeconds) {
+void AdvanceTweens(float gameSeconds, float realSeconds, float unpausedSeconds) {
     // Up to the count at the start: a tween made in an OnComplete begins next frame.
     const std::size_t count = g_tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -191,7 +192,7 @@ void AdvanceTweens(float gameSeconds, float realSeconds) {
             End(t);  // the target is gone: end without a word
             continue;
         }
-        float dt = t.realtime ? realSeconds : gameSeconds;
+        float dt = t.unpaused ? unpausedSeconds : t.realtime ? realSeconds : gameSeconds;
         if (t.delay > 0) {
             t.delay -= dt;
             if (t.delay > TimeEpsilon) continue;

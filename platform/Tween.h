@@ -63,5 +63,5 @@ Tween TweenFill(Entity& e, float to, float duration);
 Tween TweenMaterialFloat(Entity& e, const std::string& property, float to, float duration);
 /// Kills every tween of the entity, where it is.
 void KillTweens(Entity& e);
-/// Engine side: advances every tween by this frame's game and real time.
-void AdvanceTweens(float gameSeconds, float realSeconds);
+/// Engine side: advances every tween by this frame's game, unscaled or unpaused time.
+void AdvanceTweens(float gameSeconds, float realSeconds, float unpausedSeconds);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Time.h"
+#include "platform/Tween.h"
 #include "tests/engine/Probe.h"
 #include "tests/support/TestGame.h"
 
@@ -154,4 +155,36 @@ TEST_F(Sequences, GameSpeedQuickensGameAndUnscaledWaitsButFixedStepsKeepTheirGam
     EXPECT_EQ(j, (Journal{"unscaled " + std::to_string(start + 10), "game " + std::to_string(start + 20)}));
     EXPECT_EQ(game.scene().fixedStepCount() - steps, 50) << "a second of game time holds 50 fixed steps";
     EXPECT_NEAR(Time::realtime() - realStart, 20.0 / 60, 1e-6) << "the wall clock is not quickened";
+}
+
+TEST_F(Sequences, ThePauseHoldsGameAndUnscaledTimeButWhatRunsInItGoesOn) {
+    Entity& panel = game.scene().Create("panel");
+    panel.runsInPause = true;
+    Entity& button = game.scene().Create("button", &panel);
+    auto& inPause = button.Add<Probe>();
+    Journal j;
+    const auto waits = [&j](const char* who) {
+        return [&j, who](auto wait) -> Sequence {
+            co_await wait;
+            j.push_back(who);
+        };
+    };
+    probe->StartSequence(waits("game")(Wait{0.5}));
+    probe->StartSequence(waits("unscaled")(WaitRealtime{0.5}));
+    inPause.StartSequence(waits("panel")(Wait{0.5}));
+    TweenScale(*owner, 2, 1);
+    TweenScale(button, 2, 1);
+    const double gameStart = Time::time();
+    const long long steps = game.scene().fixedStepCount();
+    Time::SetPaused(true);
+    game.Frames(60);
+    EXPECT_EQ(j, Journal{"panel"});
+    EXPECT_DOUBLE_EQ(Time::time(), gameStart);
+    EXPECT_FLOAT_EQ(owner->localScale.x, 1) << "the field's tweens stand still";
+    EXPECT_FLOAT_EQ(button.localScale.x, 2) << "the panel's run on";
+    EXPECT_EQ(game.scene().fixedStepCount() - steps, 50) << "contacts are still stepped";
+    Time::SetPaused(false);
+    game.Frames(30);
+    EXPECT_EQ(j, (Journal{"panel", "game", "unscaled"})) << "resumed where they stood";
+    EXPECT_NEAR(owner->localScale.x, 1.75f, 1e-3f);
 }
