@@ -62,7 +62,8 @@ Entity& Scene::CreateTemplate(std::string name) {
 
 void Scene::Destroy(Entity& e, float delay) {
     if (delay > 0) {
-        m->destroyLater.push_back({e.id(), Time::time() + delay});
+        const bool unpaused = e.RunsInPause();
+        m->destroyLater.push_back({e.id(), (unpaused ? Time::unpausedTime() : Time::time()) + delay, unpaused});
     } else if (!e.m_destroying) {
         e.m_destroying = true;
         m->destroyNow.push_back(e.id());
@@ -70,9 +71,9 @@ void Scene::Destroy(Entity& e, float delay) {
 }
 
 void Scene::FlushDestructions() {
-    const double now = Time::time();
+    const double now = Time::time(), unpausedNow = Time::unpausedTime();
     std::erase_if(m->destroyLater, [&](const Impl::Delayed& d) {
-        if (now + TimeEpsilon < d.due) return false;
+        if ((d.unpaused ? unpausedNow : now) + TimeEpsilon < d.due) return false;
         if (Entity* e = detail::Resolve(d.id)) Destroy(*e);
         return true;
     });

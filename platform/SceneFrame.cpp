@@ -25,6 +25,9 @@ const std::vector<Behaviour*>& Collect(const std::vector<Entity*>& tree, unsigne
     return out;
 }
 
+// This frame's time for what `e` shows: unpaused time where it runs in the pause.
+float FrameSeconds(const Entity& e) { return e.RunsInPause() ? Time::unpausedDeltaTime() : Time::deltaTime(); }
+
 bool Runs(const Behaviour& b) { return b.enabled && b.entity().activeInHierarchy(); }
 
 /// Calls `fn` on every enabled C of the active entities, unless the scene has none.
@@ -89,8 +92,8 @@ void Scene::RunFrame() {
 
     AdvanceTweens(Time::deltaTime(), Time::unscaledDeltaTime(), Time::unpausedDeltaTime());
     ListTree();
-    EachActive<Animator>(tree, m->kinds, [](Animator& a) { a.Advance(Time::deltaTime()); });
-    EachActive<Particles>(tree, m->kinds, [](Particles& p) { p.Advance(Time::deltaTime()); });
+    EachActive<Animator>(tree, m->kinds, [](Animator& a) { a.Advance(FrameSeconds(a.entity())); });
+    EachActive<Particles>(tree, m->kinds, [](Particles& p) { p.Advance(FrameSeconds(p.entity())); });
     EachActive<AudioSource>(tree, m->kinds, [](AudioSource& a) { a.SyncVolume(); });
 
     FlushDestructions();

@@ -14,7 +14,8 @@ struct Scene::Impl {
     std::vector<EntityId> destroyNow;
     struct Delayed {
         EntityId id;
-        double due;
+        double due;  // game time, or unpaused time where the entity runs in the pause
+        bool unpaused;
     };
     std::vector<Delayed> destroyLater;
     double fixedAccumulator = 0;

@@ -32,6 +32,7 @@ inline constexpr const char* cardArrow = "CardArrow";  ///< group alpha 0
 // --- game scene: the canvas ---
 inline constexpr const char* canvas = "Canvas";
 inline constexpr const char* canvasBackground = "Canvas/背景";
+inline constexpr const char* hud = "Canvas/操作";            ///< carries the keys (Shortcuts)
 inline constexpr const char* cardSlot = "Canvas/操作/卡牌位置";
 inline constexpr const char* energy = "Canvas/操作/费用";      ///< child 0 the energy text
 inline constexpr const char* drawPile = "Canvas/操作/抽牌";    ///< child 0 the pile's count (spawn point)
@@ -40,6 +41,7 @@ inline constexpr const char* endButton = "Canvas/操作/结束回合";  ///< ani
 inline constexpr const char* pileButton = "Canvas/操作/牌堆";     ///< opens the draw pile (isAll false)
 inline constexpr const char* deckButton = "Canvas/操作/全部卡牌";  ///< opens the whole deck (isAll true)
 inline constexpr const char* settingsButton = "Canvas/操作/设置";  ///< opens the settings panel
+inline constexpr const char* speedBadge = "Canvas/操作/速度";     ///< the game speed while not normal
 
 inline constexpr const char* turnShow = "Canvas/操作/时间";        ///< animator "show"; child 0 text
 inline constexpr const char* dayShow = "Canvas/操作/星期";         ///< animator "show"; child 0 text

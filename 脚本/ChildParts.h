@@ -30,8 +30,13 @@ enum class TutorialPart { pages, next, previous, start };
 enum class PagePart { title, body };
 /// The deck view: the slots' holder (three levels down), the close button.
 enum class DeckPanelPart { slots, close };
-/// The settings panel: the volume slider, the close button, the main-menu button.
-enum class SettingsPart { slider, close, mainMenu };
+/// The settings panel: the volume slider, the close button, the main-menu button, the title,
+/// the volume's label, the speed row, the question before leaving.
+enum class SettingsPart { slider, close, mainMenu, title, volumeLabel, speed, question };
+/// The question before leaving the week: the question's text, Leave, Stay.
+enum class QuestionPart { text, leave, stay };
+/// The speed row: its label, then the buttons of speeds 1, 2 and 3.
+enum class SpeedRowPart { label, first };
 /// A tile's highlight: the frame sprite that fades in.
 enum class EdgePart { frame };
 
@@ -39,6 +44,11 @@ enum class EdgePart { frame };
 template <class Part>
 Entity* ChildOf(const Entity& e, Part part) {
     return e.GetChild(static_cast<int>(part));
+}
+
+/// The button of `speed` (1 to 3) in the settings panel's speed row.
+inline Entity* SpeedButtonOf(const Entity& row, int speed) {
+    return row.GetChild(static_cast<int>(SpeedRowPart::first) + speed - 1);
 }
 
 /// The one text child of a banner, a marker, a badge, the draw pile, the energy display, a

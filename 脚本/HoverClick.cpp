@@ -2,6 +2,7 @@
 
 #include "platform/Input.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "脚本/MouseCtrl.h"
 
 namespace {
@@ -15,8 +16,10 @@ bool CarriesCard() {
 }
 }  // namespace
 
+bool HeldByPause(const Entity& e) { return Time::paused() && !e.RunsInPause(); }
+
 bool HoverClicked(Entity& button, bool isOn, bool isMobile) {
-    if (!isOn) return false;
+    if (!isOn || HeldByPause(button)) return false;
     if (!isMobile) return Input::GetButtonDown() && !Covered(button);
     return !CarriesCard() && !Covered(button) && Input::ClaimPress();
 }

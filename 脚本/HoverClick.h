@@ -9,3 +9,5 @@ class Entity;
 
 /// True when `button`, whose pointer flag is `isOn`, takes a click in this frame.
 bool HoverClicked(Entity& button, bool isOn, bool isMobile);
+/// The game is paused and `e` does not run in the pause, so it takes no input.
+bool HeldByPause(const Entity& e);

@@ -13,6 +13,7 @@
 #include "脚本/Emotion.h"
 #include "脚本/Ground.h"
 #include "脚本/HandManager.h"
+#include "脚本/HoverClick.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 
@@ -54,6 +55,8 @@ void MouseCtrl::Start() {
 void MouseCtrl::Update() {
     if (isMobile) TouchRelease();
     if (isFollow) entity().SetPosition(Input::worldPosition());
+    // In the pause the pointer still moves over the settings panel, but the hand stays as it is.
+    if (HeldByPause(entity())) return;
     // A finger keeps the card it touched while it slides up: the card is taken only above the
     // line, and the line lies above the card's own area.
     const bool fingerKeepsCard = isMobile && Input::GetButton();

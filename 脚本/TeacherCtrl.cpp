@@ -42,7 +42,15 @@ Sequence TeacherCtrl::MoveIn() {
 }
 
 void TeacherCtrl::Update() {
-    if (!HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) return;
+    if (HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) Press();
+}
+
+bool TeacherCtrl::TakesClick() const {
+    return entity().activeInHierarchy() && entity().Get<Group>()->alpha == 1 && !HeldByPause(entity()) &&
+           IsPanelPointer(MouseCtrl::Instance()->entity());
+}
+
+void TeacherCtrl::Press() {
     if (isNext)
         NextPage();
     else

@@ -23,6 +23,10 @@ public:
 
     void NextPage();
     void PreviousPage();
+    /// The pointer could click this button now (the arrow keys ask).
+    bool TakesClick() const;
+    /// Turns the page as a click does.
+    void Press();
 
 private:
     Sequence MoveIn();

@@ -16,11 +16,19 @@ Entity& Counter(Builder& b, Entity& parent, const char* name, Vec2 at, const cha
     return e;
 }
 
-Entity& SmallButton(Builder& b, Entity& parent, const char* name, Vec2 at, Vec2 size, const LocalText& label) {
-    Entity& e = b.Picture(name, &parent, at, "button.small", size, layers::hud);
+Entity& SmallButton(Builder& b, Entity& parent, const char* name, Vec2 at, Vec2 size, const LocalText& label,
+                    Layer layer = layers::hud, Layer text = layers::hudText) {
+    Entity& e = b.Picture(name, &parent, at, "button.small", size, layer);
     b.AddArea(e, size);
-    b.Label("文字", &e, {}, label, {.size = 0.24f, .bold = true}, layers::hudText);
+    b.Label("文字", &e, {}, label, {.size = 0.24f, .bold = true}, text);
     return e;
+}
+
+// Beside the settings button: the game speed while it is not normal.
+void SpeedBadge(Builder& b, Entity& parent) {
+    Entity& e = b.Node("速度", &parent, {8.5f, 5.5f});
+    b.AddGroup(e, 0, false);
+    b.AddText(b.Node("文字", &e), "", kCount, layers::settingsButtonText);
 }
 
 void EndButton(Builder& b, Entity& parent, const Content& content) {
@@ -63,7 +71,10 @@ void Hud(Builder& ui, Entity& canvas, const Content& content) {
     EndButton(ui, hud, content);
     SmallButton(ui, hud, "牌堆", {9.4f, -1.0f}, {1.8f, 0.55f}, content.Text("drawPile"));
     SmallButton(ui, hud, "全部卡牌", {9.4f, -1.7f}, {1.8f, 0.55f}, content.Text("wholeDeck"));
-    SmallButton(ui, hud, "设置", {9.8f, 5.5f}, {1.4f, 0.5f}, content.Text("settings"));
+    Entity& settings = SmallButton(ui, hud, "设置", {9.8f, 5.5f}, {1.4f, 0.5f}, content.Text("settings"),
+                                   layers::settingsButton, layers::settingsButtonText);
+    ui.AddGroup(settings, 1, false);
+    SpeedBadge(ui, hud);
     Banner(ui, hud, "时间", {-0.6f, 5.3f}, "banner.time", {2.4f, 0.8f}, 0.42f, 1.2f);
     Banner(ui, hud, "星期", {-0.6f, 2.2f}, "banner.day", {4.6f, 1.4f}, 0.62f, 1.4f);
 }

@@ -45,8 +45,13 @@ inline constexpr Layer eventText{SortLayer::Ui, 123};
 inline constexpr Layer eventButton{SortLayer::Ui, 123};
 inline constexpr Layer eventFill{SortLayer::Ui, 124};
 inline constexpr Layer eventLabel{SortLayer::Ui, 125};
+// The settings button and the speed shown beside it work over events and the night too.
+inline constexpr Layer settingsButton{SortLayer::Ui, 126};
+inline constexpr Layer settingsButtonText{SortLayer::Ui, 127};
 inline constexpr Layer settings{SortLayer::Ui, 130};
 inline constexpr Layer settingsText{SortLayer::Ui, 132};
+// The question before leaving the week, over the settings panel.
+inline constexpr Layer question{SortLayer::Ui, 134};
 inline constexpr Layer arrow{SortLayer::Ui, 150};
 inline constexpr Layer fade{SortLayer::Overlay, 0};
 inline constexpr Layer fadePicture{SortLayer::Overlay, 1};

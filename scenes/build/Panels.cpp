@@ -34,6 +34,29 @@ void DeckPanel(Builder& b, Entity& canvas, const Content& content) {
     b.Label("标题", &panel, {0, 4.8f}, content.Text("deckTitle"), {.size = 0.5f, .bold = true}, layers::panelText);
 }
 
+// "速度": the label and the 1×, 2×, 3× buttons, each with a group to show which is in force.
+void SpeedRow(Builder& b, Entity& panel, const Content& content, Layer text) {
+    Entity& row = b.Node("速度", &panel, {0, -0.5f});
+    b.Label("文字", &row, {-2.4f, 0}, content.Text("speed"), {.size = 0.34f}, text);
+    for (int speed = 1; speed <= 3; ++speed) {
+        const LocalText label{std::to_string(speed) + "×", std::to_string(speed) + "×"};
+        Entity& button = Button(b, row, std::to_string(speed).c_str(), {-0.6f + 1.3f * (speed - 1), 0}, {1.1f, 0.55f},
+                                label, text);
+        b.AddGroup(button, speed == 1 ? 1 : 0.45f, false);
+    }
+}
+
+// "确认": asked before the week is left, closed (scale 0) until then.
+void LeaveQuestion(Builder& b, Entity& panel, const Content& content) {
+    Entity& box = b.Picture("确认", &panel, {}, "panel.settings", {7, 3.4f}, layers::question);
+    box.localScale = {0, 0, 0};
+    box.Get<SpriteRenderer>()->raycastTarget = true;
+    const Layer over{layers::question.layer, layers::question.order + 1};
+    b.Label("问题", &box, {0, 0.6f}, content.Text("leaveQuestion"), {.size = 0.3f, .bold = true}, over);
+    Button(b, box, "离开", {-1.5f, -0.8f}, {2.2f, 0.7f}, content.Text("leave"), over);
+    Button(b, box, "留下", {1.5f, -0.8f}, {2.2f, 0.7f}, content.Text("stay"), over);
+}
+
 void SettingsPanel(Builder& b, Entity& canvas, const Content& content) {
     Entity& panel = b.Picture("设置面板", &canvas, {}, "panel.settings", {8, 5.4f}, layers::settings);
     panel.localScale = {0, 0, 0};
@@ -47,6 +70,8 @@ void SettingsPanel(Builder& b, Entity& canvas, const Content& content) {
     Button(b, panel, "主菜单", {1.7f, -1.6f}, {2.4f, 0.7f}, content.Text("mainMenu"), text);
     b.Label("标题", &panel, {0, 2.3f}, content.Text("settings"), {.size = 0.5f, .bold = true}, text);
     b.Label("文字", &panel, {-2.4f, 0.5f}, content.Text("volume"), {.size = 0.34f}, text);
+    SpeedRow(b, panel, content, text);
+    LeaveQuestion(b, panel, content);
 }
 
 }  // namespace

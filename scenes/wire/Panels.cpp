@@ -1,6 +1,7 @@
-// The game scene's buttons and panels: the settings button and its panel's close and
-// main-menu buttons, the tutorial's page and start buttons, the sleep panel's two buttons
-// and the deck view's close button; the turning glow behind composed and chosen cards.
+// The game scene's buttons and panels: the settings button and its panel (close, the leave
+// question, the speed), the tutorial's page and start buttons, the sleep panel's two buttons
+// and the deck view's close button, the keys that press them; the turning glow behind
+// composed and chosen cards.
 #include "platform/Scene.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Wiring.h"
@@ -12,15 +13,48 @@
 #include "脚本/UI/ExitGame.h"
 #include "脚本/UI/ExitNight.h"
 #include "脚本/UI/OpenSetting.h"
+#include "脚本/UI/PausePanel.h"
+#include "脚本/UI/Shortcuts.h"
+#include "脚本/UI/SpeedBadge.h"
+#include "脚本/UI/SpeedButton.h"
 #include "脚本/UI/StartGame.h"
 
 namespace {
 
+// The settings panel pauses the game while it shows; its button, and all on it, run in the
+// pause. "Main Menu" asks first: Leave goes, Stay closes the question.
 void WireSettings(Scene& scene) {
     Entity& panel = Need(scene, names::settingsPanel);
-    Need(scene, names::settingsButton).Add<OpenSetting>().uiPanel = panel.ref();
+    panel.Add<PausePanel>();
+    Entity& button = Need(scene, names::settingsButton);
+    button.runsInPause = true;
+    button.Add<OpenSetting>().uiPanel = panel.ref();
     ChildOf(panel, SettingsPart::close)->Add<ExitGame>().uiPanel = panel.ref();
-    ChildOf(panel, SettingsPart::mainMenu)->Add<ExitGame>().isExit = true;
+    Entity& question = *ChildOf(panel, SettingsPart::question);
+    ChildOf(panel, SettingsPart::mainMenu)->Add<OpenSetting>().uiPanel = question.ref();
+    auto& leave = ChildOf(question, QuestionPart::leave)->Add<ExitGame>();
+    leave.isExit = true;
+    leave.uiPanel = panel.ref();
+    ChildOf(question, QuestionPart::stay)->Add<ExitGame>().uiPanel = question.ref();
+    Entity& speeds = *ChildOf(panel, SettingsPart::speed);
+    for (int speed = 1; speed <= 3; ++speed) SpeedButtonOf(speeds, speed)->Add<SpeedButton>().speed = speed;
+    Need(scene, names::speedBadge).Add<SpeedBadge>();
+}
+
+void WireShortcuts(Scene& scene) {
+    Entity& settings = Need(scene, names::settingsPanel);
+    Entity& tutorial = Need(scene, names::tutorial);
+    Entity& sleep = Need(scene, names::sleepPanel);
+    auto& keys = Need(scene, names::hud).Add<Shortcuts>();
+    keys.endTurn = Need(scene, names::endButton).ref();
+    keys.settingsButton = Need(scene, names::settingsButton).ref();
+    keys.closers = {ChildOf(*ChildOf(settings, SettingsPart::question), QuestionPart::stay)->ref(),
+                    ChildOf(settings, SettingsPart::close)->ref(),
+                    ChildOf(Need(scene, names::deckPanel), DeckPanelPart::close)->ref()};
+    keys.nextPage = ChildOf(tutorial, TutorialPart::next)->ref();
+    keys.previousPage = ChildOf(tutorial, TutorialPart::previous)->ref();
+    keys.primary = {ChildOf(tutorial, TutorialPart::start)->ref(), ChildOf(sleep, SleepPart::overNightButton)->ref(),
+                    ChildOf(sleep, SleepPart::startDayButton)->ref()};
 }
 
 void WireTutorial(Scene& scene) {
@@ -46,6 +80,7 @@ void WirePanels(Scene& scene, const Content&) {
     WireSettings(scene);
     WireTutorial(scene);
     WireSleepPanel(scene);
+    WireShortcuts(scene);
     ChildOf(Need(scene, names::deckPanel), DeckPanelPart::close)->Add<ButtonOnChange>();
     NeedTemplate(scene, names::cardLight).Add<Rotating>();
 }

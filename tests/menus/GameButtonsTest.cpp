@@ -6,6 +6,7 @@
 
 #include "platform/Components.h"
 #include "platform/Settings.h"
+#include "platform/Time.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestGame.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr Vec2 kSettings{9.8f, 5.5f};
 constexpr Vec2 kClose{-1.7f, -1.6f};
 constexpr Vec2 kMainMenu{1.7f, -1.6f};
+constexpr Vec2 kLeave{-1.5f, -0.8f}, kStay{1.5f, -0.8f};
 constexpr Vec2 kAway{-6, 4};
 
 class GameButtons : public testing::Test {
@@ -73,16 +75,37 @@ TEST_F(GameButtons, TheSlidersValueScalesEverySoundByItsAuthoredVolume) {
         EXPECT_NEAR(music.music[i]->volume, music.sound[i] * 0.5f, 0.01f) << "sound " << i;
 }
 
-TEST_F(GameButtons, TheMainMenuButtonFadesOutAndLoadsTheMenu) {
-    Open();
-    Click(kSettings);
-    game.Seconds(0.7f);
-    game.Click(kMainMenu.x, kMainMenu.y);
-    game.Seconds(1.8f);
-    EXPECT_EQ(game.scene().index(), 1);
-    EXPECT_TRUE(game.Find(names::fade)->Get<Group>()->blocksRaycasts);
-    game.Seconds(0.15f);
-    EXPECT_EQ(game.scene().index(), 0) << "the menu loads 1.9 s after the click";
+TEST_F(GameButtons, MainMenuAsksFirstAndOnlyLeaveEndsTheWeek) {
+    enum class Answer { Leave, Stay, Escape };
+    for (Answer answer : {Answer::Leave, Answer::Stay, Answer::Escape}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        Open();
+        Click(kSettings);
+        game.Seconds(0.7f);
+        Click(kMainMenu);
+        game.Seconds(0.7f);
+        const Entity& question = *game.Find(names::settingsPanel)->Find("确认");
+        EXPECT_FLOAT_EQ(question.localScale.x, 1) << "asked in the pause";
+        game.Seconds(3);
+        EXPECT_EQ(game.scene().index(), 1) << "nothing leaves before the answer";
+        if (answer == Answer::Leave) {
+            Click(kLeave);
+            game.Seconds(1.8f);
+            EXPECT_EQ(game.scene().index(), 1);
+            EXPECT_TRUE(game.Find(names::fade)->Get<Group>()->blocksRaycasts);
+            EXPECT_FLOAT_EQ(PanelScale(), 0) << "the panel goes at once, so the fade is seen";
+            game.Seconds(0.15f);
+            EXPECT_EQ(game.scene().index(), 0) << "the menu loads 1.9 s after the click";
+            EXPECT_FALSE(Time::paused());
+            continue;
+        }
+        if (answer == Answer::Stay) Click(kStay);
+        else game.Key(Key::Escape);
+        game.Seconds(3);
+        EXPECT_FLOAT_EQ(question.localScale.x, 0);
+        EXPECT_FLOAT_EQ(PanelScale(), 1) << "back to the settings";
+        EXPECT_EQ(game.scene().index(), 1);
+    }
 }
 
 TEST_F(GameButtons, TheClosedPanelsButtonsDoNotTakeAFingerAtTheScreensCentre) {

@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(PanelClicks, ClosingTheSettingsOverADeskEventLeavesTheEventsOptionUnchosen) {
-    Click({kSettings.x, kSettings.y, 0});
     Ref<Entity> event = UntilEvent().ref();
+    Click({kSettings.x, kSettings.y, 0});
     game.Seconds(1);
     Click({kClose.x, kClose.y, 0});
     game.Seconds(3);

@@ -16,6 +16,7 @@
 #include "脚本/EmotionCtrl.h"
 #include "脚本/GroundCtrl.h"
 #include "脚本/HandManager.h"
+#include "脚本/HoverClick.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
@@ -48,8 +49,10 @@ bool Visible(const Entity& e) {
 }
 
 /// How much a tap on the entity gets the week on: panels' ways on first, then the night's
-/// offered cards, then the end-turn button and the buttons that close panels.
+/// offered cards, then the end-turn button and the buttons that close panels. In the pause
+/// only the settings panel's closing buttons do.
 int WayOn(const Entity& e) {
+    if (HeldByPause(e)) return 0;
     if (const auto* option = e.Get<EventButton>()) return option->isUnlock ? 3 : 0;
     if (const auto* character = e.Get<CharacterShow>()) return character->isShow ? 0 : 3;
     if (const auto* button = e.Get<MenuBtn>()) return button->isStart ? 3 : 0;

@@ -16,9 +16,12 @@ bool ExitGame::Accepts(const std::string& tag) const { return IsPointerTag(tag, 
 
 Sequence ExitGame::Steps() {
     if (isExit) {
+        // The panel goes at once, and the pause with it, so the fade runs.
+        if (uiPanel) uiPanel->localScale = {0, 0, 0};
         SceneFade::Instance()->FadeTo(1, 1.5f);
         co_await Wait{1.7};
         SceneManager::LoadScene(0);
+        co_return;
     }
     if (!uiPanel) co_return;
     TweenScale(*uiPanel, 1.1f, 0.075f);

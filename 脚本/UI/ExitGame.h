@@ -1,5 +1,6 @@
 // A button of the game scene that returns to the main menu through the fade screen
-// (`isExit`), or closes a panel (`uiPanel`), or both. Works in play and in panel mode.
+// (`isExit`, taking its `uiPanel` away at once), or closes a panel (`uiPanel`). Works in play
+// and in panel mode.
 #pragma once
 #include "脚本/UI/GameButton.h"
 

@@ -17,7 +17,18 @@ constexpr float kPressSeconds = 0.2f;
 void GameButton::Describe(Fields& f) { f("isOn", isOn); }
 
 void GameButton::Update() {
-    if (!HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) return;
+    if (!HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile) || !Ready()) return;
+    Press();
+}
+
+bool GameButton::TakesClick() const {
+    const Entity& e = entity();
+    const auto* area = e.Get<TriggerArea>();
+    return e.activeInHierarchy() && e.lossyScale().x != 0 && area && area->enabled && !HeldByPause(e) && Ready() &&
+           Accepts(MouseCtrl::Instance()->entity().tag);
+}
+
+void GameButton::Press() {
     isOn = false;
     StartSequence(Click());
 }
@@ -36,7 +47,9 @@ void GameButton::OnTriggerExit(Entity& other) {
 }
 
 void GameButton::InsParticle() {
-    Destroy(Instantiate(*PlayerCtrl::Instance()->UIParticle, entity().position()), 1);
+    Entity* burst = Instantiate(*PlayerCtrl::Instance()->UIParticle, entity().position());
+    burst->runsInPause = entity().RunsInPause();  // it plays out in the pause too
+    Destroy(burst, 1);
 }
 
 void GameButton::EnterEffect() {

@@ -17,6 +17,11 @@ public:
 
     /// A burst of the player's button particle at the button, gone after 1 s.
     void InsParticle();
+    /// The pointer could click the button now: it is shown, its area is on, it takes the
+    /// pointer's mode and it is ready. Keys press only such a button.
+    bool TakesClick() const;
+    /// The click, as the pointer gives it.
+    void Press();
 
 protected:
     virtual bool Accepts(const std::string& tag) const = 0;
@@ -26,6 +31,8 @@ protected:
     virtual void BeginClick() {}
     /// The button's own steps, after the press-in.
     virtual Sequence Steps();
+    /// False while the button may not be clicked for a reason of its own.
+    virtual bool Ready() const { return true; }
 
 private:
     Sequence Click();

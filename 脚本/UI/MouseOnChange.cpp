@@ -5,6 +5,7 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
+#include "脚本/HoverClick.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
@@ -39,7 +40,7 @@ void MouseOnChange::OnTriggerExit(Entity& other) {
 
 void MouseOnChange::EndTurn() {
     const auto* area = entity().Get<TriggerArea>();
-    if (!area || !area->enabled) return;
+    if (!area || !area->enabled || HeldByPause(entity())) return;
     if (MouseCtrl::Instance()->isOnUI || PlayerCtrl::Instance()->isOver) return;
     RoundCtrl::Instance()->EndTurn();
 }

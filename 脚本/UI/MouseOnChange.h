@@ -11,7 +11,8 @@ public:
     void OnTriggerEnter(Entity& other) override;
     void OnTriggerExit(Entity& other) override;
 
-    /// Ends the turn unless the turn is not the player's, a panel is open or the game is over.
+    /// Ends the turn unless the turn is not the player's, a panel is open, the game is paused
+    /// or over. The click and the end-turn keys come here alike.
     void EndTurn();
 
 private:

@@ -1,5 +1,8 @@
-// The settings button of the playing field: opens its panel (placed at scale 0) with a small
-// overshoot. Works in play mode only; opening the panel leaves the pointer's mode as it is.
+// A button that opens its panel (placed at scale 0) with a small overshoot: the settings
+// button of the playing field, and the settings panel's main-menu button, whose panel asks
+// first. Works in both pointer modes, so the settings open at every moment of the week, and
+// is dimmed while it cannot be clicked: its panel is open already, something is drawn over
+// it (the fade screen) or the game is over. Opening the panel leaves the pointer's mode as it is.
 #pragma once
 #include "脚本/UI/GameButton.h"
 
@@ -9,9 +12,11 @@ public:
     Ref<Entity> uiPanel;  ///< may be empty
 
     void Describe(Fields& f) override;
+    void Update() override;
 
 protected:
     bool Accepts(const std::string& tag) const override;
     void EnterEffect() override {}  ///< grows only: no particle, no sound
     Sequence Steps() override;
+    bool Ready() const override;
 };

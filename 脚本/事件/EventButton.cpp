@@ -49,7 +49,16 @@ bool EventButton::KindOnField() const {
 }
 
 void EventButton::Update() {
-    if (!HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) return;
+    if (HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) Choose();
+}
+
+bool EventButton::TakesChoice() const {
+    const auto* area = entity().Get<TriggerArea>();
+    return entity().activeInHierarchy() && area && area->enabled && isUnlock && !HeldByPause(entity()) &&
+           IsPanelPointer(MouseCtrl::Instance()->entity());
+}
+
+void EventButton::Choose() {
     isOn = false;
     StartSequence(ScaleChange());
 }

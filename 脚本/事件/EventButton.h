@@ -35,6 +35,10 @@ public:
 
     void InsParticle();
     Sequence ScaleChange();
+    /// The pointer could choose this option now: revealed, open and waited for (the 1 and 2 keys ask).
+    bool TakesChoice() const;
+    /// Chooses it as a click does.
+    void Choose();
 
 private:
     bool KindOnField() const;

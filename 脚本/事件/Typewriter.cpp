@@ -38,5 +38,5 @@ bool Typewriter::typing() const {
 }
 
 void Typewriter::SkipOnPress() {
-    if (typing() && (Input::GetButtonDown() || Input::GetKeyDown(Key::Space))) m_skipped = true;
+    if (typing() && !Time::paused() && (Input::GetButtonDown() || Input::GetKeyDown(Key::Space))) m_skipped = true;
 }

@@ -1,0 +1,63 @@
+#include "脚本/UI/Shortcuts.h"
+
+#include <cmath>
+
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "脚本/TeacherCtrl.h"
+#include "脚本/UI/GameButton.h"
+#include "脚本/UI/MouseOnChange.h"
+#include "脚本/UI/SpeedButton.h"
+#include "脚本/事件/EventButton.h"
+#include "脚本/事件/EventCtrl.h"
+
+namespace {
+/// The first of `buttons` that the pointer could click now, or nullptr.
+GameButton* FirstClickable(const std::vector<Ref<Entity>>& buttons) {
+    for (const Ref<Entity>& b : buttons)
+        if (GameButton* button = b ? b->Get<GameButton>() : nullptr; button && button->TakesClick()) return button;
+    return nullptr;
+}
+
+void TurnPage(const Ref<Entity>& button) {
+    if (TeacherCtrl* page = button ? button->Get<TeacherCtrl>() : nullptr; page && page->TakesClick()) page->Press();
+}
+}  // namespace
+
+void Shortcuts::Describe(Fields& f) {
+    f("endTurn", endTurn);
+    f("settingsButton", settingsButton);
+    f("closers", closers);
+    f("previousPage", previousPage);
+    f("nextPage", nextPage);
+    f("primary", primary);
+}
+
+void Shortcuts::Update() {
+    if (Input::GetKeyDown(Key::Tab)) Time::SetSpeed(static_cast<float>(SpeedButton::Next(static_cast<int>(std::lround(Time::speed())))));
+    if (Input::GetKeyDown(Key::Escape)) Escape();
+    if (Time::paused()) return;
+    if ((Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::E)) && endTurn) endTurn->Get<MouseOnChange>()->EndTurn();
+    if (Input::GetKeyDown(Key::Left)) TurnPage(previousPage);
+    if (Input::GetKeyDown(Key::Right)) TurnPage(nextPage);
+    if (Input::GetKeyDown(Key::Num1)) ChooseOption(0);
+    if (Input::GetKeyDown(Key::Num2)) ChooseOption(1);
+    if (Input::GetKeyDown(Key::Enter))
+        if (GameButton* button = FirstClickable(primary)) button->Press();
+}
+
+void Shortcuts::Escape() {
+    if (GameButton* closer = FirstClickable(closers)) closer->Press();
+    else if (GameButton* open = FirstClickable({settingsButton})) open->Press();
+}
+
+void Shortcuts::ChooseOption(int index) {
+    for (Entity* event : EventCtrl::Instance()->entity().children()) {
+        if (event->isDestroying() || event->childCount() <= 2 + index) continue;
+        EventButton* option = event->GetChild(2 + index)->Get<EventButton>();
+        if (option && option->TakesChoice()) {
+            option->Choose();
+            return;
+        }
+    }
+}
