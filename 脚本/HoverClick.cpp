@@ -20,6 +20,7 @@ bool HeldByPause(const Entity& e) { return Time::paused() && !e.RunsInPause(); }
 
 bool HoverClicked(Entity& button, bool isOn, bool isMobile) {
     if (!isOn || HeldByPause(button)) return false;
-    if (!isMobile) return Input::GetButtonDown() && !Covered(button);
+    // Claimed, so that a press some other reader also waits for (a typing text) does one thing.
+    if (!isMobile) return Input::GetButtonDown() && !Covered(button) && Input::ClaimPress();
     return !CarriesCard() && !Covered(button) && Input::ClaimPress();
 }

@@ -105,6 +105,29 @@ TEST_F(Tutorial, PagesTurnOneAtATimeAndTheButtonsDimAtEitherEnd) {
     EXPECT_EQ(Shown(), PageCount() - 1) << "nothing beyond the last page";
 }
 
+TEST_F(Tutorial, ArrowKeysTurnPagesAsTheButtonsDoAndEnterStartsTheWeekOnlyFromTheLastPage) {
+    Open();
+    const auto press = [&](Key key) {
+        game.Key(key);
+        game.Seconds(0.3f);
+    };
+    press(Key::Left);
+    EXPECT_EQ(Shown(), 0) << "refused as the dimmed previous button is";
+    press(Key::Enter);
+    press(Key::Right);
+    EXPECT_EQ(Shown(), 1);
+    press(Key::Left);
+    EXPECT_EQ(Shown(), 0);
+    for (int i = 1; i < PageCount(); ++i) press(Key::Right);
+    press(Key::Right);
+    EXPECT_EQ(Shown(), PageCount() - 1);
+    EXPECT_FALSE(game.Logged("结束回合")) << "Enter before the start button shows does nothing";
+    press(Key::Enter);
+    game.Seconds(1.5f);
+    EXPECT_TRUE(game.Logged("结束回合")) << "the start button's click opened the day";
+    EXPECT_FALSE(Panel().activeSelf());
+}
+
 TEST_F(Tutorial, TwoPressesWithinAQuarterSecondTurnOnePage) {
     Open();
     game.Click(kNext.x, kNext.y);

@@ -31,8 +31,6 @@ void Event::Start() {
     if (LanguageCtrl::Instance()->isEnglish) delay *= 0.4f;
 }
 
-void Event::Update() { m_typing.SkipOnPress(); }
-
 std::array<Entity*, 2> Event::Options() const {
     return {ChildOf(entity(), EventPart::firstOption), ChildOf(entity(), EventPart::lastOption)};
 }

@@ -22,7 +22,6 @@ public:
     void Describe(Fields& f) override;
     void OnEnable() override;
     void Start() override;
-    void Update() override;
 
     void ShowText();
     Sequence GetText();

@@ -17,8 +17,6 @@ void ResultText::Start() {
     if (LanguageCtrl::Instance()->isEnglish) delay *= 0.4f;
 }
 
-void ResultText::Update() { m_typing.SkipOnPress(); }
-
 void ResultText::ShowText() {
     m_typed = false;
     m_handedOver = false;

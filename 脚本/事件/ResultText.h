@@ -19,7 +19,6 @@ public:
 
     void Describe(Fields& f) override;
     void Start() override;
-    void Update() override;
 
     /// Types `result`; the turn flow goes on after it and the rewards' hand-over.
     void ShowText();

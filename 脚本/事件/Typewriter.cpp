@@ -19,24 +19,21 @@ void Typewriter::Begin(const std::string& text, float step) {
     m_length = CharCount(text);
     m_step = step;
     m_start = Time::time();
-    m_begun = true;
     m_skipped = false;
 }
 
 double Typewriter::Elapsed() const { return Time::time() - m_start + kSlack; }
 
-bool Typewriter::Write(Entity& target, std::string& shown) const {
-    const bool ended = m_skipped || m_step <= 0 || Elapsed() >= (m_length + 1) * static_cast<double>(m_step);
+bool Typewriter::Ended() const {
+    return m_skipped || m_step <= 0 || Elapsed() >= (m_length + 1) * static_cast<double>(m_step);
+}
+
+bool Typewriter::Write(Entity& target, std::string& shown) {
+    if (!Ended() && (Input::GetKeyDown(Key::Space) || (Input::GetButtonDown() && Input::ClaimPress()))) m_skipped = true;
+    const bool ended = Ended();
     const int count = ended ? m_length : std::min(m_length, static_cast<int>(std::floor(Elapsed() / m_step)));
     shown = FirstChars(m_text, count);
     target.Get<Text>()->text = shown;
     return ended;
 }
 
-bool Typewriter::typing() const {
-    return m_begun && !m_skipped && m_step > 0 && Elapsed() < (m_length + 1) * static_cast<double>(m_step);
-}
-
-void Typewriter::SkipOnPress() {
-    if (typing() && !Time::paused() && (Input::GetButtonDown() || Input::GetKeyDown(Key::Space))) m_skipped = true;
-}
