@@ -8,6 +8,7 @@
 #include "脚本/UI/GameButton.h"
 #include "脚本/UI/MouseOnChange.h"
 #include "脚本/UI/SpeedButton.h"
+#include "脚本/事件/Event.h"
 #include "脚本/事件/EventButton.h"
 #include "脚本/事件/EventCtrl.h"
 
@@ -53,8 +54,10 @@ void Shortcuts::Escape() {
 
 void Shortcuts::ChooseOption(int index) {
     for (Entity* event : EventCtrl::Instance()->entity().children()) {
-        if (event->isDestroying() || event->childCount() <= 2 + index) continue;
-        EventButton* option = event->GetChild(2 + index)->Get<EventButton>();
+        const Event* shown = event->Get<Event>();
+        if (event->isDestroying() || !shown) continue;
+        Entity* at = shown->Options()[static_cast<std::size_t>(index)];
+        EventButton* option = at ? at->Get<EventButton>() : nullptr;
         if (option && option->TakesChoice()) {
             option->Choose();
             return;

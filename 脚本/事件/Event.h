@@ -27,9 +27,9 @@ public:
     Sequence GetText();
     Sequence _ShowText();
     Sequence PlayMusic();
+    /// The two option buttons, in order.
+    std::array<Entity*, 2> Options() const;
 
 private:
     Typewriter m_typing;
-    /// The two option buttons, in order.
-    std::array<Entity*, 2> Options() const;
 };
