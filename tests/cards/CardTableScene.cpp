@@ -1,6 +1,8 @@
 #include "tests/cards/CardTableScene.h"
 
 #include "platform/Components.h"
+#include "scenes/SceneNames.h"
+#include "tests/support/ScenePaths.h"
 #include "脚本/CardArrow.h"
 #include "脚本/CardBase.h"
 #include "脚本/CardEffect.h"
@@ -90,7 +92,7 @@ void BuildCardTable(Scene& s, bool touch, int arrowNodes) {
     auto& music = controllers.Add<Music>();
     music.music.push_back(Ref<AudioSource>(&s.Create("sound", &controllers).Add<AudioSource>()));
 
-    player.cardSlot = &s.Create("卡牌位置", &s.Create("操作", &s.Create("Canvas")));
+    player.cardSlot = &CreateAtPath(s, names::cardSlot);
     BuildHand(s);
     MakePointer(s, s.Create("mouse").Add<MouseCtrl>(), touch, arrowNodes);
 }

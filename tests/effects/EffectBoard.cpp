@@ -4,7 +4,9 @@
 
 #include "platform/Components.h"
 #include "platform/Time.h"
+#include "scenes/SceneNames.h"
 #include "tests/cards/CardTableScene.h"
+#include "tests/support/ScenePaths.h"
 #include "脚本/MouseCtrl.h"
 
 void EffectBoard::Build(Scene& s) {
@@ -13,10 +15,9 @@ void EffectBoard::Build(Scene& s) {
         tile->tag = "ground";
         tile->Add<TriggerArea>().size = {1.6f, 1.6f};
     }
-    Entity& controls = *s.Find("Canvas/操作");
-    Entity& energy = s.Create("费用", &controls);
+    Entity& energy = CreateAtPath(s, names::energy);
     energy.localPosition = {-8, -2, 0};
-    Entity& pile = s.Create("抽牌", &controls);
+    Entity& pile = CreateAtPath(s, names::drawPile);
     pile.localPosition = {-8, -4.5f, 0};
     BuildHand(s);
     auto& mouse = *s.Find("mouse")->Get<MouseCtrl>();

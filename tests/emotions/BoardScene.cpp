@@ -2,6 +2,8 @@
 
 #include "platform/Components.h"
 #include "platform/Scene.h"
+#include "scenes/SceneNames.h"
+#include "tests/support/ScenePaths.h"
 #include "脚本/AttackSense.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/Emotion.h"
@@ -61,13 +63,12 @@ void BuildEmotion(Scene& s, emotionType kind) {
 
 void BuildBoardScene(Scene& s) {
     s.Create("Main Camera").Add<Camera>();
-    Entity& canvas = s.Create("Canvas");
-    Entity& fade = s.Create("黑白屏", &canvas);
+    Entity& fade = CreateAtPath(s, names::fade);
     fade.Add<Group>().alpha = 0;
     Entity& ending = s.Create("ending", &fade);
     ending.Add<Group>().alpha = 0;
     fade.Add<SceneFade>().ending = ending.ref();
-    Entity& slot = s.Create("卡牌位置", &s.Create("操作", &canvas));
+    Entity& slot = CreateAtPath(s, names::cardSlot);
 
     Entity& tiles = s.Create("地块");
     for (int y = 0; y < kBoardRows; ++y)

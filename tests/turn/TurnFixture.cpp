@@ -3,8 +3,11 @@
 #include "platform/Audio.h"
 #include "platform/Components.h"
 #include "platform/Settings.h"
+#include "scenes/SceneNames.h"
+#include "tests/support/ScenePaths.h"
 #include "脚本/AttackSense.h"
 #include "脚本/CardCtrl.h"
+#include "脚本/ChildParts.h"
 #include "脚本/Ground.h"
 #include "脚本/GroundCtrl.h"
 #include "脚本/HandManager.h"
@@ -94,7 +97,7 @@ void BuildPointer(Scene& s) {
 /// What sleep time uses after the tenth turn: its banner and overlay, the card slot, and the
 /// templates of the hits on the player.
 void BuildSleep(Scene& s, Entity& canvas, EmotionCtrl& emotions, PlayerCtrl& player) {
-    player.cardSlot = &s.Create("卡牌位置", &s.Create("操作", &canvas));
+    player.cardSlot = &CreateAtPath(s, names::cardSlot);
     Entity& banner = s.Create("sleepTimeUI", &canvas);
     banner.Add<Group>().alpha = 0;
     emotions.sleepTimeUI = &banner;
@@ -121,14 +124,14 @@ TurnFixture::TurnFixture(bool tutorial, bool english, const std::function<void(S
     Settings::SetInt("IsTeach", tutorial ? 1 : 0);
     game.Load([&](Scene& s) {
         s.Create("Main Camera").Add<Camera>();
-        Entity& canvas = s.Create("Canvas");
-        Entity& fade = s.Create("黑白屏", &canvas);
+        Entity& canvas = CreateAtPath(s, names::canvas);
+        Entity& fade = CreateAtPath(s, names::fade);
         fade.Add<Group>().alpha = 0;
         fade.Add<SceneFade>();
-        Entity& clock = s.Create("钟", &s.Create("背景"));
+        Entity& clock = CreateAtPath(s, names::clock);
         s.Create("hand", &clock).localRotation = 90;
         WithText(s, "rounds", &clock);
-        Entity& desk = s.Create("桌面事件");
+        Entity& desk = CreateAtPath(s, names::desk);
         s.Create("LanguageCtrl").Add<LanguageCtrl>().isEnglish = english;
         BuildSounds(s);
         BuildPointer(s);
@@ -205,7 +208,7 @@ void TurnFixture::EndTurnAfter(int turnNum, int dayNum) {
 
 int TurnFixture::plays(int sound) const { return Music::Instance()->music[sound]->playCount; }
 
-std::string TurnFixture::clockText() const { return game.Find("背景/钟")->GetChild(1)->Get<Text>()->text; }
+std::string TurnFixture::clockText() const { return ChildOf(*game.Find(names::clock), ClockPart::text)->Get<Text>()->text; }
 
 std::string TurnFixture::bannerText() const { return round().turnShow->GetChild(0)->Get<Text>()->text; }
 
