@@ -2,7 +2,17 @@
 
 #include "platform/Components.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/Tween.h"
+
+namespace {
+// Numbers from closer than this share a place; each rises a row above the last, a row being
+// the text's height at its tallest stretch and the spread of the rise.
+constexpr float kSamePlace = 0.3f;
+constexpr float kRow = 0.75f;
+}  // namespace
+
+void HurtNumber::Describe(Fields& f) { f("origin", origin); }
 
 void HurtNumber::Start() { StartSequence(Life()); }
 
@@ -21,7 +31,14 @@ Entity* HurtNumber::Float(Entity& numberTemplate, Vec3 at, const std::string& te
     Entity* number = Instantiate(numberTemplate, at);
     float u = Random::Range(-0.6f, 0.6f);
     float v = Random::Range(0.5f, 0.7f);
-    TweenPosition(*number, at + Vec3{u, v, 0}, 0.5f);
+    int below = 0;
+    Scene::Current().Visit([&](Entity& e) {
+        const HurtNumber* other = e.Get<HurtNumber>();
+        if (other && &e != number && !e.isDestroying() && (other->origin - at).Length() < kSamePlace) ++below;
+        return true;
+    });
+    if (auto* self = number->Get<HurtNumber>()) self->origin = at;
+    TweenPosition(*number, at + Vec3{u, v + below * kRow, 0}, 0.5f);
     if (auto* label = number->GetInChildren<Text>()) label->text = text;
     return number;
 }

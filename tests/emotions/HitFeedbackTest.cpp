@@ -74,4 +74,21 @@ TEST_F(HitFeedback, AFloatingNumberRisesSquashesStretchesAndIsGoneAfterAboutASec
     game.Seconds(0.25f);
     EXPECT_EQ(CountClones("nagHurtNumber"), 0);
 }
+
+TEST_F(HitFeedback, NumbersFromOnePlaceInQuickSuccessionStackInsteadOfOverlapping) {
+    // Bedtime hits on the heart: "-1" then "-2" a frame apart must not read "-12".
+    Entity& first = *HurtNumber::Float(*player().posHurtNumber, {-8, -4, 0}, "-1");
+    game.Frames(1);
+    Entity& second = *HurtNumber::Float(*player().posHurtNumber, {-8, -4, 0}, "-2");
+    Entity& elsewhere = *HurtNumber::Float(*player().posHurtNumber, {3, 0, 0}, "-3");
+    game.Seconds(0.55f);
+    // A row apart at least: the text's height while stretched.
+    EXPECT_GE(second.position().y - first.position().y, 0.42f * 1.3f);
+    EXPECT_LE(elsewhere.position().y, 0.7f + 1e-4f);
+    game.Seconds(1);
+    // Once they are gone, a new number from the same place rises as the first did.
+    Entity& later = *HurtNumber::Float(*player().posHurtNumber, {-8, -4, 0}, "-4");
+    game.Seconds(0.55f);
+    EXPECT_LE(later.position().y, -4 + 0.7f + 1e-4f);
+}
 }  // namespace
