@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Settings.h"
+#include "platform/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "scenes/Scenes.h"
 
@@ -49,6 +50,7 @@ WeekRecord AutoplayWeek(const Options& o, std::uint64_t seed) {
     Log::Clear();
     Settings::Open("");  // the user's settings stay as they are
     Engine engine(std::make_unique<HeadlessBackend>(), seed);
+    Time::SetSpeed(static_cast<float>(o.speed));
     WorldPointer pointer(engine);
     WeekRecord week;
     week.seed = seed;

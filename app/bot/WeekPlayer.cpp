@@ -47,11 +47,11 @@ std::vector<Entity*> Live(const std::vector<Ref<Entity>>& cards) {
 
 WeekRecord WeekPlayer::Play() {
     WeekRecord record;
-    const double start = Time::realtime();
+    const double start = Time::unscaledTime();
     double progressAt = start;
     std::string progress;
     for (;;) {
-        const double now = Time::realtime();
+        const double now = Time::unscaledTime();
         const bool menu = Scene::Current().index() == 0;
         if (menu && m_inWeek) {
             record.backToMenu = Scene::Current().Find(names::menuStart) != nullptr;
@@ -75,7 +75,7 @@ WeekRecord WeekPlayer::Play() {
         if (menu) Menu();
         else Step(record);
     }
-    record.seconds = Time::realtime() - start;
+    record.seconds = Time::unscaledTime() - start;
     return record;
 }
 
