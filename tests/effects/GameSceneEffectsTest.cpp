@@ -114,7 +114,7 @@ TEST_F(GameSceneTurn, ContentCardsDoWhatTheirTextsSay) {
     EXPECT_EQ(HandManager::Instance()->handCard.size(), hand) << "one played, one drawn";
 
     Aim("sayIt", 14);
-    EXPECT_EQ(On(14)->health, 2);
+    EXPECT_EQ(On(14)->health, 5 - LoadContent().Card("sayIt").damage);
     game.Seconds(0.8f);
     Aim("gatherCourage", 3);
     ASSERT_TRUE(On(3));
