@@ -12,6 +12,7 @@
 #include "platform/draw/ListRenderer.h"
 #include "platform/draw/Owned.h"
 #include "platform/draw/Render.h"
+#include "platform/sdl/FrameClock.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/KeyEvents.h"
 #include "platform/sdl/PointerEvents.h"
@@ -20,7 +21,7 @@
 #include "platform/sdl/WindowIcon.h"
 
 namespace {
-constexpr float longestFrame = 0.1f;  // after a stall the game steps on instead of leaping
+constexpr double longestFrame = 0.1;  // after a stall the game steps on instead of leaping
 // Pixels kept as textures, and painting time a frame may spend while older ones stand in.
 constexpr TextureLimits textureLimits{std::size_t{64} << 20, 0.004};
 constexpr int minWidth = 320, minHeight = 180;
@@ -100,7 +101,7 @@ public:
         Uint64 now = SDL_GetPerformanceCounter();
         double seconds = static_cast<double>(now - m_lastCounter) / SDL_GetPerformanceFrequency();
         m_lastCounter = now;
-        return std::clamp(static_cast<float>(seconds), 0.f, longestFrame);
+        return m_clock.Next(seconds, 1.0 / RefreshRate(), longestFrame);
     }
 
     Vec2 screenSize() const override {
@@ -139,11 +140,14 @@ private:
 
     // Where presenting does not wait for the screen (no vsync, a virtual display), a frame
     // loop would take every core: no frame is shorter than one refresh (60 Hz when unknown).
-    double ShortestFrame() const {
+    double ShortestFrame() const { return 0.95 / RefreshRate(); }
+
+    /// The display's refreshes a second (60 when unknown).
+    int RefreshRate() const {
         SDL_DisplayMode mode;
         int display = SDL_GetWindowDisplayIndex(m_window.get());
         bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
-        return 0.95 / (known ? mode.refresh_rate : 60);
+        return known ? mode.refresh_rate : 60;
     }
 
     // Painted only after the first frame is on screen, so that it never delays that frame.
@@ -171,6 +175,7 @@ private:
     PointerEvents m_pointer;
     KeyEvents m_keys;
     FramePacer m_pacer;
+    FrameClock m_clock;
     bool m_shown = true;
     Uint64 m_lastCounter;
     SDL_Rect m_windowed;  // the window's size out of full screen
