@@ -7,10 +7,12 @@
 #include <optional>
 #include <random>
 
+#include "app/CrashReport.h"
 #include "app/Dump.h"
 #include "app/Gallery.h"
 #include "app/MakeBackend.h"
 #include "app/Recorder.h"
+#include "app/RunFolder.h"
 #include "app/ScriptPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -22,6 +24,9 @@
 #include "scenes/Scenes.h"
 
 namespace {
+// Window runs whose recordings stay in the state folder, this one among them.
+constexpr int keptRuns = 5;
+
 void OpenSettings(const Options& o) {
     if (!o.storedSettings) return Settings::Open(o.settings.empty() ? Settings::DefaultPath() : o.settings);
     // A replay starts from the settings it was recorded with, and leaves the user's file alone.
@@ -70,12 +75,24 @@ int Game::Run() {
     if (!RegisterScenes(GameOptions{o.english, o.touch})) return fail("the game's content is damaged", 1);
     if (!o.gallery.empty()) return RunGallery(engine, o.gallery) ? 0 : 1;
 
-    std::unique_ptr<Recorder> recorder;
+    // Every window run keeps its recording, so that a fault seen once can be replayed.
+    RunFiles files;
     if (!o.record.empty()) {
-        recorder = Recorder::Start(o.record, HeaderOf(o, seed, engine.backend().screenSize()), error);
-        if (!recorder) return fail(error, 1);
-        engine.SetFrameObserver([&recorder](const FrameInput& frame) { recorder->Observe(frame); });
+        files = {o.record, ReportBeside(o.record)};
+    } else if (!o.headless) {
+        std::string folder = StateFolder();
+        if (std::optional<std::string> last = LastRunEndedUnexpectedly(folder)) Log::Warning(*last);
+        if (std::optional<RunFiles> run = NewRun(folder, keptRuns, error)) files = *run;
+        else Log::Warning("this run is not recorded: " + error);
     }
+    std::unique_ptr<Recorder> recorder;
+    if (!files.recording.empty()) {
+        recorder = Recorder::Start(files.recording, HeaderOf(o, seed, engine.backend().screenSize()), error);
+        if (!recorder && !o.record.empty()) return fail(error, 1);
+        if (!recorder) Log::Warning("this run is not recorded: " + error), files = {};
+    }
+    if (recorder) engine.SetFrameObserver([&recorder](const FrameInput& frame) { recorder->Observe(frame); });
+    CrashReport::Install(files.report, files.recording, seed);
     SceneManager::LoadNow(o.scene);
 
     auto dump = [](const std::string& path) { return WriteDump(Scene::Current(), path); };

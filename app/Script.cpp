@@ -55,6 +55,10 @@ constexpr Row rows[] = {
     {"finger", Kind::Finger, Args::None, "the input comes from a touch, from the next frame on"},
     {"resize", Kind::Resize, Args::Size, "the screen is W x H pixels, from the next frame on"},
     {"keys", Kind::Keys, Args::KeyNames, "exactly these keys held, from the next frame on (none without a NAME)"},
+#ifdef MOODWEEK_CRASH_COMMAND
+    // Test builds only: the crash report is tested on a real crash.
+    {"crash", Kind::Crash, Args::Text, "crash now by a signal, an exception or a failed check"},
+#endif
 };
 
 // The words a shape takes (`most` 0: any number of pairs), and what follows a command's name
@@ -72,7 +76,7 @@ constexpr double longestFrame = 60;
 
 std::string_view Usage(const Row& row) {
     if (row.args != Args::Text) return shapes[static_cast<int>(row.args)].usage;
-    return row.kind == Kind::ClickEntity ? "PATH" : "FILE";
+    return row.kind == Kind::ClickEntity ? "PATH" : row.kind == Kind::Crash ? "signal|exception|check" : "FILE";
 }
 
 constexpr std::string_view blanks = " \t\r";
@@ -220,7 +224,8 @@ constexpr ScriptCommandDoc headerLines[] = {
 
 std::vector<ScriptCommandDoc> ScriptCommandDocs() {
     std::vector<ScriptCommandDoc> docs;
-    for (const Row& row : rows) docs.push_back({row.name, Usage(row), row.help});
+    for (const Row& row : rows)
+        if (row.kind != Kind::Crash) docs.push_back({row.name, Usage(row), row.help});
     for (const ScriptCommandDoc& line : headerLines) docs.push_back(line);
     return docs;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/CrashReport.h"
 #include "app/EntityPattern.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
@@ -135,6 +136,9 @@ bool ScriptPlayer::Begin(const ScriptCommand& c) {
     case Kind::Mouse: m_touch = false; break;
     case Kind::Finger: m_touch = true; break;
     case Kind::Keys: m_keys = static_cast<std::uint32_t>(c.numbers[0]); break;
+    case Kind::Crash:
+        if (!CrashReport::Force(c.text)) Fail(c, "crash takes signal, exception or check");
+        return c.text == "check";  // where checks are off, the run goes on
     case Kind::Resize:
         if (m_resize) m_resize(point(0));
         break;

@@ -7,9 +7,11 @@
 namespace {
 std::vector<LogEntry> g_entries;
 bool g_echo = false;
+void (*g_listener)(LogLevel, const std::string&) = nullptr;
 
 void Write(LogLevel level, std::string text) {
     if (g_echo) std::fprintf(stderr, "%s%s\n", level == LogLevel::Warning ? "warning: " : "", text.c_str());
+    if (g_listener) g_listener(level, text);
     g_entries.push_back({level, std::move(text)});
 }
 }  // namespace
@@ -19,6 +21,7 @@ void Log::Warning(std::string text) { Write(LogLevel::Warning, std::move(text));
 const std::vector<LogEntry>& Log::entries() { return g_entries; }
 void Log::Clear() { g_entries.clear(); }
 void Log::SetEcho(bool echo) { g_echo = echo; }
+void Log::SetListener(void (*listener)(LogLevel, const std::string&)) { g_listener = listener; }
 
 bool Log::Contains(const std::string& text) {
     return std::any_of(g_entries.begin(), g_entries.end(), [&](const LogEntry& e) { return e.text == text; });

@@ -14,6 +14,8 @@ public:
     static void Clear();
     /// Echo new lines to stderr (the app turns it on; tests leave it off).
     static void SetEcho(bool echo);
+    /// Told of every new line as it is written (the crash report keeps the last few).
+    static void SetListener(void (*listener)(LogLevel level, const std::string& text));
     /// True when a line with exactly this text was written.
     static bool Contains(const std::string& text);
 };

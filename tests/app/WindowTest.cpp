@@ -21,14 +21,9 @@
 
 #include "scenes/Content.h"
 #include "tests/app/Process.h"
+#include "tests/app/VirtualDisplay.h"
 
 namespace {
-
-std::string FindProgram(const std::string& name) {
-    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
-        if (std::filesystem::exists(std::string(dir) + "/" + name)) return std::string(dir) + "/" + name;
-    return {};
-}
 
 // The number of different colours in a PNG (0 when it cannot be read).
 std::size_t ColoursIn(const std::string& path) {
@@ -46,32 +41,21 @@ std::size_t ColoursIn(const std::string& path) {
     return colours.size();
 }
 
-// A virtual X server of its own, and xdotool to act on it.
+// A virtual X server of its own, and xdotool to act on it; the runs' recordings stay in the
+// test's folder.
 class Window : public testing::Test {
 protected:
     void SetUp() override {
-        std::string xvfb = FindProgram("Xvfb");
-        if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
+        if (display.env.empty()) GTEST_SKIP() << display.problem;
         xdotool = FindProgram("xdotool");
         ASSERT_FALSE(xdotool.empty()) << "xdotool is not installed";
-        // Xvfb picks a free display itself and prints its number, so parallel tests never collide.
-        server = std::make_unique<Child>(std::vector<std::string>{xvfb, "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
-        std::string display;
-        for (int i = 0; i < 2000 && display.find('\n') == std::string::npos; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            display = server->OutputSoFar();
-        }
-        ASSERT_NE(display.find('\n'), std::string::npos) << "Xvfb did not start";
-        env = {"DISPLAY=:" + display.substr(0, display.find('\n')), "SDL_AUDIODRIVER=dummy"};
+        env = display.env;
+        env.push_back("XDG_STATE_HOME=" + dir / "state");
     }
     /// The id of the game's window once it shows, or empty.
-    std::string WindowOf(const Child& game) {
-        ProcessResult window =
-            RunProcess({xdotool, "search", "--sync", "--onlyvisible", "--pid", std::to_string(game.pid())}, env);
-        return window.exitCode == 0 ? window.out.substr(0, window.out.find('\n')) : std::string();
-    }
+    std::string WindowOf(const Child& game) { return ::WindowOf(game, env); }
 
-    std::unique_ptr<Child> server;
+    VirtualDisplay display;
     std::string xdotool;
     std::vector<std::string> env;
     TempDir dir;
