@@ -60,13 +60,9 @@ void CardBase::ShownCardStep() {
 }
 
 void CardBase::OnTriggerEnter(Entity& other) {
-    if (!IsPanelPointer(other) || !isShow || isOn || OfferFading()) return;
-    if (cd <= 0) {
-        Music::Play(Sound::Hover);
-        Burst(*PlayerCtrl::Instance()->emoParticle, entity().position() + Vec3{0, 1, 0}, 120);
-    }
-    TweenScale(entity(), kHoverScale, 0.2f);
-    isOn = true;
+    if (!HoverEnter(entity(), isOn, IsPanelPointer(other) && isShow && !OfferFading(), kHoverScale) || cd > 0) return;
+    Music::Play(Sound::Hover);
+    Burst(*PlayerCtrl::Instance()->emoParticle, entity().position() + Vec3{0, 1, 0}, 120);
 }
 
 void CardBase::OnTriggerExit(Entity& other) {

@@ -52,18 +52,12 @@ bool CharacterShow::CanBePicked() const {
 }
 
 void CharacterShow::OnTriggerEnter(Entity& other) {
-    if (!IsPanelPointer(other) || isOn) return;
+    if (!HoverEnter(entity(), isOn, IsPanelPointer(other), 240)) return;
     Music::Play(Sound::Hover);
     Burst(*PlayerCtrl::Instance()->emoParticle, entity().position(), 120);
-    TweenScale(entity(), 240, 0.2f);
-    isOn = true;
 }
 
-void CharacterShow::OnTriggerExit(Entity& other) {
-    if (!IsPanelPointer(other)) return;
-    TweenScale(entity(), 200, 0.2f);
-    isOn = false;
-}
+void CharacterShow::OnTriggerExit(Entity& other) { HoverLeave(entity(), isOn, IsPanelPointer(other), 200); }
 
 Sequence CharacterShow::ClosePanel() {
     CardCtrl::Instance()->CloseCharacterOffer();

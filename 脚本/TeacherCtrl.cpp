@@ -58,20 +58,14 @@ void TeacherCtrl::Press() {
 }
 
 void TeacherCtrl::OnTriggerEnter(Entity& other) {
-    if (!IsPanelPointer(other) || isOn || entity().Get<Group>()->alpha != 1) return;
+    if (!HoverEnter(entity(), isOn, IsPanelPointer(other) && entity().Get<Group>()->alpha == 1, 1.1f)) return;
     Music::Play(Sound::Hover);
     Entity* burst = Instantiate(*PlayerCtrl::Instance()->emoParticle, entity().position());
     if (auto* particles = burst->Get<Particles>()) particles->sortingOrder = 120;
     Destroy(burst, 1);
-    TweenScale(entity(), 1.1f, 0.2f);
-    isOn = true;
 }
 
-void TeacherCtrl::OnTriggerExit(Entity& other) {
-    if (!IsPanelPointer(other)) return;
-    TweenScale(entity(), 1, 0.2f);
-    isOn = false;
-}
+void TeacherCtrl::OnTriggerExit(Entity& other) { HoverLeave(entity(), isOn, IsPanelPointer(other), 1); }
 
 void TeacherCtrl::SetLit(Entity& button, bool lit) {
     auto* group = button.Get<Group>();

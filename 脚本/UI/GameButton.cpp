@@ -9,7 +9,6 @@
 
 namespace {
 constexpr float kHoverScale = 1.2f;
-constexpr float kHoverSeconds = 0.2f;
 constexpr float kPressScale = 0.85f;
 constexpr float kPressSeconds = 0.2f;
 }  // namespace
@@ -34,17 +33,10 @@ void GameButton::Press() {
 }
 
 void GameButton::OnTriggerEnter(Entity& other) {
-    if (!Accepts(other.tag) || isOn) return;
-    EnterEffect();
-    TweenScale(entity(), kHoverScale, kHoverSeconds);
-    isOn = true;
+    if (HoverEnter(entity(), isOn, Accepts(other.tag), kHoverScale)) EnterEffect();
 }
 
-void GameButton::OnTriggerExit(Entity& other) {
-    if (!Accepts(other.tag) || !isOn) return;
-    TweenScale(entity(), 1, kHoverSeconds);
-    isOn = false;
-}
+void GameButton::OnTriggerExit(Entity& other) { HoverLeave(entity(), isOn, Accepts(other.tag) && isOn, 1); }
 
 void GameButton::InsParticle() {
     Entity* burst = Instantiate(*PlayerCtrl::Instance()->UIParticle, entity().position());

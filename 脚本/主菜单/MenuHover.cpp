@@ -3,6 +3,7 @@
 
 #include "platform/Entity.h"
 #include "platform/Tween.h"
+#include "脚本/HoverClick.h"
 #include "脚本/Music.h"
 #include "脚本/主菜单/MenuMouse.h"
 
@@ -10,17 +11,13 @@ namespace menu_hover {
 
 void Enter(Entity& button, const Entity& pointer, bool& isOn) {
     MenuMouse* mouse = MenuMouse::Instance();
-    if (!IsPlayPointer(pointer) || isOn || mouse->isLoad) return;
+    if (!HoverEnter(button, isOn, IsPlayPointer(pointer) && !mouse->isLoad, 1.2f)) return;
     mouse->Burst(button.position());
     Music::Play(Sound::MenuHover);
-    TweenScale(button, 1.2f, 0.2f);
-    isOn = true;
 }
 
 void Leave(Entity& button, const Entity& pointer, bool& isOn) {
-    if (!IsPlayPointer(pointer) || !isOn) return;
-    TweenScale(button, 1, 0.2f);
-    isOn = false;
+    HoverLeave(button, isOn, IsPlayPointer(pointer) && isOn, 1);
 }
 
 }  // namespace menu_hover

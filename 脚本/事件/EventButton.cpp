@@ -64,18 +64,12 @@ void EventButton::Choose() {
 }
 
 void EventButton::OnTriggerEnter(Entity& other) {
-    if (!IsPanelPointer(other) || isOn || !isUnlock) return;
+    if (!HoverEnter(entity(), isOn, IsPanelPointer(other) && isUnlock, 1.2f)) return;
     InsParticle();
     Music::Play(Sound::Hover);
-    TweenScale(entity(), 1.2f, 0.2f);
-    isOn = true;
 }
 
-void EventButton::OnTriggerExit(Entity& other) {
-    if (!IsPanelPointer(other) || !isOn) return;
-    TweenScale(entity(), 1, 0.2f);
-    isOn = false;
-}
+void EventButton::OnTriggerExit(Entity& other) { HoverLeave(entity(), isOn, IsPanelPointer(other) && isOn, 1); }
 
 void EventButton::InsParticle() {
     Destroy(Instantiate(*PlayerCtrl::Instance()->UIParticle, entity().position()), 1);
