@@ -2,6 +2,7 @@
 // the options; so --help, the parser and its errors cannot drift apart.
 #include "app/CommandLine.h"
 
+#include "app/ParseInteger.h"
 #include "app/ScriptHeader.h"
 #include "app/bot/Bot.h"
 
@@ -21,14 +22,6 @@ struct Row {
     std::string_view help;
     Setter set;
 };
-
-template <class T>
-std::optional<T> ParseInteger(std::string_view text) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on "'" + std::string(...).
 std::string Quoted(std::string_view value) { return std::string(1, '\'').append(value).append(1, '\''); }

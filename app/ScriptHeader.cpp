@@ -1,17 +1,9 @@
 // Header lines are few and each has its own kind of value, so each has its own reader.
 #include "app/ScriptHeader.h"
 
-#include <charconv>
+#include "app/ParseInteger.h"
 
 namespace {
-template <class T>
-std::optional<T> Whole(std::string_view word) {
-    T value{};
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    return value;
-}
-
 std::string Expected(std::string_view usage) { return "expected '" + std::string(usage) + "'"; }
 
 template <class T>
@@ -31,7 +23,7 @@ std::optional<std::map<std::string, int>> Settings(const std::vector<std::string
     std::map<std::string, int> values;
     for (std::string_view w : words) {
         auto eq = w.find('=');
-        auto value = eq == std::string_view::npos || eq == 0 ? std::nullopt : Whole<int>(w.substr(eq + 1));
+        auto value = eq == std::string_view::npos || eq == 0 ? std::nullopt : ParseInteger<int>(w.substr(eq + 1));
         if (!value) return std::nullopt;
         values[std::string(w.substr(0, eq))] = *value;
     }
@@ -41,18 +33,18 @@ std::optional<std::map<std::string, int>> Settings(const std::vector<std::string
 
 std::optional<std::string> ScriptHeader::Read(std::string_view word, const std::vector<std::string_view>& w) {
     auto one = [&]<class T>(std::optional<T> parsed) { return w.size() == 1 ? parsed : std::nullopt; };
-    if (word == "seed") return Once(seed, word, one(Whole<std::uint64_t>(w.empty() ? "" : w[0])), "seed N");
+    if (word == "seed") return Once(seed, word, one(ParseInteger<std::uint64_t>(w.empty() ? "" : w[0])), "seed N");
     if (word == "lang") return Once(english, word, Flag(w, "zh", "en"), "lang en|zh");
     if (word == "input") return Once(touch, word, Flag(w, "mouse", "touch"), "input mouse|touch");
     auto within = [&](int least, int most) {
-        auto v = one(Whole<int>(w.empty() ? "" : w[0]));
+        auto v = one(ParseInteger<int>(w.empty() ? "" : w[0]));
         return v && *v >= least && *v <= most ? v : std::nullopt;
     };
     if (word == "speed") return Once(speed, word, within(1, 3), "speed 1|2|3");
     if (word == "scene") return Once(scene, word, within(0, 1), "scene 0|1");
     if (word == "window") {
         auto side = [&](std::size_t i) {
-            auto v = w.size() == 2 ? Whole<int>(w[i]) : std::nullopt;
+            auto v = w.size() == 2 ? ParseInteger<int>(w[i]) : std::nullopt;
             return v && *v >= 1 && *v <= 16384 ? v : std::nullopt;
         };
         auto wide = side(0), high = side(1);

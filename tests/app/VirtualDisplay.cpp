@@ -35,3 +35,11 @@ std::string WindowOf(const Child& game, const std::vector<std::string>& env) {
         RunProcess({FindProgram("xdotool"), "search", "--sync", "--onlyvisible", "--pid", std::to_string(game.pid())}, env);
     return window.exitCode == 0 ? window.out.substr(0, window.out.find('\n')) : "";
 }
+
+void WindowTestBase::SetUp() {
+    if (display.env.empty()) GTEST_SKIP() << display.problem;
+    xdotool = FindProgram("xdotool");
+    ASSERT_FALSE(xdotool.empty()) << "xdotool is not installed";
+    env = display.env;
+    env.push_back("XDG_STATE_HOME=" + dir / "state");
+}

@@ -15,16 +15,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-class WindowRecording : public ::testing::Test {
+class WindowRecording : public WindowTestBase {
 protected:
-    void SetUp() override {
-        if (display.env.empty()) GTEST_SKIP() << display.problem;
-        xdotool = FindProgram("xdotool");
-        ASSERT_FALSE(xdotool.empty()) << "xdotool is not installed";
-        env = display.env;
-        env.push_back("XDG_STATE_HOME=" + dir / "state");
-    }
-
     // The files in the state folder whose names end with `suffix`, in name order.
     std::vector<std::string> Saved(const std::string& suffix) {
         std::vector<std::string> found;
@@ -40,11 +32,6 @@ protected:
         ProcessResult r = RunProcess(args, env);
         EXPECT_EQ(r.exitCode, 0) << r.err;
     }
-
-    VirtualDisplay display;
-    std::string xdotool;
-    TempDir dir;
-    std::vector<std::string> env;
 };
 
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }

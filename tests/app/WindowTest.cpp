@@ -41,24 +41,10 @@ std::size_t ColoursIn(const std::string& path) {
     return colours.size();
 }
 
-// A virtual X server of its own, and xdotool to act on it; the runs' recordings stay in the
-// test's folder.
-class Window : public testing::Test {
+class Window : public WindowTestBase {
 protected:
-    void SetUp() override {
-        if (display.env.empty()) GTEST_SKIP() << display.problem;
-        xdotool = FindProgram("xdotool");
-        ASSERT_FALSE(xdotool.empty()) << "xdotool is not installed";
-        env = display.env;
-        env.push_back("XDG_STATE_HOME=" + dir / "state");
-    }
     /// The id of the game's window once it shows, or empty.
     std::string WindowOf(const Child& game) { return ::WindowOf(game, env); }
-
-    VirtualDisplay display;
-    std::string xdotool;
-    std::vector<std::string> env;
-    TempDir dir;
 };
 
 TEST_F(Window, OpensTakesAClickAndDrawsUnderAVirtualDisplay) {
