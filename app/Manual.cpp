@@ -18,6 +18,13 @@ constexpr FileDoc files[] = {
      "--settings FILE uses another). IsTeach=1 opens the tutorial when a week starts, 0 skips it; the main "
      "menu's tutorial box sets it. The file is replaced whole on each change, so it is never half written; "
      "a damaged one gives a warning and the defaults."},
+    {"$XDG_STATE_HOME/moodweek/run-DATE-TIME-PID.txt",
+     "the recording of a run in the window, a script that moodweek --headless --script FILE replays to the same "
+     "state (~/.local/state/moodweek/ when XDG_STATE_HOME is unset); the last five runs are kept. One that does "
+     "not end in quit belongs to a run that ended unexpectedly, which the next start says."},
+    {"$XDG_STATE_HOME/moodweek/run-DATE-TIME-PID-crash.txt",
+     "the report of a crashed run, beside its recording (with --record FILE, beside FILE): the version, the seed, "
+     "the game time, the last log lines and a backtrace. Send it with the recording."},
 };
 
 // Text as roff shows it literally: minus signs stay minus signs (options are typed), and
