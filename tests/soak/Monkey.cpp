@@ -208,8 +208,10 @@ std::vector<Monkey::Target> Monkey::Targets() const {
     std::vector<Target> targets;
     m_game->scene().Visit([&](Entity& e) {
         const auto* area = e.Get<TriggerArea>();
-        if (area && area->enabled && e.activeInHierarchy() && !e.tag.starts_with("mouse") && OnScreen(e.position()) && Visible(e))
-            targets.push_back({e.position().xy(), WayOn(e), Leaves(e)});
+        // What an open panel covers takes no click: the way on is then the panel's own button.
+        if (area && area->enabled && e.activeInHierarchy() && !e.tag.starts_with("mouse") && OnScreen(e.position()) &&
+            Visible(e) && !m_game->scene().ClickTargetOver(e, e.position().xy()))
+            targets.push_back({e.position().xy(), WayOn(e), Leaves(e), e.Get<ExitGame>() ? 0.7f : 0.2f});
         return true;
     });
     return targets;
@@ -291,8 +293,9 @@ void Monkey::Play() {
         m_game->Seconds(0.5f);
         return;
     }
-    Tap(ways[std::uniform_int_distribution<std::size_t>(0, ways.size() - 1)(m_random)].at);
-    m_game->Seconds(0.2f);
+    const Target& way = ways[std::uniform_int_distribution<std::size_t>(0, ways.size() - 1)(m_random)];
+    Tap(way.at);
+    m_game->Seconds(way.settle);
 }
 
 Vec2 Monkey::AnyPoint() { return {Uniform(-kHalfWidth, kHalfWidth), Uniform(-kHalfHeight, kHalfHeight)}; }

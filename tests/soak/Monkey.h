@@ -56,6 +56,9 @@ private:
         Vec2 at;
         int priority;  ///< how much of a way on it is; 0 for taps that lead nowhere new
         bool leaves;   ///< back to the menu or out of the game: the week would start over
+        /// Seconds to let pass after a tap on it: a closing panel shrinks away meanwhile,
+        /// where a tap on its button again would start the closing over.
+        float settle;
     };
     void Restart();
     /// What the screens show now, changing whenever a phase changes.
