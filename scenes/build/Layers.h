@@ -1,7 +1,7 @@
 // Where everything is drawn. The field (tiles, emotions, desk) lies under the hand and the
 // HUD; panels lie over both, with their shown cards at the orders the card code gives them
-// (100, 110); events, the settings panel and the arrow come next; the fade screen and the
-// pointer cover everything.
+// (100, 110); events and the arrow come next; the fade screen covers everything but the
+// settings panel and the pointer.
 #pragma once
 #include "scenes/build/Builder.h"
 
@@ -48,13 +48,15 @@ inline constexpr Layer eventLabel{SortLayer::Ui, 125};
 // The settings button and the speed shown beside it work over events and the night too.
 inline constexpr Layer settingsButton{SortLayer::Ui, 126};
 inline constexpr Layer settingsButtonText{SortLayer::Ui, 127};
-inline constexpr Layer settings{SortLayer::Ui, 130};
-inline constexpr Layer settingsText{SortLayer::Ui, 132};
-// The question before leaving the week, over the settings panel.
-inline constexpr Layer question{SortLayer::Ui, 134};
 inline constexpr Layer arrow{SortLayer::Ui, 150};
 inline constexpr Layer fade{SortLayer::Overlay, 0};
 inline constexpr Layer fadePicture{SortLayer::Overlay, 1};
 inline constexpr Layer fadeText{SortLayer::Overlay, 2};
+// Over the fade screen too: the panel pauses the week, so a fade it stops half way would
+// otherwise cover its buttons for good.
+inline constexpr Layer settings{SortLayer::Overlay, 4};
+inline constexpr Layer settingsText{SortLayer::Overlay, 6};
+// The question before leaving the week, over the settings panel.
+inline constexpr Layer question{SortLayer::Overlay, 8};
 inline constexpr Layer pointer{SortLayer::Overlay, 10};
 }  // namespace build::layers

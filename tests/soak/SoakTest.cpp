@@ -67,12 +67,15 @@ INSTANTIATE_TEST_SUITE_P(Soak, RandomInput,
 TEST_P(PlayingOn, TheWeekNeverStandsStillForLong) {
     Monkey monkey(GetParam());
     const double end = Scaled(300);
-    bool secondDay = false;
+    // A careless player may lose the week on its first day: the menu coming back is an end too.
+    bool secondDayOrEnd = false, inWeek = false;
     while (monkey.seconds() < end && !HasFatalFailure()) {
         ExpectProgress(monkey, GetParam().seed);
-        secondDay = secondDay || monkey.Progress().find("day 2") != std::string::npos;
+        const bool nowInWeek = monkey.Day() > 0;
+        secondDayOrEnd = secondDayOrEnd || monkey.Day() >= 2 || (inWeek && !nowInWeek);
+        inWeek = nowInWeek;
     }
-    EXPECT_TRUE(secondDay) << "the first night is over by now";
+    EXPECT_TRUE(secondDayOrEnd) << "the first night or the week is over by now; at " << monkey.Progress();
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, PlayingOn,
