@@ -29,7 +29,7 @@ enum class CompositionPart { offers, nightTitle, heading, baseLabel, effectsLabe
 enum class TutorialPart { pages, next, previous, start };
 enum class PagePart { title, body };
 /// The deck view: the slots' holder (three levels down), the close button.
-enum class DeckPanelPart { slots, close };
+enum class DeckPanelPart { slots, close, title };
 /// The settings panel: the volume slider, the close button, the main-menu button, the title,
 /// the volume's label, the speed row, the question before leaving.
 enum class SettingsPart { slider, close, mainMenu, title, volumeLabel, speed, question };

@@ -59,6 +59,9 @@ void Emotion::Start() {
 
 void Emotion::Update() {
     if (m_label) m_label->text = Kind().Label(*this);
+    // The information card shows this emotion's health as its plate does, not its template's.
+    Entity* badge = _emoShow ? ChildOf(*_emoShow, CardPart::badge) : nullptr;
+    if (Entity* number = badge ? LabelOf(*badge) : nullptr) number->Get<Text>()->text = Kind().Label(*this);
     if (cd > 0) cd -= Time::deltaTime();
     if (health <= 0) {
         if (!isDeath) Die();

@@ -33,7 +33,7 @@ void EmotionCtrl::Update() {
     // Scenes without the night panel (the small test fields) have no text to show.
     if (!sleepPanel) return;
     const PlayerCtrl* player = PlayerCtrl::Instance();
-    ChildOf(*MorningScreen(), MorningPart::determination)->Get<Text>()->text = Localised("Determination", "决心：") +
+    ChildOf(*MorningScreen(), MorningPart::determination)->Get<Text>()->text = Localised("Determination ", "决心：") +
                                                       std::to_string(player->determination) + "/" +
                                                       std::to_string(player->fullDetermination);
 }

@@ -87,7 +87,7 @@ Sequence EmotionCtrl::_SwitchNight() {
     round->insList1.clear();
     round->dayNum++;
     const std::string day = std::to_string(round->dayNum);
-    round->DayShow->Get<Text>()->text = LanguageCtrl::Instance()->isEnglish ? "Day" + day + "/5" : "第" + day + "/5天";
+    round->DayShow->Get<Text>()->text = LanguageCtrl::Instance()->isEnglish ? "Day " + day + "/5" : "第" + day + "/5天";
     co_await Wait{1};
 
     Music::Play(Sound::Night);
@@ -154,6 +154,9 @@ Sequence EmotionCtrl::_SwitchDay() {
     SetPanelMode(false);
     round = RoundCtrl::Instance();
     round->turnNum = 0;
+    // The new day opens on a fresh clock and full energy, not on yesterday's last turn.
+    round->ShowTurnOnClock();
+    PlayerCtrl::Instance()->energy = PlayerCtrl::Instance()->maxEnergy;
     round->isInSwitch = false;
     round->isNight = false;
     round->EndTurn();

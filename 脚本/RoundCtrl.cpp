@@ -90,6 +90,10 @@ void RoundCtrl::StartTurn() {
     StartSequence(_StartTurn());
 }
 
+void RoundCtrl::ShowTurnOnClock() {
+    ChildOf(*clock, ClockPart::text)->Get<Text>()->text = std::to_string(turnNum) + Localised("/10 Turns", "/10回合");
+}
+
 Sequence RoundCtrl::_StartTurn() {
     PlayerCtrl* player = PlayerCtrl::Instance();
     if (extraDraw > 0) {
@@ -102,7 +106,7 @@ Sequence RoundCtrl::_StartTurn() {
     turnNum++;
 
     TweenRotation(*ChildOf(*clock, ClockPart::hand), 90.f - 30.f * turnNum, 1);
-    ChildOf(*clock, ClockPart::text)->Get<Text>()->text = std::to_string(turnNum) + Localised("/10 Rounds", "/10回合");
+    ShowTurnOnClock();
 
     turnShow->Get<Animator>()->SetTrigger("show");
     LabelOf(*turnShow)->Get<Text>()->text = std::to_string(turnNum + 9) + ":00";

@@ -45,6 +45,8 @@ public:
     void OpenTeacherPanel();
     /// Ends the player's turn; with turnNum 0 it opens a day.
     void EndTurn();
+    /// Writes `turnNum` on the clock ("1/10 Turns").
+    void ShowTurnOnClock();
     void StartTurn();
     void ShowDay();
     Sequence _StartTurn();

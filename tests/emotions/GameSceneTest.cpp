@@ -3,6 +3,8 @@
 // under the real pointer.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/Components.h"
 #include "platform/Settings.h"
 #include "scenes/Content.h"
@@ -102,6 +104,23 @@ TEST_F(GameScene, TheRealPointerOverAnEmotionShowsItsCardInTheSlot) {
     game.Seconds(0.1f);
     EXPECT_EQ(slot.childCount(), 0);
 }
+TEST_F(GameScene, TheHoverCardShowsTheEmotionsOwnHealthOrItsHiddenMark) {
+    Open(false);
+    for (auto [kind, health, shown] : {std::tuple{emotionType::happy, 6, "6"}, {emotionType::confused, 4, "?"}}) {
+        Ref<Entity> unit = RoundCtrl::Instance()->RandomInsEmotion(Unit(kind).ref());
+        ASSERT_TRUE(unit);
+        unit->Get<Emotion>()->health = health;
+        game.Seconds(0.6f);
+        game.Move(unit->position().x, unit->position().y);
+        game.Seconds(0.1f);
+        Entity& slot = *game.Find(names::cardSlot);
+        ASSERT_EQ(slot.childCount(), 1);
+        EXPECT_EQ(slot.GetChild(0)->GetChild(2)->GetChild(0)->Get<Text>()->text, shown);
+        game.Move(-9, -5);
+        game.Seconds(0.1f);
+    }
+}
+
 TEST_F(GameScene, WhileEmotionsDrawARandomPlacementDrawsOneCardAndSaysSo) {
     RoundCtrl::Instance()->isEmoDraw = true;
     ASSERT_TRUE(RoundCtrl::Instance()->RandomInsEmotion(Unit(emotionType::happy).ref()));

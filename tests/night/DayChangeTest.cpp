@@ -67,6 +67,9 @@ TEST(DayChange, TheOfferedCardsAndTheComposedOneBecomeTheDeckAndTheNextDayOpens)
     EXPECT_EQ(f.plays(20), dayMusic + 1);
     EXPECT_EQ(f.round().dayNum, 2);
     EXPECT_EQ(f.round().turnNum, 0);
+    // The opening shows the new day's clock and energy, not yesterday's last turn.
+    EXPECT_EQ(f.round().clock->GetChild(1)->Get<Text>()->text, "0/10回合");
+    EXPECT_EQ(player.energy, player.maxEnergy);
     EXPECT_FALSE(f.round().isNight);
     EXPECT_EQ(Weekday(f), "星期二") << "EndTurn has opened the day";
     EXPECT_EQ(MouseCtrl::Instance()->entity().tag, "mouse1") << "the day's first desk event is up";

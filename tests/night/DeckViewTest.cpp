@@ -2,6 +2,8 @@
 // out one by one in the panel's slots, and the panel's close button returns to play.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Components.h"
 #include "scenes/SceneNames.h"
 #include "tests/night/NightGame.h"
@@ -30,6 +32,23 @@ protected:
     std::vector<Ref<Entity>>& shown() { return f.player().deckCardUI; }
     NightGame f;
 };
+
+TEST_F(DeckView, ADeckOfAnySizeShowsEveryCardInsideThePanelUnderItsButtonsName) {
+    // More cards than the view ever had slots for.
+    std::vector<Ref<Entity>>& deck = f.player().deck;
+    for (std::size_t i = 0; deck.size() < 34; ++i) deck.push_back(deck[i]);
+    Click(names::deckButton);
+    f.game.Seconds(2);
+    ASSERT_EQ(shown().size(), deck.size());
+    EXPECT_TRUE(closeActive());
+    EXPECT_EQ(panel().GetChild(2)->Get<Text>()->text, f.game.Find(names::deckButton)->GetChild(0)->Get<Text>()->text);
+    const Vec2 half = panel().Get<Image>()->size * (panel().lossyScale().x / 2);
+    for (const Ref<Entity>& card : shown()) {
+        const Vec2 size = card->Get<SpriteRenderer>()->size * (card->lossyScale().x / 2);
+        EXPECT_LE(std::abs(card->position().x) + size.x, half.x);
+        EXPECT_LE(std::abs(card->position().y) + size.y, half.y);
+    }
+}
 
 TEST_F(DeckView, TheWholeDeckOpensCardByCardAndItsCloseButtonReturnsToPlay) {
     const int clicks = f.plays(10);

@@ -170,8 +170,8 @@ TEST(MorningTexts, TheDayCounterAndTheDeterminationShowInTheRunsLanguage) {
         f.player().fullDetermination = 5;
         f.player().determination = 3;
         f.game.Frames(1);
-        EXPECT_EQ(f.morning().GetChild(4)->Get<Text>()->text, english ? "Determination3/5" : "决心：3/5");
-        EXPECT_EQ(f.round().DayShow->Get<Text>()->text, english ? "Day2/5" : "第2/5天");
+        EXPECT_EQ(f.morning().GetChild(4)->Get<Text>()->text, english ? "Determination 3/5" : "决心：3/5");
+        EXPECT_EQ(f.round().DayShow->Get<Text>()->text, english ? "Day 2/5" : "第2/5天");
     }
 }
 

@@ -31,7 +31,7 @@ TEST(TurnOnTheGameScene, TheWeekOpensOnMondayAndTheFirstTurnFollowsItsClock) {
         round.StartTurn();
         game.Seconds(2.1f);
         const PlayerData& numbers = LoadContent().player;
-        EXPECT_EQ(game.Find("背景/钟")->GetChild(1)->Get<Text>()->text, english ? "1/10 Rounds" : "1/10回合");
+        EXPECT_EQ(game.Find("背景/钟")->GetChild(1)->Get<Text>()->text, english ? "1/10 Turns" : "1/10回合");
         EXPECT_EQ(round.turnShow->GetChild(0)->Get<Text>()->text, "10:00");
         EXPECT_EQ(PlayerCtrl::Instance()->energyText->Get<Text>()->text,
                   std::to_string(numbers.maxEnergy) + "/" + std::to_string(numbers.maxEnergy));

@@ -62,7 +62,7 @@ TEST(TurnStart, ClockAndTimeBannerFollowTheTurnInBothLanguages) {
         const char *clock, *banner;
         float hand;
     };
-    for (const Case& c : {Case{1, true, "1/10 Rounds", "10:00", 60}, Case{10, true, "10/10 Rounds", "19:00", -210},
+    for (const Case& c : {Case{1, true, "1/10 Turns", "10:00", 60}, Case{10, true, "10/10 Turns", "19:00", -210},
                           Case{1, false, "1/10回合", "10:00", 60}, Case{10, false, "10/10回合", "19:00", -210}}) {
         SCOPED_TRACE(c.clock);
         TurnFixture f(true, c.english);

@@ -29,6 +29,8 @@ void DeckShow::Update() {
 bool DeckShow::Accepts(const std::string& tag) const { return IsPointerTag(tag, PointerMode::play); }
 
 void DeckShow::BeginClick() {
+    // One panel shows both lists: it takes the name of the button that opened it.
+    ChildOf(*deckUI, DeckPanelPart::title)->Get<Text>()->text = LabelOf(entity())->Get<Text>()->text;
     ShowDeck();
     OpenOverlay(*deckUI);
     TweenAlpha(*deckUI, 1, 0.15f);
