@@ -77,7 +77,7 @@ void MouseCtrl::TouchRelease() {
         entity().SetPosition(parkedPosition);
         return;
     }
-    // An aimed card keeps the pointer where the finger was lifted; its release is CardUse's.
+    // An aimed card keeps the pointer on its target until CardUse has released it there.
     if (card->isArrow) return;
     PlayOrPutBack(*card);
     StartSequence(ResetMousePos());
@@ -133,6 +133,8 @@ void MouseCtrl::Release(CardBase& card) {
             StartSequence(UseCard(onCard));
         else
             StartSequence(_cancelCard());
+        // A lifted finger leaves the target too, or the emotion under it keeps its preview.
+        if (isMobile) StartSequence(ResetMousePos());
         return;
     }
     // On touch the lift was handled before the pointer moved.

@@ -264,9 +264,9 @@ TEST_F(PointerTest, AFingerSlidingUpFromACardKeepsItUntilItIsTakenAboveTheHand) 
     EXPECT_TRUE(Base(card).isUse);
 }
 
-TEST_F(PointerTest, TouchReleaseOfAnAimedCardLeavesThePointerWhereItWas) {
+TEST_F(PointerTest, TouchReleaseOfAnAimedCardPlaysItOnItsTargetAndThenParksThePointer) {
     Build(true);
-    Tile({0, 2});
+    Entity& tile = Tile({0, 2});
     Entity& card = Deal({.isArrow = true, .arrowType = ArrowType::singleEmp});
     Settle();
     game.Touch(Rest(card).x, Rest(card).y);
@@ -278,10 +278,12 @@ TEST_F(PointerTest, TouchReleaseOfAnAimedCardLeavesThePointerWhereItWas) {
     game.UntilFixedStep();
     game.Frames(1);
     game.Lift();
-    EXPECT_TRUE(Base(card).isUse);
-    game.Frames(3);
-    EXPECT_NEAR(mouse->entity().position().x, 0, 1e-4f);
+    EXPECT_TRUE(Base(card).isUse) << "played on the tile the finger was lifted over";
     EXPECT_NEAR(mouse->entity().position().y, 2, 1e-4f);
+    game.Frames(1);
+    EXPECT_EQ(mouse->entity().position(), MouseCtrl::parkedPosition);
+    game.UntilFixedStep();
+    EXPECT_FALSE(tile.Get<Ground>()->isCheck) << "the tile saw the pointer leave";
 }
 
 TEST_F(PointerTest, AReleasedCardCannotBeTakenAgainForAFifthOfASecond) {
