@@ -8,7 +8,7 @@
 enum class CardPart { title, description, badge, picture };
 /// An event template and the desk display: the picture (a group holding the sprite on the
 /// event, the sprite itself on the desk), the typed text, then the event's two options.
-enum class EventPart { picture, text, firstOption, lastOption };
+enum class EventPart { picture, text, firstOption, lastOption, name, hint };
 /// An event option: its label, the fill that runs when it is chosen, the lock icon.
 enum class OptionPart { label, fill, lockIcon };
 /// The field's clock: the hand, the turn count.

@@ -40,6 +40,9 @@ void EventTemplates(Builder& world, const Content& content) {
         world.Label("名字", &e, {0, 2.85f}, {data.eventName, data.englishName},
                     {.size = 0.4f, .colour = Colour::White(), .bold = true, .outline = Colour::Hex(0x2b4a8a)},
                     layers::eventLabel);
+        // What the option under the pointer will do, or what it waits for.
+        world.AddText(world.Node("提示", &e, {0, -2.95f}), "",
+                      {.size = 0.24f, .colour = Colour::Hex(0x6b4a2b), .box = {9.6f, 0.6f}}, layers::eventLabel);
     }
 }
 

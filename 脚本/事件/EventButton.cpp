@@ -12,6 +12,7 @@
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/事件/EventCtrl.h"
+#include "脚本/事件/OptionHint.h"
 #include "脚本/事件/ResultText.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
@@ -50,6 +51,24 @@ bool EventButton::KindOnField() const {
 
 void EventButton::Update() {
     if (HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) Choose();
+    // A click on a locked option says why nothing happens.
+    bool lockedOn = m_lockedOn;
+    if (HoverClicked(entity(), lockedOn, MouseCtrl::Instance()->isMobile)) {
+        m_lockedOn = false;
+        ShowHint(LockHint(*this));
+        StartSequence(Shake());
+    }
+}
+
+void EventButton::ShowHint(const std::string& hint) const {
+    if (Entity* label = ChildOf(*entity().parent(), EventPart::hint)) label->Get<Text>()->text = hint;
+}
+
+Sequence EventButton::Shake() {
+    for (float degrees : {6.f, -6.f, 4.f, -3.f, 0.f}) {
+        TweenRotation(entity(), degrees, 0.05f);
+        co_await Wait{0.05};
+    }
 }
 
 bool EventButton::TakesChoice() const {
@@ -64,12 +83,20 @@ void EventButton::Choose() {
 }
 
 void EventButton::OnTriggerEnter(Entity& other) {
+    if (IsPanelPointer(other)) ShowHint(isUnlock ? JoinLines(RewardLines(*this)) : LockHint(*this));
+    if (IsPanelPointer(other) && !isUnlock) m_lockedOn = true;
     if (!HoverEnter(entity(), isOn, IsPanelPointer(other) && isUnlock, 1.2f)) return;
     InsParticle();
     Music::Play(Sound::Hover);
 }
 
-void EventButton::OnTriggerExit(Entity& other) { HoverLeave(entity(), isOn, IsPanelPointer(other) && isOn, 1); }
+void EventButton::OnTriggerExit(Entity& other) {
+    if (IsPanelPointer(other)) {
+        ShowHint("");
+        m_lockedOn = false;
+    }
+    HoverLeave(entity(), isOn, IsPanelPointer(other) && isOn, 1);
+}
 
 void EventButton::InsParticle() {
     Destroy(Instantiate(*PlayerCtrl::Instance()->UIParticle, entity().position()), 1);

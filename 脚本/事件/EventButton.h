@@ -42,5 +42,9 @@ public:
 
 private:
     bool KindOnField() const;
+    /// Writes what this option does, or what it waits for, under the options ("" clears it).
+    void ShowHint(const std::string& hint) const;
+    Sequence Shake();
+    bool m_lockedOn = false;  // the pointer rests on this option while it is locked
     void HandOverRewards();
 };
