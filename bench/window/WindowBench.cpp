@@ -195,6 +195,8 @@ void PlayRun(double seconds) {
     PlayScript script = MakePlayScript(seconds);
     std::string scriptPath = g_dir + "/play.txt", log = g_dir + "/play.log";
     std::ofstream(scriptPath) << script.text;
+    // Every visit of the menu asks for the tutorial again: the play goes straight to the week.
+    std::ofstream(g_dir + "/settings") << "IsTeach=0\n";
     long long start = Now();
     pid_t pid = Start(Game("1", seconds + 1, {"--script", scriptPath}), log);
     double rssFirstMinute = 0, rssLast = 0;
@@ -245,8 +247,6 @@ int main(int argc, char** argv) {
     char dir[] = "/tmp/moodweek-window-XXXXXX";
     if (!mkdtemp(dir)) return 1;
     g_dir = dir;
-    std::ofstream(g_dir + "/settings") << "IsTeach=0\n";
-
     double bareStart = StartUp(Bare(0.3));
     Row("start-up, menu: exec to first present (s)", StartUp(Game("0", 0.3)), bareStart, "s", 1.5);
     Row("start-up, game scene (s)", StartUp(Game("1", 0.3)), bareStart, "s", 1.5);
