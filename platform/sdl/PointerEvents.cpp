@@ -1,21 +1,42 @@
 #include "platform/sdl/PointerEvents.h"
 
+namespace {
+// Two frames hold more than one 0.02 s fixed step at any refresh rate up to 100 Hz; three
+// cover faster displays.
+constexpr int pressWaitFrames = 3;
+}  // namespace
+
 void PointerEvents::BeginFrame() {
     if (m_releaseDue) m_state.held = false;
     m_releaseDue = false;
     m_pressedThisFrame = false;
+    if (m_pressWait > 0 && --m_pressWait == 0) {
+        m_state.held = true;
+        m_pressedThisFrame = true;
+        m_releaseDue = m_releaseWaits;
+        m_releaseWaits = false;
+    }
+    m_seen = m_state.screen;
 }
 
 void PointerEvents::Press(Vec2 at, bool touch) {
+    // A finger shows the game where it is only while it is down, so a touch cannot wait.
+    bool unseen = !touch && (at.x != m_seen.x || at.y != m_seen.y || m_state.touch);
     m_state.screen = at;
     m_state.touch = touch;
+    if (unseen) {
+        m_pressWait = pressWaitFrames;
+        m_releaseWaits = false;
+        return;
+    }
     m_state.held = true;
     m_pressedThisFrame = true;
 }
 
 void PointerEvents::Release() {
     // A click shorter than a frame still shows the game a held frame.
-    if (m_pressedThisFrame) m_releaseDue = true;
+    if (m_pressWait > 0) m_releaseWaits = true;
+    else if (m_pressedThisFrame) m_releaseDue = true;
     else m_state.held = false;
 }
 
