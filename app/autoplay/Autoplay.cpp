@@ -16,6 +16,7 @@
 #include "app/autoplay/WeekJson.h"
 #include "app/bot/WeekPlayer.h"
 #include "platform/Engine.h"
+#include "platform/Time.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Settings.h"

@@ -1,9 +1,11 @@
 #include "platform/headless/WorldPointer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Components.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 
 WorldPointer::WorldPointer(Engine& engine) : m_engine(engine) {
@@ -26,7 +28,8 @@ void WorldPointer::Frames(int n) {
 }
 
 void WorldPointer::Seconds(float seconds) {
-    Frames(static_cast<int>(std::ceil(seconds / HeadlessBackend::frameSeconds - 1e-3f)));
+    const float frameGameSeconds = HeadlessBackend::frameSeconds * std::max(Time::speed(), 1.f);
+    Frames(static_cast<int>(std::ceil(seconds / frameGameSeconds - 1e-3f)));
 }
 
 void WorldPointer::UntilFixedStep() {

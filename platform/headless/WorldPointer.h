@@ -14,7 +14,7 @@ public:
 
     /// Runs whole frames of 1/60 s.
     void Frames(int n = 1);
-    /// Runs the whole frames that make up `seconds` (rounded up).
+    /// Runs the whole frames that make up `seconds` of game time at the game speed (rounded up).
     void Seconds(float seconds);
     /// Runs frames until a fixed step has run (trigger overlaps reported); gives up after 1 s
     /// of frames, as game time does not advance at time scale 0.

@@ -7,6 +7,7 @@
 
 #include "app/bot/WeekPlayer.h"
 #include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestGame.h"
 
@@ -51,3 +52,23 @@ INSTANTIATE_TEST_SUITE_P(SeedsInputsLanguagesAndBots, WeekPlayed, testing::Value
     return "Seed" + std::to_string(info.param.seed) + (info.param.english ? "English" : "Chinese") +
            (info.param.touch ? "Touch" : "Mouse") + info.param.bot;
 });
+
+TEST(WeekAtThreeTimes, PlaysWithoutAStallOrWarningInAboutAThirdOfTheFrames) {
+    long long frames[2] = {};
+    for (int speed : {1, 3}) {
+        SCOPED_TRACE(speed);
+        TestGame game(1);
+        ASSERT_TRUE(RegisterScenes({}));
+        game.LoadScene(0);
+        Time::SetSpeed(static_cast<float>(speed));
+        std::unique_ptr<Bot> bot = MakeBot("greedy", 1);
+        const WeekRecord week = WeekPlayer(game.hands(), *bot, false).Play();
+        EXPECT_EQ(week.stall, "") << week.Summary();
+        EXPECT_TRUE(week.backToMenu) << week.Summary();
+        for (const LogEntry& line : game.log())
+            if (line.level == LogLevel::Warning) ADD_FAILURE() << "warning: " << line.text;
+        frames[speed == 3] = Time::frameCount();
+    }
+    // The bot's own pointer moves take frames at any speed, so a little over a third.
+    EXPECT_LT(frames[1], frames[0] / 2) << frames[0] << " frames at 1x, " << frames[1] << " at 3x";
+}
