@@ -79,6 +79,28 @@ TEST_F(Window, HiddenTheWeekRunsOnBehindIt) {
     EXPECT_NE(state.dump().find("EventCtrl/早读(Clone)"), std::string::npos);
 }
 
+TEST_F(Window, KeysAnswerTheDesksEventAndSpaceEndsTheTurn) {
+    std::ofstream(dir / "settings") << "IsTeach=0\n";
+    Child game({MOODWEEK_BIN, "--scene", "1", "--seed", "7", "--speed", "3", "--max-seconds", "45", "--dump",
+                dir / "state.json", "--settings", dir / "settings"},
+               env);
+    std::string id = WindowOf(game);
+    ASSERT_FALSE(id.empty()) << "no window appeared";
+    ASSERT_EQ(RunProcess({xdotool, "windowfocus", "--sync", id}, env).exitCode, 0);
+    // No pointer at all: 1 or 2 answers the day's first event once its options show, and Space
+    // ends the turn once its button is active (and skips the typing before).
+    for (int i = 0; i < 40; ++i) {
+        RunProcess({xdotool, "key", "1", "2", "space"}, env);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    ProcessResult run = game.Wait();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json state = nlohmann::json::parse(ReadFile(dir / "state.json"));
+    int ended = 0;
+    for (const auto& line : state["log"]) ended += line["text"] == "结束回合";
+    EXPECT_GE(ended, 2) << "the day's opening, then a turn ended by Space";
+}
+
 // The icon as the window manager reads it: width, height, then that many ARGB words.
 std::vector<std::uint32_t> IconOf(const std::string& xprop, const std::string& id, const std::vector<std::string>& env) {
     ProcessResult got = RunProcess({xprop, "-id", id, "-f", "_NET_WM_ICON", "32c", " $0+", "_NET_WM_ICON"}, env);
