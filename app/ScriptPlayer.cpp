@@ -27,7 +27,8 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Writer dump, Wri
 bool ScriptPlayer::Next(InputState& input) {
     // The engine asks for input before it starts the clock of the frame, so the time of the
     // frame that ran on the last input is the delta as it stands now.
-    if (m_delivered) m_elapsed += Time::deltaTime();
+    // In the pause game time stands still, and a script's waits go by the time the player waits.
+    if (m_delivered) m_elapsed += Time::paused() ? Time::unpausedDeltaTime() : Time::deltaTime();
     m_delivered = false;
     while (m_index < m_commands.size()) {
         const ScriptCommand& command = m_commands[m_index];
