@@ -8,7 +8,8 @@
 #include "app/Game.h"
 
 int RunApp(std::span<const std::string_view> args) {
-    ParsedCommandLine parsed = ParseCommandLine(args, LocalePrefersEnglish([](const char* n) { return std::getenv(n); }));
+    ParsedCommandLine parsed =
+        ParseCommandLine(args, LocalePrefersEnglish([](const char* n) { return std::getenv(n); }));
     if (!parsed.error.empty()) {
         std::cerr << "moodweek: " << parsed.error << "\n";
         return 2;

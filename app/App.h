@@ -13,7 +13,8 @@ struct ExitCodeDoc {
 };
 inline constexpr ExitCodeDoc exitCodes[] = {
     {0, "the run ended: the window was closed or Quit chosen, or a headless run came to its end"},
-    {1, "the game cannot run (no window, damaged content) or cannot write a file it was asked to; with "
-        "--autoplay, also a week that stalled"},
+    {1,
+     "the game cannot run (no window, damaged content) or cannot write a file it was asked to; with "
+     "--autoplay, also a week that stalled"},
     {2, "a bad command line or a bad script; nothing was run"},
 };

@@ -27,9 +27,12 @@ struct Row {
 std::string Quoted(std::string_view value) { return std::string(1, '\'').append(value).append(1, '\''); }
 
 std::string SetLang(Options& o, std::string_view v) {
-    if (v == "en") o.english = true;
-    else if (v == "zh") o.english = false;
-    else return Quoted(v) + " is not en or zh";
+    if (v == "en")
+        o.english = true;
+    else if (v == "zh")
+        o.english = false;
+    else
+        return Quoted(v) + " is not en or zh";
     return {};
 }
 
@@ -48,9 +51,12 @@ std::string SetMaxSeconds(Options& o, std::string_view v) {
 }
 
 std::string SetScene(Options& o, std::string_view v) {
-    if (v == "0") o.scene = 0;
-    else if (v == "1") o.scene = 1;
-    else return Quoted(v) + " is not 0 or 1";
+    if (v == "0")
+        o.scene = 0;
+    else if (v == "1")
+        o.scene = 1;
+    else
+        return Quoted(v) + " is not 0 or 1";
     return {};
 }
 
@@ -96,10 +102,17 @@ std::string SetPath(std::string& field, std::string_view v) {
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {"--lang", "en|zh", "language of the texts (default: from the locale)", SetLang},
-        {"--touch", "", "touch mode", [](Options& o, std::string_view) { o.touch = true; return std::string(); }},
+        {"--touch", "", "touch mode",
+         [](Options& o, std::string_view) {
+             o.touch = true;
+             return std::string();
+         }},
         {"--seed", "N", "seed of the game's random draws (default: a fresh one)", SetSeed},
         {"--headless", "", "no window: run as fast as possible on a simulated clock",
-         [](Options& o, std::string_view) { o.headless = true; return std::string(); }},
+         [](Options& o, std::string_view) {
+             o.headless = true;
+             return std::string();
+         }},
         {"--script", "FILE", "input from a script instead of the user",
          [](Options& o, std::string_view v) { return SetPath(o.script, v); }},
         {"--max-seconds", "S", "quit after S seconds of game time", SetMaxSeconds},
@@ -116,7 +129,10 @@ const std::vector<Row>& Rows() {
         {"--scene", "0|1", "first scene: 0 the main menu (default), 1 the game", SetScene},
         {"--speed", "1|2|3", "game speed: 1 normal (default), 2 or 3 times as fast", SetSpeed},
         {"--fullscreen", "", "full screen window",
-         [](Options& o, std::string_view) { o.fullscreen = true; return std::string(); }},
+         [](Options& o, std::string_view) {
+             o.fullscreen = true;
+             return std::string();
+         }},
         {"--window", "WxH", "window size in pixels (default 1280x720)", SetWindow},
         {"--autoplay", "N", "play N weeks headless with a bot, seeds from --seed (default 1) on, and print a summary",
          [](Options& o, std::string_view v) { return SetCount(o.autoplay, v); }},
@@ -127,9 +143,16 @@ const std::vector<Row>& Rows() {
          [](Options& o, std::string_view v) { return SetPath(o.report, v); }},
         {"--chart", "FILE", "autoplay: draw survival by day and health after each sleep as a PNG",
          [](Options& o, std::string_view v) { return SetPath(o.chart, v); }},
-        {"--help", "", "show this help", [](Options& o, std::string_view) { o.help = true; return std::string(); }},
+        {"--help", "", "show this help",
+         [](Options& o, std::string_view) {
+             o.help = true;
+             return std::string();
+         }},
         {"--version", "", "show the version",
-         [](Options& o, std::string_view) { o.version = true; return std::string(); }},
+         [](Options& o, std::string_view) {
+             o.version = true;
+             return std::string();
+         }},
     };
     return rows;
 }

@@ -15,28 +15,28 @@ struct ScriptHeader;
 struct Options {
     bool english = false;
     bool touch = false;
-    std::optional<std::uint64_t> seed;   ///< unset: a fresh seed each run
+    std::optional<std::uint64_t> seed;  ///< unset: a fresh seed each run
     bool headless = false;
     std::string script;
-    std::optional<double> maxSeconds;    ///< game time, then quit
-    std::string dump;                    ///< written at exit
-    std::string screenshot;              ///< written at exit
-    std::string settings;                ///< empty: the user's config folder
+    std::optional<double> maxSeconds;                          ///< game time, then quit
+    std::string dump;                                          ///< written at exit
+    std::string screenshot;                                    ///< written at exit
+    std::string settings;                                      ///< empty: the user's config folder
     std::optional<std::map<std::string, int>> storedSettings;  ///< these in memory, and no file
-    std::string record;                  ///< write the run as a script there
-    std::string gallery;                 ///< a folder: write the gallery's pictures there, then quit
+    std::string record;                                        ///< write the run as a script there
+    std::string gallery;  ///< a folder: write the gallery's pictures there, then quit
     int scene = 0;
-    int speed = 1;                       ///< game speed: 1, 2 or 3
+    int speed = 1;  ///< game speed: 1, 2 or 3
     bool fullscreen = false;
     int windowWidth = 1280, windowHeight = 720;
-    int autoplay = 0;                    ///< weeks to play headless with a bot; 0: none
-    std::string bot;                     ///< autoplay's bot; empty: greedy
-    int jobs = 0;                        ///< processes for autoplay; 0: one per core
-    std::string report;                  ///< autoplay: every week's record as JSON
-    std::string chart;                   ///< autoplay: a PNG of survival and health by day
+    int autoplay = 0;    ///< weeks to play headless with a bot; 0: none
+    std::string bot;     ///< autoplay's bot; empty: greedy
+    int jobs = 0;        ///< processes for autoplay; 0: one per core
+    std::string report;  ///< autoplay: every week's record as JSON
+    std::string chart;   ///< autoplay: a PNG of survival and health by day
     bool help = false;
     bool version = false;
-    std::vector<std::string> given;      ///< the options named on the command line
+    std::vector<std::string> given;  ///< the options named on the command line
 
     bool Given(std::string_view name) const;
 };

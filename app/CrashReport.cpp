@@ -113,12 +113,12 @@ void WriteReport(const char* cause) {
 
 const char* Cause(int signal) {
     switch (signal) {
-    case SIGSEGV: return "SIGSEGV, a bad memory access";
-    case SIGBUS: return "SIGBUS, a bad memory access";
-    case SIGFPE: return "SIGFPE, an arithmetic fault";
-    case SIGILL: return "SIGILL, an illegal instruction";
-    case SIGABRT: return "SIGABRT, a failed check or an abort";
-    default: return "a fatal signal";
+        case SIGSEGV: return "SIGSEGV, a bad memory access";
+        case SIGBUS: return "SIGBUS, a bad memory access";
+        case SIGFPE: return "SIGFPE, an arithmetic fault";
+        case SIGILL: return "SIGILL, an illegal instruction";
+        case SIGABRT: return "SIGABRT, a failed check or an abort";
+        default: return "a fatal signal";
     }
 }
 
@@ -140,8 +140,7 @@ void OnTerminate() {
         if (auto current = std::current_exception()) std::rethrow_exception(current);
     } catch (const std::exception& e) {
         cause.append(": ").append(e.what());
-    } catch (...) {
-    }
+    } catch (...) {}
     if (!g_state.reporting) {
         g_state.reporting = 1;
         WriteReport(cause.c_str());
@@ -176,9 +175,13 @@ void CrashReport::Install(const std::string& report, const std::string& recordin
 }
 
 bool CrashReport::Force(const std::string& how) {
-    if (how == "signal") std::raise(SIGSEGV);
-    else if (how == "exception") throw std::runtime_error("a crash asked for by a script");
-    else if (how == "check") assert(!"a crash asked for by a script");
-    else return false;
+    if (how == "signal")
+        std::raise(SIGSEGV);
+    else if (how == "exception")
+        throw std::runtime_error("a crash asked for by a script");
+    else if (how == "check")
+        assert(!"a crash asked for by a script");
+    else
+        return false;
     return true;
 }

@@ -18,14 +18,22 @@ void DescribeLooks(const Entity& e, Json& out) {
     const auto* sprite = e.Get<SpriteRenderer>();
     const auto* image = e.Get<Image>();
     const auto* text = e.Get<Text>();
-    if (const auto* group = e.Get<Group>()) out["alpha"] = RoundForDump(group->alpha);
-    else if (sprite) out["alpha"] = RoundForDump(sprite->colour.a);
-    else if (image) out["alpha"] = RoundForDump(image->colour.a);
-    else if (text) out["alpha"] = RoundForDump(text->colour.a);
-    if (sprite) out["order"] = sprite->sortingOrder;
-    else if (image) out["order"] = image->sortingOrder;
-    else if (text) out["order"] = text->sortingOrder;
-    else if (const auto* particles = e.Get<Particles>()) out["order"] = particles->sortingOrder;
+    if (const auto* group = e.Get<Group>())
+        out["alpha"] = RoundForDump(group->alpha);
+    else if (sprite)
+        out["alpha"] = RoundForDump(sprite->colour.a);
+    else if (image)
+        out["alpha"] = RoundForDump(image->colour.a);
+    else if (text)
+        out["alpha"] = RoundForDump(text->colour.a);
+    if (sprite)
+        out["order"] = sprite->sortingOrder;
+    else if (image)
+        out["order"] = image->sortingOrder;
+    else if (text)
+        out["order"] = text->sortingOrder;
+    else if (const auto* particles = e.Get<Particles>())
+        out["order"] = particles->sortingOrder;
     if (text) out["text"] = text->text;
 }
 

@@ -88,7 +88,8 @@ void CardPage(Scene& scene, CardGrid grid, const std::vector<std::string>& templ
     scene.Find("Canvas/操作")->SetActive(false);
     const int count = static_cast<int>(templates.size());
     const int columns = grid.columns(), rows = (count + columns - 1) / columns;
-    const float dx = (CardGrid::width + CardGrid::gap) * grid.scale, dy = (CardGrid::height + CardGrid::gap) * grid.scale;
+    const float dx = (CardGrid::width + CardGrid::gap) * grid.scale,
+                dy = (CardGrid::height + CardGrid::gap) * grid.scale;
     Entity& sheet = scene.Create("画册");
     for (int i = 0; i < count; ++i) {
         const int column = i % columns, row = i / columns;

@@ -9,8 +9,8 @@ class Scene;
 
 struct GalleryShot {
     std::string file;
-    int scene = 1;         ///< 0 the main menu, 1 the game
-    float seconds = 1;     ///< run after the set-up, so starts, tweens and typing settle
+    int scene = 1;      ///< 0 the main menu, 1 the game
+    float seconds = 1;  ///< run after the set-up, so starts, tweens and typing settle
     std::function<void(Scene&)> setUp;
 };
 

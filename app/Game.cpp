@@ -82,8 +82,10 @@ int Game::Run() {
     } else if (!o.headless) {
         std::string folder = StateFolder();
         if (std::optional<std::string> last = LastRunEndedUnexpectedly(folder)) Log::Warning(*last);
-        if (std::optional<RunFiles> run = NewRun(folder, keptRuns, error)) files = *run;
-        else Log::Warning("this run is not recorded: " + error);
+        if (std::optional<RunFiles> run = NewRun(folder, keptRuns, error))
+            files = *run;
+        else
+            Log::Warning("this run is not recorded: " + error);
     }
     std::unique_ptr<Recorder> recorder;
     if (!files.recording.empty()) {

@@ -27,8 +27,10 @@ void JsonFields::Field(const char* name, std::vector<float>& v) {
 
 void JsonFields::EnumField(const char* name, int value, std::span<const char* const> names) {
     // A value outside the names is printed as its number rather than hidden.
-    if (value >= 0 && static_cast<std::size_t>(value) < names.size()) m_out[name] = names[value];
-    else m_out[name] = value;
+    if (value >= 0 && static_cast<std::size_t>(value) < names.size())
+        m_out[name] = names[value];
+    else
+        m_out[name] = value;
 }
 
 void JsonFields::RefField(const char* name, RefBase& ref) { m_out[name] = Reference(ref); }

@@ -34,9 +34,12 @@ std::string Roff(std::string_view text) {
     bool lineStart = true;
     for (char c : text) {
         if (lineStart && (c == '.' || c == '\'')) out += "\\&";
-        if (c == '\\') out += "\\e";
-        else if (c == '-') out += "\\-";
-        else out += c;
+        if (c == '\\')
+            out += "\\e";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
         lineStart = c == '\n';
     }
     return out;
@@ -81,7 +84,8 @@ at the start of a line or after a blank begins a comment.
 Coordinates are world units: the view spans about \-10.7 to 10.7 across and \-6 to 6 up.
 Seconds are game time.
 )";
-    for (const ScriptCommandDoc& command : ScriptCommandDocs()) page += Item(command.name, command.arguments, command.help);
+    for (const ScriptCommandDoc& command : ScriptCommandDocs())
+        page += Item(command.name, command.arguments, command.help);
     page += R"(.PP
 A bad line stops the run before it starts, with
 .I FILE:LINE: why

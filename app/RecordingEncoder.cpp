@@ -40,7 +40,8 @@ void RecordingEncoder::Add(const FrameInput& frame) {
     const bool moved = !m_last || now.screen != before.screen;
     const bool resized = frame.screenSize != m_screen;
     const bool longer = m_seconds != frame.seconds;
-    const bool others = resized || now.held != before.held || now.touch != before.touch || now.keys != before.keys || longer;
+    const bool others =
+        resized || now.held != before.held || now.touch != before.touch || now.keys != before.keys || longer;
     m_last = now;
     if (!moved && !others) {
         CloseTrail();

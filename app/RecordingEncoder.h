@@ -26,9 +26,9 @@ private:
     std::string m_text;
     std::optional<InputState> m_last;  // none before the first frame: its position is new
     Vec2 m_screen;
-    std::optional<float> m_seconds;    // the length the script stands at
-    int m_run = 0;                     // still frames not yet written
-    std::optional<float> m_runSeconds; // a new length the run starts with
+    std::optional<float> m_seconds;     // the length the script stands at
+    int m_run = 0;                      // still frames not yet written
+    std::optional<float> m_runSeconds;  // a new length the run starts with
     std::string m_trail;
     int m_trailPoints = 0;
     double m_secondsSinceTake = 0;

@@ -80,15 +80,16 @@ std::optional<RunFiles> NewRun(const std::string& folder, int keep, std::string&
         fs::remove(runs[i], ec);
         fs::remove(ReportBeside(runs[i].string()), ec);
     }
-    std::string recording = folder + "/" + std::string(prefix) + Stamp() + "-" + std::to_string(getpid()) + std::string(suffix);
+    std::string recording =
+        folder + "/" + std::string(prefix) + Stamp() + "-" + std::to_string(getpid()) + std::string(suffix);
     return RunFiles{recording, ReportBeside(recording)};
 }
 
 std::optional<std::string> LastRunEndedUnexpectedly(const std::string& folder) {
     std::vector<fs::path> runs = Recordings(folder);
     if (runs.empty() || EndsInQuit(runs.back()) || StillRunning(runs.back())) return std::nullopt;
-    std::string recording = runs.back().string(), report = ReportBeside(recording), line =
-        "the last run ended unexpectedly; its recording is " + recording;
+    std::string recording = runs.back().string(), report = ReportBeside(recording),
+                line = "the last run ended unexpectedly; its recording is " + recording;
     std::error_code ec;
     if (fs::exists(report, ec)) line += " and its crash report " + report;
     return line + " (replay it with: moodweek --headless --script " + recording + ")";

@@ -68,8 +68,9 @@ struct Shape {
     std::size_t least, most;
 };
 constexpr Shape shapes[] = {
-    {"", 0, 0},     {"S", 1, 1},   {"N [DT]", 1, 2},           {"X Y", 2, 2}, {"X1 Y1 X2 Y2 S", 5, 5}, {"", 0, 0},
-    {"NAME", 1, 1}, {"[DT]", 0, 1}, {"X Y", 2, 2}, {"X1 Y1 [X2 Y2 ...]", 2, 0}, {"W H", 2, 2},        {"[NAME ...]", 0, 9},
+    {"", 0, 0},    {"S", 1, 1},          {"N [DT]", 1, 2}, {"X Y", 2, 2}, {"X1 Y1 X2 Y2 S", 5, 5},
+    {"", 0, 0},    {"NAME", 1, 1},       {"[DT]", 0, 1},   {"X Y", 2, 2}, {"X1 Y1 [X2 Y2 ...]", 2, 0},
+    {"W H", 2, 2}, {"[NAME ...]", 0, 9},
 };
 // Longer than any frame a back end gives; a longer one would leap over the game.
 constexpr double longestFrame = 60;
@@ -118,7 +119,9 @@ bool Whole(double value, double least, double most) {
     return value >= least && value == std::floor(value) && value <= most;
 }
 
-std::string NoKey(std::string_view word) { return Quoted(word) + " is no key (one of " + std::string(KeyNames()) + ")"; }
+std::string NoKey(std::string_view word) {
+    return Quoted(word) + " is no key (one of " + std::string(KeyNames()) + ")";
+}
 
 // The reason a line's arguments are bad, or empty when they are sound.
 std::string ReadArgs(const Row& row, std::string_view rest, ScriptCommand& out) {
@@ -163,7 +166,8 @@ std::string ReadArgs(const Row& row, std::string_view rest, ScriptCommand& out) 
     if (timed && last < 0) return "seconds must be 0 or more";
     if (row.args == Args::Count && !Whole(out.numbers[0], 0, 1e9))
         return "frames must be a whole number from 0 to 1000000000";
-    bool lengthGiven = (row.args == Args::Count && out.numbers.size() == 2) || (row.args == Args::Length && !out.numbers.empty());
+    bool lengthGiven =
+        (row.args == Args::Count && out.numbers.size() == 2) || (row.args == Args::Length && !out.numbers.empty());
     if (lengthGiven && (last < 0 || last > longestFrame)) return "a frame lasts from 0 to 60 seconds";
     if (row.args == Args::Size && !(Whole(out.numbers[0], 1, 16384) && Whole(out.numbers[1], 1, 16384)))
         return "a screen is 1 to 16384 whole pixels each way";
@@ -236,7 +240,8 @@ ParsedScript LoadScript(const std::string& path) {
         case FileText::Status::ok: return ParseScript(file.text, path);
         case FileText::Status::notRegular: return {{}, "the script '" + path + "' is not a regular file", {}};
         case FileText::Status::tooLarge:
-            return {{}, "the script '" + path + "' is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB", {}};
+            return {
+                {}, "the script '" + path + "' is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB", {}};
         default: return {{}, "cannot read the script '" + path + "'", {}};
     }
 }

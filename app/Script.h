@@ -11,8 +11,32 @@
 struct ScriptCommand {
     // The second line's commands give the input exactly, frame by frame, as a recording does:
     // positions in screen pixels, states that hold until changed, and frame lengths.
-    enum class Kind { Wait, Frames, Move, Press, Release, Click, Drag, Touch, Lift, Key, ClickEntity, Dump, Screenshot,
-                      Quit, Frame, At, Trail, Down, Up, Mouse, Finger, Resize, Keys, Crash };
+    enum class Kind {
+        Wait,
+        Frames,
+        Move,
+        Press,
+        Release,
+        Click,
+        Drag,
+        Touch,
+        Lift,
+        Key,
+        ClickEntity,
+        Dump,
+        Screenshot,
+        Quit,
+        Frame,
+        At,
+        Trail,
+        Down,
+        Up,
+        Mouse,
+        Finger,
+        Resize,
+        Keys,
+        Crash
+    };
     Kind kind;
     int line;
     std::vector<double> numbers;  ///< seconds, frames or world coordinates, in the line's order

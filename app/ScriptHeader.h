@@ -15,7 +15,7 @@ struct ScriptHeader {
     std::optional<bool> touch;
     std::optional<int> speed;
     std::optional<int> scene;
-    std::optional<int> width, height;                   ///< the screen in pixels
+    std::optional<int> width, height;                    ///< the screen in pixels
     std::optional<std::map<std::string, int>> settings;  ///< exactly the stored values (none: the file's)
 
     /// When `word` names a header line: reads its arguments into this header and gives the

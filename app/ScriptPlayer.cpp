@@ -21,7 +21,9 @@ constexpr double slack = 1e-6;
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Writer dump, Writer screenshot, Resizer resize)
-    : m_commands(std::move(commands)), m_dump(std::move(dump)), m_screenshot(std::move(screenshot)),
+    : m_commands(std::move(commands)),
+      m_dump(std::move(dump)),
+      m_screenshot(std::move(screenshot)),
       m_resize(std::move(resize)) {}
 
 bool ScriptPlayer::Next(InputState& input) {
@@ -69,7 +71,8 @@ bool ScriptPlayer::Next(InputState& input) {
         input.held = m_held;
         input.touch = m_touch;
         input.keys = m_keys;
-        if (m_inPixels) input.screen = m_at;
+        if (m_inPixels)
+            input.screen = m_at;
         else if (Entity* camera = Scene::Current().mainCamera())
             if (auto* view = camera->Get<Camera>())
                 input.screen = view->WorldToScreen(m_at, Engine::Get().backend().screenSize());
@@ -78,9 +81,7 @@ bool ScriptPlayer::Next(InputState& input) {
     return false;
 }
 
-void ScriptPlayer::Hover(Vec2 at, bool held) {
-    m_stretches.push_back({at, at, held, false, hoverFrames, 0, true});
-}
+void ScriptPlayer::Hover(Vec2 at, bool held) { m_stretches.push_back({at, at, held, false, hoverFrames, 0, true}); }
 
 void ScriptPlayer::Stay(int frames, double seconds) {
     m_stretches.push_back({m_at, m_at, m_held, m_touch, frames, seconds, false, m_keys, m_inPixels});
@@ -101,71 +102,71 @@ bool ScriptPlayer::Begin(const ScriptCommand& c) {
         one(at, false, false);
     };
     switch (c.kind) {
-    case Kind::Wait: Stay(0, c.numbers[0]); break;
-    case Kind::Frames:
-        length(1);
-        Stay(static_cast<int>(c.numbers[0]), 0);
-        break;
-    case Kind::Frame:
-        length(0);
-        Stay(1, 0);
-        break;
-    case Kind::Move: one(point(0), m_held, false); break;
-    case Kind::Press: one(m_at, true, false, m_inPixels); break;
-    case Kind::Release: one(m_at, false, false, m_inPixels); break;
-    case Kind::Click: click(point(0)); break;
-    case Kind::Drag:
-        Hover(point(0), false);
-        one(point(0), true, false);
-        m_stretches.push_back({point(0), point(2), true, false, 0, c.numbers[4], false});
-        Hover(point(2), true);
-        one(point(2), false, false);
-        break;
-    case Kind::Touch: one(point(0), true, true); break;
-    case Kind::Lift: one(m_at, false, true, m_inPixels); break;
-    case Kind::At:
-        m_at = point(0);
-        m_inPixels = true;
-        break;
-    case Kind::Trail:
-        for (std::size_t i = 0; i < c.numbers.size(); i += 2)
-            m_stretches.push_back({point(static_cast<int>(i)), point(static_cast<int>(i)), m_held, m_touch, 1, 0, false,
-                                   m_keys, true});
-        break;
-    case Kind::Down: m_held = true; break;
-    case Kind::Up: m_held = false; break;
-    case Kind::Mouse: m_touch = false; break;
-    case Kind::Finger: m_touch = true; break;
-    case Kind::Keys: m_keys = static_cast<std::uint32_t>(c.numbers[0]); break;
-    case Kind::Crash:
-        if (!CrashReport::Force(c.text)) Fail(c, "crash takes signal, exception or check");
-        return c.text == "check";  // where checks are off, the run goes on
-    case Kind::Resize:
-        if (m_resize) m_resize(point(0));
-        break;
-    case Kind::Key: {
-        // Held for one frame, then one frame without it, so that the same key twice is two presses.
-        InputState pressed;
-        pressed.SetKey(*KeyFromName(c.text), true);
-        m_stretches.push_back({m_at, m_at, m_held, m_touch, 1, 0, false, pressed.keys, m_inPixels});
-        one(m_at, m_held, m_touch, m_inPixels);
-        break;
-    }
-    case Kind::ClickEntity: {
-        Entity* target = FindActiveByPattern(Scene::Current(), c.text);
-        if (!target) {
-            Fail(c, "no active entity matches '" + c.text + "'");
-            return false;
+        case Kind::Wait: Stay(0, c.numbers[0]); break;
+        case Kind::Frames:
+            length(1);
+            Stay(static_cast<int>(c.numbers[0]), 0);
+            break;
+        case Kind::Frame:
+            length(0);
+            Stay(1, 0);
+            break;
+        case Kind::Move: one(point(0), m_held, false); break;
+        case Kind::Press: one(m_at, true, false, m_inPixels); break;
+        case Kind::Release: one(m_at, false, false, m_inPixels); break;
+        case Kind::Click: click(point(0)); break;
+        case Kind::Drag:
+            Hover(point(0), false);
+            one(point(0), true, false);
+            m_stretches.push_back({point(0), point(2), true, false, 0, c.numbers[4], false});
+            Hover(point(2), true);
+            one(point(2), false, false);
+            break;
+        case Kind::Touch: one(point(0), true, true); break;
+        case Kind::Lift: one(m_at, false, true, m_inPixels); break;
+        case Kind::At:
+            m_at = point(0);
+            m_inPixels = true;
+            break;
+        case Kind::Trail:
+            for (std::size_t i = 0; i < c.numbers.size(); i += 2)
+                m_stretches.push_back({point(static_cast<int>(i)), point(static_cast<int>(i)), m_held, m_touch, 1, 0,
+                                       false, m_keys, true});
+            break;
+        case Kind::Down: m_held = true; break;
+        case Kind::Up: m_held = false; break;
+        case Kind::Mouse: m_touch = false; break;
+        case Kind::Finger: m_touch = true; break;
+        case Kind::Keys: m_keys = static_cast<std::uint32_t>(c.numbers[0]); break;
+        case Kind::Crash:
+            if (!CrashReport::Force(c.text)) Fail(c, "crash takes signal, exception or check");
+            return c.text == "check";  // where checks are off, the run goes on
+        case Kind::Resize:
+            if (m_resize) m_resize(point(0));
+            break;
+        case Kind::Key: {
+            // Held for one frame, then one frame without it, so that the same key twice is two presses.
+            InputState pressed;
+            pressed.SetKey(*KeyFromName(c.text), true);
+            m_stretches.push_back({m_at, m_at, m_held, m_touch, 1, 0, false, pressed.keys, m_inPixels});
+            one(m_at, m_held, m_touch, m_inPixels);
+            break;
         }
-        click(target->position().xy());
-        break;
-    }
-    case Kind::Dump: m_outputFailed |= !m_dump(c.text); break;
-    case Kind::Screenshot: m_outputFailed |= !m_screenshot(c.text); break;
-    case Kind::Quit:
-        SceneManager::Quit();
-        m_index = m_commands.size();
-        return false;
+        case Kind::ClickEntity: {
+            Entity* target = FindActiveByPattern(Scene::Current(), c.text);
+            if (!target) {
+                Fail(c, "no active entity matches '" + c.text + "'");
+                return false;
+            }
+            click(target->position().xy());
+            break;
+        }
+        case Kind::Dump: m_outputFailed |= !m_dump(c.text); break;
+        case Kind::Screenshot: m_outputFailed |= !m_screenshot(c.text); break;
+        case Kind::Quit:
+            SceneManager::Quit();
+            m_index = m_commands.size();
+            return false;
     }
     return true;
 }

@@ -31,7 +31,8 @@ DrawList BusyFrame() {
         list.items.push_back(d);
     };
     auto text = [&](std::string s, Vec2 at, float degrees) {
-        list.texts.push_back({std::move(s), 0.22f, Colour::Black(), {2, 0}, TextAlign::Centre, false, Colour{0, 0, 0, 0}});
+        list.texts.push_back(
+            {std::move(s), 0.22f, Colour::Black(), {2, 0}, TextAlign::Centre, false, Colour{0, 0, 0, 0}});
         DrawItem d;
         d.kind = DrawItem::Kind::Text;
         d.text = static_cast<int>(list.texts.size()) - 1;
@@ -55,7 +56,8 @@ DrawList BusyFrame() {
 
 void BM_DrawBusyFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = width * 9 / 16;
-    Owned<SDL_Surface, SDL_FreeSurface> target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    Owned<SDL_Surface, SDL_FreeSurface> target(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
     DrawList list = BusyFrame();
     Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
@@ -78,13 +80,15 @@ DrawList BusiestGameFrame() {
     ScriptPlayer player(ParseScript(MakePlayScript(360).text, "play").commands, {}, {});
     engine->SetInputSource([&](InputState& input) { return player.Next(input); });
     for (int frame = 0; engine->Frame() && !player.finished(); ++frame)
-        if (frame % 15 == 0 && engine->BuildDrawList().items.size() > busiest.items.size()) busiest = engine->BuildDrawList();
+        if (frame % 15 == 0 && engine->BuildDrawList().items.size() > busiest.items.size())
+            busiest = engine->BuildDrawList();
     SceneManager::Unload();
     return busiest;
 }
 
 void BM_DrawBusiestGameFrame(benchmark::State& state) {
-    Owned<SDL_Surface, SDL_FreeSurface> target(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
+    Owned<SDL_Surface, SDL_FreeSurface> target(
+        SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
     static const DrawList list = BusiestGameFrame();
     ListRenderer drawing(renderer.get());
@@ -98,7 +102,8 @@ void BM_DrawBusiestGameFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawBusiestGameFrame)->Unit(benchmark::kMillisecond);
 
 void BM_FirstFramePaintsEveryTexture(benchmark::State& state) {
-    Owned<SDL_Surface, SDL_FreeSurface> target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+    Owned<SDL_Surface, SDL_FreeSurface> target(
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
     DrawList list = BusyFrame();
     for (auto _ : state) {

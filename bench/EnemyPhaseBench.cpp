@@ -32,12 +32,12 @@ double ThreadCpuMs() {
 
 /// Half positive, half negative, with every acting kind: a busy phase of shots and deaths.
 constexpr emotionType kField[] = {
-    emotionType::happy, emotionType::sad,        emotionType::brave,      emotionType::awkward,
-    emotionType::proud, emotionType::loneliness, emotionType::excited,    emotionType::exhaustion,
-    emotionType::happy, emotionType::bored,      emotionType::brave,      emotionType::angry,
-    emotionType::proud, emotionType::fear,       emotionType::happy,      emotionType::guilty,
-    emotionType::excited, emotionType::sad,      emotionType::proud,      emotionType::confused,
-    emotionType::brave, emotionType::awkward,    emotionType::happy,      emotionType::exhaustion,
+    emotionType::happy,   emotionType::sad,        emotionType::brave,   emotionType::awkward,
+    emotionType::proud,   emotionType::loneliness, emotionType::excited, emotionType::exhaustion,
+    emotionType::happy,   emotionType::bored,      emotionType::brave,   emotionType::angry,
+    emotionType::proud,   emotionType::fear,       emotionType::happy,   emotionType::guilty,
+    emotionType::excited, emotionType::sad,        emotionType::proud,   emotionType::confused,
+    emotionType::brave,   emotionType::awkward,    emotionType::happy,   emotionType::exhaustion,
 };
 
 using TemplateName = std::function<std::string(emotionType)>;
@@ -102,7 +102,8 @@ void GameScene(benchmark::State& state, bool withPhase) {
         state.SkipWithError("the content does not load");
         return;
     }
-    RunPhases(state, 1, [](emotionType kind) { return names::Emotion(kind); }, withPhase);
+    RunPhases(
+        state, 1, [](emotionType kind) { return names::Emotion(kind); }, withPhase);
 }
 
 void BM_EnemyPhaseOnTheGameScene(benchmark::State& state) { GameScene(state, true); }

@@ -11,7 +11,8 @@ float Sample(const std::vector<AnimKey>& keys, float time) {
     if (time <= keys.front().time) return keys.front().value;
     for (std::size_t i = 1; i < keys.size(); ++i) {
         const AnimKey &a = keys[i - 1], &b = keys[i];
-        if (time <= b.time) return b.time > a.time ? math::Lerp(a.value, b.value, (time - a.time) / (b.time - a.time)) : b.value;
+        if (time <= b.time)
+            return b.time > a.time ? math::Lerp(a.value, b.value, (time - a.time) / (b.time - a.time)) : b.value;
     }
     return keys.back().value;
 }

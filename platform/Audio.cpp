@@ -74,15 +74,18 @@ int SilentAudioDevice::Play(int clip, float volume, bool loop) {
 }
 
 void SilentAudioDevice::Stop(int voice) {
-    if (voice >= 0 && voice < static_cast<int>(m_voices.size())) m_voices[static_cast<std::size_t>(voice)].stopped = true;
+    if (voice >= 0 && voice < static_cast<int>(m_voices.size()))
+        m_voices[static_cast<std::size_t>(voice)].stopped = true;
 }
 
 void SilentAudioDevice::SetVolume(int voice, float volume) {
-    if (voice >= 0 && voice < static_cast<int>(m_voices.size())) m_voices[static_cast<std::size_t>(voice)].volume = volume;
+    if (voice >= 0 && voice < static_cast<int>(m_voices.size()))
+        m_voices[static_cast<std::size_t>(voice)].volume = volume;
 }
 
 float SilentAudioDevice::Volume(int voice) const {
-    return voice >= 0 && voice < static_cast<int>(m_voices.size()) ? m_voices[static_cast<std::size_t>(voice)].volume : 0;
+    return voice >= 0 && voice < static_cast<int>(m_voices.size()) ? m_voices[static_cast<std::size_t>(voice)].volume
+                                                                   : 0;
 }
 
 bool SilentAudioDevice::IsPlaying(int voice) const {

@@ -67,8 +67,8 @@ private:
 };
 
 namespace hook {
-inline constexpr unsigned Update = 1u << 16, FixedUpdate = 1u << 17, TriggerEnter = 1u << 18,
-                          TriggerStay = 1u << 19, TriggerExit = 1u << 20;
+inline constexpr unsigned Update = 1u << 16, FixedUpdate = 1u << 17, TriggerEnter = 1u << 18, TriggerStay = 1u << 19,
+                          TriggerExit = 1u << 20;
 inline constexpr unsigned All = Update | FixedUpdate | TriggerEnter | TriggerStay | TriggerExit;
 /// Every behaviour has it: Start is due whether overridden or not, since Update waits for it.
 inline constexpr unsigned Start = 1u << 21;
@@ -84,14 +84,12 @@ constexpr unsigned If(void (C::*)(Args...), unsigned bit) {
 /// Names a behaviour type, gives it its copy for cloning (field values are copied) and tells
 /// the engine which calls it overrides. The calls are named from inside the class, so its own
 /// private overrides count; a base class's overrides must be public or protected.
-#define MW_BEHAVIOUR(T)                                                              \
-    MW_COMPONENT(T)                                                                  \
-    unsigned OverriddenHooks() const override {                                      \
-        return hook::If(&T::Update, hook::Update) |                                  \
-               hook::If(&T::FixedUpdate, hook::FixedUpdate) |                        \
-               hook::If(&T::OnTriggerEnter, hook::TriggerEnter) |                    \
-               hook::If(&T::OnTriggerStay, hook::TriggerStay) |                      \
-               hook::If(&T::OnTriggerExit, hook::TriggerExit);                       \
+#define MW_BEHAVIOUR(T)                                                                                            \
+    MW_COMPONENT(T)                                                                                                \
+    unsigned OverriddenHooks() const override {                                                                    \
+        return hook::If(&T::Update, hook::Update) | hook::If(&T::FixedUpdate, hook::FixedUpdate) |                 \
+               hook::If(&T::OnTriggerEnter, hook::TriggerEnter) | hook::If(&T::OnTriggerStay, hook::TriggerStay) | \
+               hook::If(&T::OnTriggerExit, hook::TriggerExit);                                                     \
     }
 
 /// The one behaviour of type T in the current scene, cached in `cache` and found again

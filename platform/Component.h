@@ -28,7 +28,7 @@ private:
 };
 
 /// Gives a component type its name and its copy for cloning.
-#define MW_COMPONENT(T)                                                              \
-public:                                                                              \
-    const char* TypeName() const override { return #T; }                             \
+#define MW_COMPONENT(T)                                  \
+public:                                                  \
+    const char* TypeName() const override { return #T; } \
     std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(*this); }

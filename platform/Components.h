@@ -18,12 +18,12 @@ class SpriteRenderer final : public Component {
     MW_COMPONENT(SpriteRenderer)
 public:
     Sprite sprite;
-    Colour colour;                 ///< tint; colour.a is the sprite's alpha
+    Colour colour;  ///< tint; colour.a is the sprite's alpha
     int sortingOrder = 0;
     SortLayer layer = SortLayer::Field;
-    Vec2 size{};                   ///< world size; {0,0} uses the sprite's own size
-    float flashAmount = 0;         ///< material float "_FlashAmount": 0 normal, 1 all white
-    bool raycastTarget = false;    ///< counts as an on-screen click target
+    Vec2 size{};                 ///< world size; {0,0} uses the sprite's own size
+    float flashAmount = 0;       ///< material float "_FlashAmount": 0 normal, 1 all white
+    bool raycastTarget = false;  ///< counts as an on-screen click target
     void SetFloat(const std::string& property, float value);
     float GetFloat(const std::string& property) const;
 };
@@ -52,13 +52,13 @@ class Text final : public Component {
     MW_COMPONENT(Text)
 public:
     std::string text;
-    float fontSize = 0.4f;        ///< line height in world units (times the entity's scale)
+    float fontSize = 0.4f;  ///< line height in world units (times the entity's scale)
     Colour colour = Colour::Black();
-    Vec2 box{};                   ///< wrap width and box height in world units; 0 = unbounded
-    float minScale = 0.7f;        ///< the smallest share of fontSize that fitting may use
+    Vec2 box{};             ///< wrap width and box height in world units; 0 = unbounded
+    float minScale = 0.7f;  ///< the smallest share of fontSize that fitting may use
     TextAlign align = TextAlign::Centre;
     bool bold = false;
-    Colour outline{0, 0, 0, 0};   ///< a thin outline when its alpha is above 0
+    Colour outline{0, 0, 0, 0};  ///< a thin outline when its alpha is above 0
     int sortingOrder = 0;
     SortLayer layer = SortLayer::Field;
 };
@@ -73,9 +73,17 @@ public:
 
 /// One animated property of a clip; values are absolute and eased linearly between keys.
 enum class AnimProperty { Alpha, Scale, PositionX, PositionY, Rotation };
-struct AnimKey { float time; float value; };
-struct AnimTrack { AnimProperty property; std::vector<AnimKey> keys; };
-struct AnimClip { std::vector<AnimTrack> tracks; };
+struct AnimKey {
+    float time;
+    float value;
+};
+struct AnimTrack {
+    AnimProperty property;
+    std::vector<AnimKey> keys;
+};
+struct AnimClip {
+    std::vector<AnimTrack> tracks;
+};
 
 /// Named triggers that play small clips on the entity (a banner's "show", a button's "endTurn").
 class Animator final : public Component {
@@ -112,7 +120,10 @@ public:
     /// Advances the burst; called by the scene once a frame.
     void Advance(float seconds);
 
-    struct Particle { Vec2 position, velocity; float age = 0; };
+    struct Particle {
+        Vec2 position, velocity;
+        float age = 0;
+    };
     const std::vector<Particle>& live() const { return m_live; }
 
 private:
@@ -129,7 +140,7 @@ class TriggerArea final : public Component {
     MW_COMPONENT(TriggerArea)
 public:
     TriggerShape shape = TriggerShape::Box;
-    Vec2 size{1, 1};    ///< box size in the entity's local units
+    Vec2 size{1, 1};  ///< box size in the entity's local units
     float radius = 0.5f;
     Vec2 offset{};
 };
@@ -138,7 +149,7 @@ public:
 class AudioSource final : public Component {
     MW_COMPONENT(AudioSource)
 public:
-    int clip = -1;       ///< clip id of the audio server
+    int clip = -1;  ///< clip id of the audio server
     float volume = 1;
     bool loop = false;
     bool playOnAwake = false;

@@ -17,8 +17,16 @@ struct Fnv {
         Bytes(&bits, sizeof bits);
     }
     void I(int v) { Bytes(&v, sizeof v); }
-    void V(Vec2 v) { F(v.x); F(v.y); }
-    void C(const Colour& c) { F(c.r); F(c.g); F(c.b); F(c.a); }
+    void V(Vec2 v) {
+        F(v.x);
+        F(v.y);
+    }
+    void C(const Colour& c) {
+        F(c.r);
+        F(c.g);
+        F(c.b);
+        F(c.a);
+    }
 };
 }  // namespace
 

@@ -21,12 +21,12 @@ struct TextStyle {
 struct DrawItem {
     enum class Kind { Picture, Text };
     Kind kind = Kind::Picture;
-    int sprite = -1;       ///< Picture: registry id
-    int text = -1;         ///< Text: index in DrawList::texts
-    Vec2 position;         ///< world centre
-    float rotation = 0;    ///< degrees
-    Vec2 size;             ///< world size (scale applied); for text, the scale factor in x and y
-    Colour colour;         ///< tint with every alpha of the chain multiplied in
+    int sprite = -1;     ///< Picture: registry id
+    int text = -1;       ///< Text: index in DrawList::texts
+    Vec2 position;       ///< world centre
+    float rotation = 0;  ///< degrees
+    Vec2 size;           ///< world size (scale applied); for text, the scale factor in x and y
+    Colour colour;       ///< tint with every alpha of the chain multiplied in
     float flash = 0;
     float fill = 1;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -40,6 +40,9 @@ public:
     float halfHeight = 6;
     float aspect = 16.f / 9.f;
     Colour background;
-    void Clear() { items.clear(); texts.clear(); }
+    void Clear() {
+        items.clear();
+        texts.clear();
+    }
     std::uint64_t Hash() const;
 };

@@ -12,8 +12,14 @@ inline float Evaluate(Ease ease, float t) {
         case Ease::OutQuad: return t * (2 - t);
         case Ease::InQuad: return t * t;
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::OutCubic: { const float u = 1 - t; return 1 - u * u * u; }
-        case Ease::OutBack: { const float u = t - 1; return 1 + u * u * ((back + 1) * u + back); }
+        case Ease::OutCubic: {
+            const float u = 1 - t;
+            return 1 - u * u * u;
+        }
+        case Ease::OutBack: {
+            const float u = t - 1;
+            return 1 + u * u * ((back + 1) * u + back);
+        }
         case Ease::InBack: return t * t * ((back + 1) * t - back);
     }
     return t;

@@ -12,8 +12,8 @@
 /// plays the same run.
 struct FrameInput {
     const InputState& pointer;
-    Vec2 screenSize;   ///< pixels the pointer is measured on
-    float seconds;     ///< the frame's length before the time scale
+    Vec2 screenSize;  ///< pixels the pointer is measured on
+    float seconds;    ///< the frame's length before the time scale
 };
 
 class Engine {
@@ -44,7 +44,7 @@ private:
     std::function<std::optional<float>()> m_frameSeconds;
     std::function<void(const FrameInput&)> m_observer;
     DrawList m_drawList;
-    InputState m_polled;    // held between frames: a back end reports changes only
+    InputState m_polled;  // held between frames: a back end reports changes only
     InputState m_scripted;
     bool m_cursorVisible = true;
 };

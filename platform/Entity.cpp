@@ -17,7 +17,7 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine Then(const Affine& inner) const {
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
                 b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     Vec2 Invert(Vec2 p) const {
@@ -30,8 +30,8 @@ struct Affine {
 
 Affine LocalMatrix(const Entity& e) {
     const float r = e.localRotation * math::Deg2Rad, cs = std::cos(r), sn = std::sin(r);
-    return {cs * e.localScale.x, sn * e.localScale.x, -sn * e.localScale.y, cs * e.localScale.y,
-            e.localPosition.x, e.localPosition.y};
+    return {cs * e.localScale.x, sn * e.localScale.x, -sn * e.localScale.y,
+            cs * e.localScale.y, e.localPosition.x,   e.localPosition.y};
 }
 
 Affine WorldMatrix(const Entity& e) {
@@ -169,7 +169,8 @@ void Entity::SetRotation(float degrees) { localRotation = degrees - (m_parent ? 
 
 Vec3 Entity::lossyScale() const {
     Vec3 s = Vec3::One();
-    for (const Entity* e = this; e; e = e->m_parent) s = {s.x * e->localScale.x, s.y * e->localScale.y, s.z * e->localScale.z};
+    for (const Entity* e = this; e; e = e->m_parent)
+        s = {s.x * e->localScale.x, s.y * e->localScale.y, s.z * e->localScale.z};
     return s;
 }
 

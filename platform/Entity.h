@@ -67,7 +67,7 @@ public:
     float localRotation = 0;  ///< degrees about the view axis, counter-clockwise
     Vec3 localScale = Vec3::One();
 
-    Vec3 position() const;            ///< world position
+    Vec3 position() const;  ///< world position
     void SetPosition(Vec3 world);
     float rotation() const;           ///< world rotation, degrees
     void SetRotation(float degrees);  ///< world rotation

@@ -44,9 +44,7 @@ public:
         RefListField(name, refs);
     }
     template <class T>
-    void operator()(const char* name, std::vector<T>& list)
-        requires std::is_enum_v<T>
-    {
+    void operator()(const char* name, std::vector<T>& list) requires std::is_enum_v<T> {
         std::vector<int> values;
         for (auto v : list) values.push_back(static_cast<int>(v));
         Field(name, values);
@@ -54,8 +52,8 @@ public:
 };
 
 /// Names the values of an enumeration for the dump: MW_ENUM_NAMES(ArrowType, "none", ...).
-#define MW_ENUM_NAMES(E, ...)                                      \
-    inline std::span<const char* const> EnumNames(E) {             \
+#define MW_ENUM_NAMES(E, ...)                                       \
+    inline std::span<const char* const> EnumNames(E) {              \
         static constexpr const char* const names[] = {__VA_ARGS__}; \
         return names;                                               \
     }

@@ -7,7 +7,8 @@ FileText ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     using Status = FileText::Status;
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) return {ec && ec != std::errc::no_such_file_or_directory ? Status::unreadable : Status::missing, {}};
+    if (!std::filesystem::exists(status))
+        return {ec && ec != std::errc::no_such_file_or_directory ? Status::unreadable : Status::missing, {}};
     if (!std::filesystem::is_regular_file(status)) return {Status::notRegular, {}};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {Status::unreadable, {}};

@@ -10,8 +10,8 @@ struct State {
     InputState now, before;
     Vec2 screenSize{1280, 720};
     bool cursorVisible = true;
-    int presses = 0;       // presses seen so far
-    int claimed = 0;       // the last press a click was taken from
+    int presses = 0;  // presses seen so far
+    int claimed = 0;  // the last press a click was taken from
 };
 State g_input;
 }  // namespace

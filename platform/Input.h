@@ -7,9 +7,9 @@
 #include "platform/Math.h"
 
 struct InputState {
-    Vec2 screen{};        ///< position in window pixels, origin top left
-    bool held = false;    ///< primary button or finger down
-    bool touch = false;   ///< came from a touch
+    Vec2 screen{};           ///< position in window pixels, origin top left
+    bool held = false;       ///< primary button or finger down
+    bool touch = false;      ///< came from a touch
     std::uint32_t keys = 0;  ///< the keys held, one bit per Key
 
     bool Holds(Key key) const { return keys >> static_cast<unsigned>(key) & 1u; }

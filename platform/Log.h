@@ -4,7 +4,10 @@
 #include <vector>
 
 enum class LogLevel { Info, Warning };
-struct LogEntry { LogLevel level; std::string text; };
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
 
 class Log {
 public:

@@ -39,7 +39,10 @@ public:
     EntityId id() const { return m_id; }
     Entity* entity() const { return detail::Resolve(m_id); }
     /// Point at another entity (or none); the typed cache is refreshed on the next read.
-    void Rebind(EntityId id) { m_id = id; m_cache = nullptr; }
+    void Rebind(EntityId id) {
+        m_id = id;
+        m_cache = nullptr;
+    }
     bool operator==(const RefBase& o) const { return m_id == o.m_id; }
 
 protected:
@@ -60,6 +63,8 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     template <class U>
-    bool operator==(const Ref<U>& o) const { return id() == o.id(); }
+    bool operator==(const Ref<U>& o) const {
+        return id() == o.id();
+    }
     bool operator==(const T* o) const { return Get() == o; }
 };

@@ -108,7 +108,8 @@ void Scene::CollectDraw(DrawList& out) const {
                 item.colour = Faded(t->colour, alpha);
                 // The style is the text's own look; the item's colour carries the fade, so a
                 // fading text keeps one texture and fades its outline once.
-                out.texts.push_back({t->text, t->fontSize, t->colour, t->box, t->align, t->bold, t->outline, t->minScale});
+                out.texts.push_back(
+                    {t->text, t->fontSize, t->colour, t->box, t->align, t->bold, t->outline, t->minScale});
                 items.push_back({OrderOf(*t, tree), item});
             } else if (auto* p = detail::As<const Particles>(c.get())) {
                 if (p->sprite) AddParticles(*p, alpha, tree, items);
@@ -179,8 +180,10 @@ Entity* Scene::ClickTargetOver(const Entity& below, Vec2 world) const {
         if (&e != &below) return false;
         for (auto& c : e.components()) {
             std::optional<Order> order;
-            if (auto* s = detail::As<const SpriteRenderer>(c.get())) order = OrderOf(*s, tree);
-            else if (auto* i = detail::As<const Image>(c.get())) order = OrderOf(*i, tree);
+            if (auto* s = detail::As<const SpriteRenderer>(c.get()))
+                order = OrderOf(*s, tree);
+            else if (auto* i = detail::As<const Image>(c.get()))
+                order = OrderOf(*i, tree);
             if (order && (!belowOrder || *belowOrder < *order)) belowOrder = order;
         }
         return false;

@@ -27,7 +27,7 @@ struct Scene::Impl {
     // The frame's lists, kept so that a settled scene's frame allocates none.
     std::vector<Entity*> tree;
     std::uint64_t shape = 0, treeListedAt = ~std::uint64_t{0};  // changes counted, and when `tree` was listed
-    unsigned kinds = 0;  // every frame kind and hook the listed tree holds
+    unsigned kinds = 0;                                         // every frame kind and hook the listed tree holds
     std::vector<Behaviour*> due;
 };
 

@@ -15,7 +15,5 @@ WaitAwaiter SequencePromise::await_transform(WaitRealtime w) {
     if (g_resumingUnpaused) return {{WakeKind::Unpaused, Time::unpausedTime() + w.seconds, 0}};
     return {{WakeKind::RealTime, Time::unscaledTime() + w.seconds, 0}};
 }
-WaitAwaiter SequencePromise::await_transform(NextFrame) {
-    return {{WakeKind::Frame, 0, Time::frameCount() + 1}};
-}
+WaitAwaiter SequencePromise::await_transform(NextFrame) { return {{WakeKind::Frame, 0, Time::frameCount() + 1}}; }
 }  // namespace detail

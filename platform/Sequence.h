@@ -8,16 +8,20 @@
 #include <exception>
 #include <utility>
 
-struct Wait { double seconds; };
-struct WaitRealtime { double seconds; };
+struct Wait {
+    double seconds;
+};
+struct WaitRealtime {
+    double seconds;
+};
 struct NextFrame {};
 
 namespace detail {
 enum class WakeKind { Now, GameTime, RealTime, Unpaused, Frame };
 struct Wake {
     WakeKind kind = WakeKind::Now;
-    double at = 0;       ///< game or real time at which it is due
-    long long frame = 0; ///< frame from which it is due
+    double at = 0;        ///< game or real time at which it is due
+    long long frame = 0;  ///< frame from which it is due
 };
 /// Set while the scheduler resumes a sequence of an entity that runs in the pause: its waits
 /// of game and unscaled time are then waits of unpaused time.
@@ -40,7 +44,10 @@ public:
     explicit Sequence(Handle h) : m_handle(h) {}
     Sequence(Sequence&& o) noexcept : m_handle(std::exchange(o.m_handle, {})) {}
     Sequence& operator=(Sequence&& o) noexcept {
-        if (this != &o) { Reset(); m_handle = std::exchange(o.m_handle, {}); }
+        if (this != &o) {
+            Reset();
+            m_handle = std::exchange(o.m_handle, {});
+        }
         return *this;
     }
     Sequence(const Sequence&) = delete;
@@ -53,7 +60,10 @@ public:
     const detail::Wake& wake() const;
 
 private:
-    void Reset() { if (m_handle) m_handle.destroy(); m_handle = {}; }
+    void Reset() {
+        if (m_handle) m_handle.destroy();
+        m_handle = {};
+    }
     Handle m_handle{};
 };
 
@@ -71,5 +81,7 @@ struct SequencePromise {
 };
 }  // namespace detail
 
-inline void Sequence::Resume() { if (m_handle && !m_handle.done()) m_handle.resume(); }
+inline void Sequence::Resume() {
+    if (m_handle && !m_handle.done()) m_handle.resume();
+}
 inline const detail::Wake& Sequence::wake() const { return m_handle.promise().wake; }

@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxBytes = 64 * 1024;
 
-std::string g_path;         // the file written: a symbolic link's target
-bool g_canSave = false;     // false: the settings live in memory only
+std::string g_path;      // the file written: a symbolic link's target
+bool g_canSave = false;  // false: the settings live in memory only
 std::map<std::string, int> g_values;
 std::vector<std::string> g_lines;  // as read: comments and blanks come back unchanged
 

@@ -17,5 +17,6 @@ void Slider::TrackPointer() {
     if (!dragging) return;
     const float along = e.WorldToLocal(pointer).x;  // local units, the box is size wide
     const float t = size.x > 0 ? std::clamp(along / size.x + 0.5f, 0.f, 1.f) : 0;
-    value = std::clamp(minValue + (maxValue - minValue) * t, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    value =
+        std::clamp(minValue + (maxValue - minValue) * t, std::min(minValue, maxValue), std::max(minValue, maxValue));
 }

@@ -9,6 +9,4 @@ void SpriteRenderer::SetFloat(const std::string& property, float value) {
     if (property == FlashAmount) flashAmount = value;
 }
 
-float SpriteRenderer::GetFloat(const std::string& property) const {
-    return property == FlashAmount ? flashAmount : 0;
-}
+float SpriteRenderer::GetFloat(const std::string& property) const { return property == FlashAmount ? flashAmount : 0; }

@@ -165,7 +165,9 @@ void TriggerWorld::Gather(const std::vector<Entity*>& tree) {
 }
 
 void TriggerWorld::SortByX() {
-    const auto before = [](const Span& x, const Span& y) { return x.left < y.left || (x.left == y.left && x.area < y.area); };
+    const auto before = [](const Span& x, const Span& y) {
+        return x.left < y.left || (x.left == y.left && x.area < y.area);
+    };
     const bool sameAreas = m_byX.size() == m_areas.size();
     if (!sameAreas) {
         m_byX.resize(m_areas.size());

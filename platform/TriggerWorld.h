@@ -43,17 +43,17 @@ private:
     /// The same areas in the same order as in the last step.
     bool SameAreasAsBefore() const;
     // Kept between steps so that a step allocates nothing once the scene has settled.
-    std::vector<Area> m_areas, m_previousAreas;         // in tree order
-    std::vector<geometry::Bounds> m_bounds;             // m_areas' bounds, apart for a quick sort
+    std::vector<Area> m_areas, m_previousAreas;  // in tree order
+    std::vector<geometry::Bounds> m_bounds;      // m_areas' bounds, apart for a quick sort
     struct Span {
         float left, right, bottom, top;
         int area;
     };
-    std::vector<Span> m_byX;                            // the areas' bounds, by left edge;
-                                                        // kept in order between steps
-    std::vector<std::uint64_t> m_touching;              // area pairs, earlier area high
-    std::vector<std::uint64_t> m_previousTouching;      // last step's pairs, as m_touching
-    std::vector<std::uint64_t> m_sortScratch;           // for sorting the pairs
+    std::vector<Span> m_byX;                        // the areas' bounds, by left edge;
+                                                    // kept in order between steps
+    std::vector<std::uint64_t> m_touching;          // area pairs, earlier area high
+    std::vector<std::uint64_t> m_previousTouching;  // last step's pairs, as m_touching
+    std::vector<std::uint64_t> m_sortScratch;       // for sorting the pairs
     std::vector<std::uint32_t> m_sortCounts;
-    ContactSet m_set, m_previousSet;                    // when the areas changed between steps
+    ContactSet m_set, m_previousSet;  // when the areas changed between steps
 };

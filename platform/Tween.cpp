@@ -158,9 +158,15 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
 }
 
 Tween TweenPosition(Entity& e, Vec3 to, float duration) { return Make(e, TweenProperty::Position, to, duration); }
-Tween TweenPositionX(Entity& e, float to, float duration) { return Make(e, TweenProperty::PositionX, Splat(to), duration); }
-Tween TweenPositionY(Entity& e, float to, float duration) { return Make(e, TweenProperty::PositionY, Splat(to), duration); }
-Tween TweenRotation(Entity& e, float degrees, float duration) { return Make(e, TweenProperty::Rotation, Splat(degrees), duration); }
+Tween TweenPositionX(Entity& e, float to, float duration) {
+    return Make(e, TweenProperty::PositionX, Splat(to), duration);
+}
+Tween TweenPositionY(Entity& e, float to, float duration) {
+    return Make(e, TweenProperty::PositionY, Splat(to), duration);
+}
+Tween TweenRotation(Entity& e, float degrees, float duration) {
+    return Make(e, TweenProperty::Rotation, Splat(degrees), duration);
+}
 Tween TweenScale(Entity& e, Vec3 to, float duration) { return Make(e, TweenProperty::Scale, to, duration); }
 Tween TweenAlpha(Entity& e, float to, float duration) { return Make(e, TweenProperty::Alpha, Splat(to), duration); }
 Tween TweenImageAlpha(Entity& e, float to, float duration) {

@@ -12,7 +12,6 @@
 
 class Entity;
 
-
 enum class TweenProperty {
     Position,       ///< world position (x, y, z)
     PositionX,      ///< world x

@@ -55,8 +55,18 @@ void WriteRest(Entity& e, TweenProperty p, const std::string& material, Vec3 v) 
         case TweenProperty::Position:
         case TweenProperty::Rotation:
         case TweenProperty::Scale: Write(e, p, material, v); break;
-        case TweenProperty::PositionX: { Vec3 w = e.position(); w.x = v.x; e.SetPosition(w); break; }
-        case TweenProperty::PositionY: { Vec3 w = e.position(); w.y = v.x; e.SetPosition(w); break; }
+        case TweenProperty::PositionX: {
+            Vec3 w = e.position();
+            w.x = v.x;
+            e.SetPosition(w);
+            break;
+        }
+        case TweenProperty::PositionY: {
+            Vec3 w = e.position();
+            w.y = v.x;
+            e.SetPosition(w);
+            break;
+        }
         case TweenProperty::Alpha: SetAlpha(e, v.x); break;
         case TweenProperty::ImageAlpha:
             if (auto* i = e.Get<Image>()) i->colour.a = v.x;

@@ -26,7 +26,7 @@ struct LocalText {
 struct CardData : CardNumbers {
     std::string id;  ///< unique; also the name of the card's template entity
     LocalText title;
-    LocalText description;  ///< may hold "{buff}", "{health1}", … placeholders
+    LocalText description;                   ///< may hold "{buff}", "{health1}", … placeholders
     std::optional<emotionType> emotionShow;  ///< the kind whose information card previews it
     std::string picture;                     ///< sprite name
 };
@@ -41,7 +41,7 @@ struct EnchantmentCard {
 };
 
 struct Enchantments {
-    std::vector<EnchantmentCard> cardEnchantment;  ///< always offered
+    std::vector<EnchantmentCard> cardEnchantment;         ///< always offered
     EnchantmentCard extraBuff, extraDebuff, extraHealth;  ///< offered when the first effect fits
 };
 
@@ -50,7 +50,7 @@ struct EmotionData {
     int health = 1;  ///< the template's starting health
     int emoNum = 0;
     LocalText name;
-    LocalText info;  ///< the information card's text
+    LocalText info;       ///< the information card's text
     std::string picture;  ///< "emotion.<kind>"
     bool isNagtive() const { return !IsPositive(kind); }
 };
@@ -113,8 +113,8 @@ struct PlayerData {
     int fullDetermination = 2;
     int maxHandSize = 10;
     int extraAttackNum = 0;
-    float eventDelay = 0.05f;   ///< seconds per typed character of an event's text
-    float resultDelay = 0.07f;  ///< seconds per typed character of a result
+    float eventDelay = 0.05f;      ///< seconds per typed character of an event's text
+    float resultDelay = 0.07f;     ///< seconds per typed character of a result
     float spriteAnimTimer = 0.6f;  ///< seconds per frame of the event pictures
     int arrowNodeNum = 14;
     float arrowScale = 1;
@@ -125,7 +125,7 @@ struct PlayerData {
 };
 
 struct Content {
-    std::vector<CardData> cards;  ///< the catalogue
+    std::vector<CardData> cards;                                 ///< the catalogue
     std::vector<std::string> startCard, arrowCard, noArrowCard;  ///< card ids
     Enchantments enchantments;
     std::vector<EmotionData> emotions;  ///< fifteen, in `emotionType` order

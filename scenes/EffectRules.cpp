@@ -22,16 +22,16 @@ bool ArrowFits(EffectTarget target, ArrowType arrowType) {
 }
 
 int CardData::*MemberOf(CardNumber number) {
-    static constexpr int CardData::*members[] = {&CardData::buff,  &CardData::debuff,  &CardData::damage,
-                                                 &CardData::InsHealth, &CardData::buff1, &CardData::debuff1,
-                                                 &CardData::damage1, &CardData::InsHealth1};
+    static constexpr int CardData::*members[] = {&CardData::buff,      &CardData::debuff,    &CardData::damage,
+                                                 &CardData::InsHealth, &CardData::buff1,     &CardData::debuff1,
+                                                 &CardData::damage1,   &CardData::InsHealth1};
     return members[static_cast<int>(number)];
 }
 
 int NumberOf(const CardData& card, CardNumber number) { return card.*MemberOf(number); }
 
 const char* NameOf(CardNumber number) {
-    static constexpr const char* names[] = {"buff", "debuff", "damage", "InsHealth",
+    static constexpr const char* names[] = {"buff",  "debuff",  "damage",  "InsHealth",
                                             "buff1", "debuff1", "damage1", "InsHealth1"};
     return names[static_cast<int>(number)];
 }

@@ -18,13 +18,13 @@ class CardBase;
 class CardCtrl : public Behaviour {
     MW_BEHAVIOUR(CardCtrl)
 public:
-    Ref<Entity> characterPanel;  ///< group alpha; child 0's child 0 holds three slots
-    Ref<Entity> characterBox;    ///< children 0 and 1: the two character slots
-    Ref<Entity> sleepPanel;      ///< the night panel; its child 1 is the composition area
-    Ref<Entity> customCard;      ///< the blank card of records and composed cards
-    Ref<Entity> canvas;          ///< the panels' canvas, where tonight's composed card shows
-    Ref<Entity> cardLight;       ///< the glow behind composed cards and offered characters
-    Ref<Entity> _cardLight;      ///< the glow behind tonight's composed card
+    Ref<Entity> characterPanel;              ///< group alpha; child 0's child 0 holds three slots
+    Ref<Entity> characterBox;                ///< children 0 and 1: the two character slots
+    Ref<Entity> sleepPanel;                  ///< the night panel; its child 1 is the composition area
+    Ref<Entity> customCard;                  ///< the blank card of records and composed cards
+    Ref<Entity> canvas;                      ///< the panels' canvas, where tonight's composed card shows
+    Ref<Entity> cardLight;                   ///< the glow behind composed cards and offered characters
+    Ref<Entity> _cardLight;                  ///< the glow behind tonight's composed card
     std::vector<Ref<Entity>> arrowCard;      ///< the pool of aimed cards
     std::vector<Ref<Entity>> noArrowCard;    ///< the pool of cards played by dragging
     std::vector<Ref<Entity>> startCard;      ///< the starting deck
@@ -33,10 +33,10 @@ public:
     std::vector<Ref<Entity>> cardEnchantment;
     Ref<Entity> extraBuff, extraDebuff, extraHealth;
     Ref<Entity> cardBase, cardEffect1, cardEffect2, cardExtra;  ///< the night's picks
-    Ref<Entity> FinalCard;  ///< the card composed tonight
-    std::vector<Ref<Entity>> arrow6Cards, noArrow6Cards;  ///< the morning's offer by kind
-    std::vector<Ref<Entity>> chooseCard;  ///< the composition's cards on offer
-    std::vector<Ref<Entity>> choiceList;  ///< the choice cards on the panel now
+    Ref<Entity> FinalCard;                                      ///< the card composed tonight
+    std::vector<Ref<Entity>> arrow6Cards, noArrow6Cards;        ///< the morning's offer by kind
+    std::vector<Ref<Entity>> chooseCard;                        ///< the composition's cards on offer
+    std::vector<Ref<Entity>> choiceList;                        ///< the choice cards on the panel now
 
     MW_INSTANCE(CardCtrl)
     void Describe(Fields& f) override;

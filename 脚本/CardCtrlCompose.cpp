@@ -52,7 +52,9 @@ Ref<Entity>* CardCtrl::NextPick() {
 }
 
 void CardCtrl::InsCardChoose() {
-    auto fade = [this](CompositionPart label, float alpha, float seconds) { TweenAlpha(*CompositionLabel(label), alpha, seconds); };
+    auto fade = [this](CompositionPart label, float alpha, float seconds) {
+        TweenAlpha(*CompositionLabel(label), alpha, seconds);
+    };
     PlayerCtrl* player = PlayerCtrl::Instance();
     Ref<Entity>* pick = NextPick();
     if (pick == &cardBase) {

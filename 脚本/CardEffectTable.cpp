@@ -15,7 +15,7 @@ const std::array<EffectRule, kEffectCount> kRules = {{
     {&CardEffect::Effect2, T::emptyTile, N::InsHealth, true, K::excited},
     {&CardEffect::Effect3, T::emptyTile, N::InsHealth, true, K::brave},
     {&CardEffect::Effect4, T::emptyTile, N::InsHealth, true, K::proud},
-    {&CardEffect::Effect5, T::none, N::buff1, true, no},  // a random positive kind
+    {&CardEffect::Effect5, T::none, N::buff1, true, no},       // a random positive kind
     {&CardEffect::Effect6, T::none, N::InsHealth1, true, no},  // one of each positive kind
     {&CardEffect::Effect7, T::emotion, N::damage, false, no},
     {&CardEffect::Effect8, T::emotion, N::buff, false, no},

@@ -184,8 +184,8 @@ void Emotion::GetDeathDamage(int damage) {
     deathDamage += damage;
     if (!_deathBone) {
         Music::Play(Sound::Grow);
-        Entity* marker = Instantiate(*PlayerCtrl::Instance()->deathBone, entity().position() + Vec3{0.5f, 0.4f, 0},
-                                     0, &entity());
+        Entity* marker =
+            Instantiate(*PlayerCtrl::Instance()->deathBone, entity().position() + Vec3{0.5f, 0.4f, 0}, 0, &entity());
         _deathBone = marker->ref();
     }
     if (auto* count = LabelOf(*_deathBone)) count->Get<Text>()->text = std::to_string(deathDamage);
@@ -263,9 +263,11 @@ void Emotion::emoEffect() {
         return;
     }
     Ref<Emotion> self(this);
-    Invoke([self] {
-        if (Emotion* e = self.Get()) e->Kind().Act(*e);
-    }, 0);
+    Invoke(
+        [self] {
+            if (Emotion* e = self.Get()) e->Kind().Act(*e);
+        },
+        0);
 }
 
 void Emotion::FreeExcited() {

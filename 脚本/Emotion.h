@@ -80,9 +80,9 @@ public:
     // --- shared by the kinds ---
     const EmotionKind& Kind() const;
     Ground* Tile() const;
-    Entity* Body() const;         ///< child 0: sprite, animator, flash material
-    Entity* Plate() const;        ///< child 1: the health plate
-    Text* Label() const;          ///< the health label on the plate
+    Entity* Body() const;   ///< child 0: sprite, animator, flash material
+    Entity* Plate() const;  ///< child 1: the health plate
+    Text* Label() const;    ///< the health label on the plate
     /// Moves to the first free neighbour in tile order; false when there is none.
     bool MoveToFreeNeighbour();
     /// A floating text at this emotion from its side's template (negative or positive).

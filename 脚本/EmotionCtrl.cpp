@@ -33,9 +33,9 @@ void EmotionCtrl::Update() {
     // Scenes without the night panel (the small test fields) have no text to show.
     if (!sleepPanel) return;
     const PlayerCtrl* player = PlayerCtrl::Instance();
-    ChildOf(*MorningScreen(), MorningPart::determination)->Get<Text>()->text = Localised("Determination ", "决心：") +
-                                                      std::to_string(player->determination) + "/" +
-                                                      std::to_string(player->fullDetermination);
+    ChildOf(*MorningScreen(), MorningPart::determination)->Get<Text>()->text =
+        Localised("Determination ", "决心：") + std::to_string(player->determination) + "/" +
+        std::to_string(player->fullDetermination);
 }
 
 Entity* EmotionCtrl::MorningScreen() const { return ChildOf(*sleepPanel, SleepPart::morning); }
@@ -46,7 +46,11 @@ void EmotionCtrl::PulseTitle(Entity& title) {
     TweenAlpha(title, 1, 0.3f);
     TweenScale(title, 25, 0.15f);
     Ref<Entity> pulsed = title.ref();
-    Invoke([pulsed] { if (pulsed) TweenScale(*pulsed, 22.5f, 0.15f); }, 0.15f);
+    Invoke(
+        [pulsed] {
+            if (pulsed) TweenScale(*pulsed, 22.5f, 0.15f);
+        },
+        0.15f);
 }
 
 void EmotionCtrl::SleepTime() { StartSequence(_SleepTime()); }

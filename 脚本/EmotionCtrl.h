@@ -12,7 +12,7 @@ class EmotionCtrl : public Behaviour {
 public:
     Ref<Entity> anixousShadow;  ///< shown when the anxious emotion dies
     Ref<Entity> sleepTimeUI;
-    Ref<Entity> sleepPanel;     ///< the night and morning panel
+    Ref<Entity> sleepPanel;  ///< the night and morning panel
     Ref<Entity> hurtPanel;
     Sprite nightImage;
     Sprite dayImage;

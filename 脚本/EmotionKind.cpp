@@ -39,9 +39,9 @@ const EmotionKind& EmotionKind::Of(emotionType type) {
     static const hate s_hate;
     static const anxious s_anxious;
     // In emotionType order.
-    static const EmotionKind* const kinds[] = {&s_happy,    &s_excited,  &s_brave, &s_proud,      &s_bored,
-                                               &s_sad,      &s_angry,    &s_awkward, &s_confused, &s_fear,
-                                               &s_loneliness, &s_guilty, &s_exhaustion, &s_hate,  &s_anxious};
+    static const EmotionKind* const kinds[] = {&s_happy,      &s_excited, &s_brave,      &s_proud,    &s_bored,
+                                               &s_sad,        &s_angry,   &s_awkward,    &s_confused, &s_fear,
+                                               &s_loneliness, &s_guilty,  &s_exhaustion, &s_hate,     &s_anxious};
     static_assert(std::size(kinds) == static_cast<std::size_t>(emotionType::anxious) + 1);
     return *kinds[static_cast<int>(type)];
 }

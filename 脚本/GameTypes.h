@@ -3,11 +3,24 @@
 #include "platform/Fields.h"
 
 enum class emotionType {
-    happy, excited, brave, proud,  // positive
-    bored, sad, angry, awkward, confused, fear, loneliness, guilty, exhaustion, hate, anxious
+    happy,
+    excited,
+    brave,
+    proud,  // positive
+    bored,
+    sad,
+    angry,
+    awkward,
+    confused,
+    fear,
+    loneliness,
+    guilty,
+    exhaustion,
+    hate,
+    anxious
 };
-MW_ENUM_NAMES(emotionType, "happy", "excited", "brave", "proud", "bored", "sad", "angry", "awkward",
-              "confused", "fear", "loneliness", "guilty", "exhaustion", "hate", "anxious")
+MW_ENUM_NAMES(emotionType, "happy", "excited", "brave", "proud", "bored", "sad", "angry", "awkward", "confused", "fear",
+              "loneliness", "guilty", "exhaustion", "hate", "anxious")
 constexpr bool IsPositive(emotionType t) { return static_cast<int>(t) <= static_cast<int>(emotionType::proud); }
 
 /// Which tiles an arrow card can be aimed at.
@@ -15,8 +28,8 @@ enum class ArrowType { none, singlePos, singleNag, singleEmp, singleEmo, allPos,
 MW_ENUM_NAMES(ArrowType, "none", "singlePos", "singleNag", "singleEmp", "singleEmo", "allPos", "allNag")
 
 enum class enchantment { easy, inspiration, recall, restrain, insist, cheerUp, matching, belief, inference };
-MW_ENUM_NAMES(enchantment, "easy", "inspiration", "recall", "restrain", "insist", "cheerUp", "matching",
-              "belief", "inference")
+MW_ENUM_NAMES(enchantment, "easy", "inspiration", "recall", "restrain", "insist", "cheerUp", "matching", "belief",
+              "inference")
 
 /// The positive kind that unlocks an event option.
 enum class lockType { none, happy, excited, brave, proud };

@@ -13,7 +13,7 @@
 
 namespace {
 constexpr float kRefillWait = 0.5f;
-constexpr float kDrawGap = 0.15f;      // real time: the hit pause must not hold up a draw
+constexpr float kDrawGap = 0.15f;  // real time: the hit pause must not hold up a draw
 constexpr float kDiscardSeconds = 1;
 constexpr float kDiscardGap = 0.05f;
 constexpr int kFirstSort = 5;

@@ -150,9 +150,7 @@ void MouseCtrl::PlayOrPutBack(CardBase& card) {
     }
 }
 
-bool MouseCtrl::CanPay(const CardBase& card) const {
-    return PlayerCtrl::Instance()->energy >= card.currentEnergy;
-}
+bool MouseCtrl::CanPay(const CardBase& card) const { return PlayerCtrl::Instance()->energy >= card.currentEnergy; }
 
 void MouseCtrl::FadeArrow(float alpha, float duration) {
     if (cardArrow) TweenAlpha(*cardArrow, alpha, duration);
@@ -205,8 +203,7 @@ void MouseCtrl::OnTriggerStay(Entity& other) {
     if (other.tag != "card" || isOnUI || isCheck) return;
     const CardBase* card = other.Get<CardBase>();
     if (!card || card->isUse || !RoundCtrl::Instance()->canCheck) return;
-    if (std::find(onCardList.begin(), onCardList.end(), &other) == onCardList.end())
-        onCardList.push_back(other.ref());
+    if (std::find(onCardList.begin(), onCardList.end(), &other) == onCardList.end()) onCardList.push_back(other.ref());
 }
 
 void MouseCtrl::OnTriggerEnter(Entity& other) {

@@ -104,9 +104,7 @@ void PlayerCtrl::Update() {
     m_healthText->text = std::to_string(health);
 }
 
-void PlayerCtrl::ResetDeck() {
-    StartSequence(_ResetDeck());
-}
+void PlayerCtrl::ResetDeck() { StartSequence(_ResetDeck()); }
 
 Sequence PlayerCtrl::_ResetDeck() {
     // Each step is due 0.025 s after the previous one was due, not after the frame that ran

@@ -10,18 +10,18 @@
 class PlayerCtrl : public Behaviour {
     MW_BEHAVIOUR(PlayerCtrl)
 public:
-    int deckNum = 0;       ///< size of deck, copied each frame
-    int haveCardNum = 0;   ///< size of haveCard, copied each frame
-    int maxEnergy = 0;     ///< energy given at the start of every turn
-    int energy = 0;        ///< energy left this turn; never kept below 0
-    int drawNum = 0;       ///< cards drawn at the start of every turn
-    bool freeCard = false; ///< the next card played costs nothing
-    int health = 0;        ///< 100 fills the display; never kept below 0
+    int deckNum = 0;        ///< size of deck, copied each frame
+    int haveCardNum = 0;    ///< size of haveCard, copied each frame
+    int maxEnergy = 0;      ///< energy given at the start of every turn
+    int energy = 0;         ///< energy left this turn; never kept below 0
+    int drawNum = 0;        ///< cards drawn at the start of every turn
+    bool freeCard = false;  ///< the next card played costs nothing
+    int health = 0;         ///< 100 fills the display; never kept below 0
     int fullDetermination = 0;
     int determination = 0;
     bool isOver = false;
     Ref<Entity> energyText;
-    Ref<Entity> heart;     ///< child 0 the fill image, child 1 the health text
+    Ref<Entity> heart;       ///< child 0 the fill image, child 1 the health text
     Ref<Entity> cardSlot;    ///< holds at most one preview at a time
     Ref<Entity> energyShow;  ///< the energy display that gains pulse
     Ref<Entity> drawPile;    ///< where effects about drawing announce themselves

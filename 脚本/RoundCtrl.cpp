@@ -86,9 +86,7 @@ void RoundCtrl::EndTurn() {
     StartSequence(EnemyTurn());
 }
 
-void RoundCtrl::StartTurn() {
-    StartSequence(_StartTurn());
-}
+void RoundCtrl::StartTurn() { StartSequence(_StartTurn()); }
 
 void RoundCtrl::ShowTurnOnClock() {
     ChildOf(*clock, ClockPart::text)->Get<Text>()->text = std::to_string(turnNum) + Localised("/10 Turns", "/10回合");

@@ -9,22 +9,22 @@
 class RoundCtrl : public Behaviour {
     MW_BEHAVIOUR(RoundCtrl)
 public:
-    Ref<Entity> teacher;     ///< the tutorial panel
-    Ref<Entity> endButton;   ///< the end-turn button: animator, group, trigger area
-    Ref<Entity> turnShow;    ///< the time banner; child 0 is its text
-    Ref<Entity> dayShow;     ///< the weekday banner; child 0 is its text
-    Ref<Entity> DayShow;     ///< the day-counter text of the morning
-    Ref<Entity> clock;       ///< the field's clock: child 0 the hand, child 1 the turn count
-    Ref<Entity> desk;        ///< the desk display: child 0 the picture, child 1 the result text
+    Ref<Entity> teacher;    ///< the tutorial panel
+    Ref<Entity> endButton;  ///< the end-turn button: animator, group, trigger area
+    Ref<Entity> turnShow;   ///< the time banner; child 0 is its text
+    Ref<Entity> dayShow;    ///< the weekday banner; child 0 is its text
+    Ref<Entity> DayShow;    ///< the day-counter text of the morning
+    Ref<Entity> clock;      ///< the field's clock: child 0 the hand, child 1 the turn count
+    Ref<Entity> desk;       ///< the desk display: child 0 the picture, child 1 the result text
     bool isNight = false;
-    int turnNum = 0;         ///< turns begun today: 0 before the first, then 1 to 10
-    int dayNum = 1;          ///< 1 (Monday) to 5 (Friday)
-    bool isInSwitch = false; ///< a turn change is running; EndTurn is ignored
-    bool canCheck = false;   ///< the player may pick up cards
-    int extraAttackNum = 0;  ///< extra passes of the positive emotions
-    bool isEmoDraw = false;  ///< every emotion placed by a card or at random also draws a card
-    bool isChoose = false;   ///< a desk event's result has been shown
-    int extraDraw = 0;       ///< extra cards for the next turn's draw
+    int turnNum = 0;                    ///< turns begun today: 0 before the first, then 1 to 10
+    int dayNum = 1;                     ///< 1 (Monday) to 5 (Friday)
+    bool isInSwitch = false;            ///< a turn change is running; EndTurn is ignored
+    bool canCheck = false;              ///< the player may pick up cards
+    int extraAttackNum = 0;             ///< extra passes of the positive emotions
+    bool isEmoDraw = false;             ///< every emotion placed by a card or at random also draws a card
+    bool isChoose = false;              ///< a desk event's result has been shown
+    int extraDraw = 0;                  ///< extra cards for the next turn's draw
     std::vector<Ref<Entity>> insList;   ///< emotions the last desk event places after its result
     std::vector<Ref<Entity>> insList1;  ///< emotions placed at the end of the next enemy phase
     int allDamage = 0;
@@ -32,7 +32,7 @@ public:
     int addDetermination = 0;
     bool isChooseCharacter = false;
     bool isRandomCharacter = false;
-    bool canStart = false;   ///< ChooseTrigger may start the next turn itself
+    bool canStart = false;  ///< ChooseTrigger may start the next turn itself
 
     MW_INSTANCE(RoundCtrl)
     void Describe(Fields& f) override;

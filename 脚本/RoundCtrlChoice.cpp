@@ -33,9 +33,7 @@ void HurtAll(const std::vector<Ref<Entity>>& list, int damage) {
 }
 }  // namespace
 
-void RoundCtrl::PosAttack() {
-    StartSequence(_PosAttack());
-}
+void RoundCtrl::PosAttack() { StartSequence(_PosAttack()); }
 
 Sequence RoundCtrl::_PosAttack() {
     for (int pass = 0; pass <= extraAttackNum; ++pass) {

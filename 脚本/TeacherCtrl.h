@@ -12,7 +12,7 @@ class TeacherCtrl : public Behaviour {
 public:
     Ref<Entity> otherPage;  ///< the other page button
     bool isNext = false;
-    Ref<Entity> startBtn;   ///< the start button once revealed
+    Ref<Entity> startBtn;  ///< the start button once revealed
     bool isOn = false;
 
     void Describe(Fields& f) override;

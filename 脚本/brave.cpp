@@ -10,10 +10,13 @@
 
 void brave::Act(Emotion& self) const {
     Ground* own = self.Tile();
-    Ground* prey = own ? GroundCtrl::Instance()->FirstNeighbour(*own, false, [&](Ground& tile) {
-        Emotion* other = StandingOn(tile);
-        return other && other->isNagtive && !other->isDeath && other->health < self.health;
-    }) : nullptr;
+    Ground* prey = own ? GroundCtrl::Instance()->FirstNeighbour(
+                             *own, false,
+                             [&](Ground& tile) {
+                                 Emotion* other = StandingOn(tile);
+                                 return other && other->isNagtive && !other->isDeath && other->health < self.health;
+                             })
+                       : nullptr;
     if (prey)
         self.StartSequence(BraveMove(Ref<Emotion>(&self), prey->emotion));
     else

@@ -2,6 +2,4 @@
 
 #include "脚本/Emotion.h"
 
-std::string confused::Label(const Emotion& self) const {
-    return self.lockTime <= 0 ? "?" : EmotionKind::Label(self);
-}
+std::string confused::Label(const Emotion& self) const { return self.lockTime <= 0 ? "?" : EmotionKind::Label(self); }

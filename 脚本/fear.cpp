@@ -13,6 +13,5 @@ void fear::ChangePos(Emotion& self) {
     }
     if (self.MoveToFreeNeighbour()) return;
     self.health = 0;  // nowhere to flee: it dies in its next frame
-    HurtNumber::Float(*PlayerCtrl::Instance()->nagHurtNumber, self.entity().position(),
-                      Localised("DISSIPATE", "消散"));
+    HurtNumber::Float(*PlayerCtrl::Instance()->nagHurtNumber, self.entity().position(), Localised("DISSIPATE", "消散"));
 }

@@ -154,6 +154,7 @@ int RunAutoplay(const Options& o) {
         written = false;
     }
     if (childFailed || static_cast<int>(weeks.size()) != o.autoplay)
-        std::cerr << "moodweek: " << o.autoplay - static_cast<int>(weeks.size()) << " weeks were lost with their process\n";
+        std::cerr << "moodweek: " << o.autoplay - static_cast<int>(weeks.size())
+                  << " weeks were lost with their process\n";
     return tally.stalls == 0 && !childFailed && static_cast<int>(weeks.size()) == o.autoplay && written ? 0 : 1;
 }

@@ -16,7 +16,7 @@ constexpr const char* kPicture = "autoplayChart";
 
 struct Words {
     const char* days[Tally::kDays];
-    const char* title;      // bot, weeks, wins
+    const char* title;  // bot, weeks, wins
     const char* survival;
     const char* health;
 };
@@ -93,7 +93,8 @@ void Paint(cairo_t* cr, const Tally& t, const std::string& bot, const Words& wor
 
 bool DrawChart(const std::string& path, const Tally& tally, const std::string& bot, bool english) {
     const Words& words = english ? kEnglish : kChinese;
-    AddPicture(kPicture, kSize, [tally, bot, &words](cairo_t* cr, Vec2) { Paint(cr, tally, bot, words); }, screenDensity);
+    AddPicture(
+        kPicture, kSize, [tally, bot, &words](cairo_t* cr, Vec2) { Paint(cr, tally, bot, words); }, screenDensity);
     Engine engine(std::make_unique<HeadlessBackend>(Vec2{1600, 900}));
     SceneManager::LoadNow([](Scene& scene) {
         scene.Create("Main Camera").Add<Camera>().background = Colour::Hex(0x3f6b58);

@@ -84,7 +84,8 @@ std::string Tally::Table(const std::string& title) const {
         row.resize(13, ' ');
         std::string dead = std::to_string(deathsByDay[day]);
         dead.resize(9, ' ');
-        out << row << dead << (sleeps[day - 1] ? Spread(healthAfterSleep[day - 1]) + ", " + std::to_string(sleeps[day - 1]) : "-")
+        out << row << dead
+            << (sleeps[day - 1] ? Spread(healthAfterSleep[day - 1]) + ", " + std::to_string(sleeps[day - 1]) : "-")
             << "\n";
     }
     out << "  per week: median (quartiles)\n";

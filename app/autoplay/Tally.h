@@ -18,10 +18,10 @@ struct Tally {
     int weeks = 0;
     int wins = 0;
     int stalls = 0;
-    std::array<int, kDays + 1> deathsByDay{};   ///< index 1 … 5
+    std::array<int, kDays + 1> deathsByDay{};    ///< index 1 … 5
     std::array<int, kDays + 1> aliveAfterDay{};  ///< weeks still going after that day's sleep (index 0: all)
     std::array<Quartiles, kDays> healthAfterSleep{};
-    std::array<int, kDays> sleeps{};             ///< weeks that reached each sleep
+    std::array<int, kDays> sleeps{};  ///< weeks that reached each sleep
     Quartiles cards, events, characters, minutes;
     double longestMinutes = 0;
     int warnings = 0;

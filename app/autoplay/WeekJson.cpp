@@ -9,8 +9,10 @@ namespace {
 template <bool kWrite, class Json, class Record>
 void Fields(Json& j, Record& w) {
     auto field = [&](const char* name, auto& value) {
-        if constexpr (kWrite) j[name] = value;
-        else j.at(name).get_to(value);
+        if constexpr (kWrite)
+            j[name] = value;
+        else
+            j.at(name).get_to(value);
     };
     field("seed", w.seed);
     field("bot", w.bot);
@@ -50,7 +52,8 @@ std::optional<WeekRecord> FromJsonLine(const std::string& line) {
 bool WriteReport(const std::string& path, const std::vector<WeekRecord>& weeks) {
     std::ofstream out(path);
     out << "{\"weeks\": [\n";
-    for (std::size_t i = 0; i < weeks.size(); ++i) out << "  " << ToJsonLine(weeks[i]) << (i + 1 < weeks.size() ? ",\n" : "\n");
+    for (std::size_t i = 0; i < weeks.size(); ++i)
+        out << "  " << ToJsonLine(weeks[i]) << (i + 1 < weeks.size() ? ",\n" : "\n");
     out << "]}\n";
     return static_cast<bool>(out.flush());
 }

@@ -46,10 +46,14 @@ private:
                         near && near->isNagtive && tile->IsNeighbour(*other->Get<Ground>()))
                         score += 1;
             } else if (card.arrowType == ArrowType::singlePos || emotion->isNagtive == hurts) {
-                if (!hurts) score = static_cast<float>(emotion->health);
-                else if (card.debuff > 0 && card.damage == 0) score = emotion->lockTime > 0 ? -1 : emotion->health;
-                else if (emotion->health <= card.damage) score = 100.f + emotion->health;  // a kill, the bigger the better
-                else score = emotion->emoType == emotionType::anxious ? 50.f : emotion->health;
+                if (!hurts)
+                    score = static_cast<float>(emotion->health);
+                else if (card.debuff > 0 && card.damage == 0)
+                    score = emotion->lockTime > 0 ? -1 : emotion->health;
+                else if (emotion->health <= card.damage)
+                    score = 100.f + emotion->health;  // a kill, the bigger the better
+                else
+                    score = emotion->emoType == emotionType::anxious ? 50.f : emotion->health;
             }
             if (score < 0) continue;
             score += std::uniform_real_distribution<float>(0, 0.5f)(m_random);

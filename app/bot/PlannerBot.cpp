@@ -34,15 +34,15 @@ float Threat(const Emotion& e) {
 }
 
 int Count(const std::vector<Ref<Entity>>& list) {
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const Ref<Entity>& e) {
-        return e && !e->Get<Emotion>()->isDeath;
-    }));
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const Ref<Entity>& e) { return e && !e->Get<Emotion>()->isDeath; }));
 }
 
 int NegativeNeighbours(const Ground& tile) {
     int near = 0;
     for (const Ref<Entity>& other : GroundCtrl::Instance()->groundList)
-        if (const Emotion* e = screen::Standing(*other->Get<Ground>()); e && e->isNagtive && tile.IsNeighbour(*other->Get<Ground>()))
+        if (const Emotion* e = screen::Standing(*other->Get<Ground>());
+            e && e->isNagtive && tile.IsNeighbour(*other->Get<Ground>()))
             ++near;
     return near;
 }
@@ -52,12 +52,14 @@ float Value(const CardBase& card, const Ground& tile) {
     const Emotion* e = screen::Standing(tile);
     const bool hurts = card.damage > 0 || card.debuff > 0;
     if (!e) return 2.f + card.InsHealth + 2.f * NegativeNeighbours(tile);
-    if (!e->isNagtive) return hurts ? -1 : 1.f + card.buff + e->health * 0.5f + (e->emoType == emotionType::happy ? 2.f : 0.f);
+    if (!e->isNagtive)
+        return hurts ? -1 : 1.f + card.buff + e->health * 0.5f + (e->emoType == emotionType::happy ? 2.f : 0.f);
     if (!hurts) return -1;
     if (card.damage == 0) return e->lockTime > 0 ? -1 : Threat(*e) * 0.5f;
     if (e->health <= card.damage) return 10.f + Threat(*e);
     const float share = static_cast<float>(card.damage) / static_cast<float>(e->health);
-    return e->emoType == emotionType::fear || e->emoType == emotionType::angry ? share * Threat(*e) * 0.5f : share * Threat(*e);
+    return e->emoType == emotionType::fear || e->emoType == emotionType::angry ? share * Threat(*e) * 0.5f
+                                                                               : share * Threat(*e);
 }
 
 /// A card's worth before it is aimed: what its numbers do to the field as it stands.
@@ -115,7 +117,8 @@ private:
     }
 
     static float Reward(const EventButton& option) {
-        float reward = option.addHealth + 6.f * option.addDetermination + 12.f * (option.isChooseCharacter || option.isRandomCharacter);
+        float reward = option.addHealth + 6.f * option.addDetermination +
+                       12.f * (option.isChooseCharacter || option.isRandomCharacter);
         reward += 3.f * option.allDamage * Count(EmotionCtrl::Instance()->nagEmoList);
         for (const auto* list : {&option.insList, &option.insList1})
             for (const Ref<Entity>& e : *list)

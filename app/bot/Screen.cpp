@@ -55,7 +55,8 @@ bool HandSettled() {
         if (!card) continue;
         const CardBase& base = *card->Get<CardBase>();
         if (base.isUse) continue;
-        if (!base.isOnHand || (card->position() - Vec3{base.startPos.x, base.startPos.y, 0}).Length() > 0.02f) return false;
+        if (!base.isOnHand || (card->position() - Vec3{base.startPos.x, base.startPos.y, 0}).Length() > 0.02f)
+            return false;
     }
     return true;
 }
@@ -117,7 +118,8 @@ std::vector<Ref<Entity>> Affordable() {
     for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
         if (!*it) continue;
         const CardBase& base = *(*it)->Get<CardBase>();
-        if (!base.isUse && base.currentEnergy <= player.energy) cards.push_back(*it);  // the badge reads 0 for a free card
+        if (!base.isUse && base.currentEnergy <= player.energy)
+            cards.push_back(*it);  // the badge reads 0 for a free card
     }
     return cards;
 }
@@ -128,12 +130,11 @@ std::string State() {
     std::ostringstream out;
     out << "day " << round().dayNum << " turn " << round().turnNum << (round().isNight ? " night" : "")
         << (round().isInSwitch ? " switching" : "") << (round().canCheck ? " canCheck" : "") << " pointer "
-        << mouse().entity().tag << (mouse().isOnUI ? " onUI" : "") << (mouse().isCheck ? " holding" : "")
-        << " hand " << HandManager::Instance()->handCard.size() << " energy " << player.energy << " health "
-        << player.health << " emotions " << emotions.posEmoList.size() << "+" << emotions.nagEmoList.size()
-        << " events shown " << EventCtrl::Instance()->entity().childCount() << " offered "
-        << CardCtrl::Instance()->chooseCard.size() << " morning " << emotions.dayChooseCard.size()
-        << (player.isOver ? " over" : "");
+        << mouse().entity().tag << (mouse().isOnUI ? " onUI" : "") << (mouse().isCheck ? " holding" : "") << " hand "
+        << HandManager::Instance()->handCard.size() << " energy " << player.energy << " health " << player.health
+        << " emotions " << emotions.posEmoList.size() << "+" << emotions.nagEmoList.size() << " events shown "
+        << EventCtrl::Instance()->entity().childCount() << " offered " << CardCtrl::Instance()->chooseCard.size()
+        << " morning " << emotions.dayChooseCard.size() << (player.isOver ? " over" : "");
     return out.str();
 }
 

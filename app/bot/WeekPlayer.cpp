@@ -72,8 +72,10 @@ WeekRecord WeekPlayer::Play() {
             record.stall = menu ? "the main menu" : screen::State();
             break;
         }
-        if (menu) Menu();
-        else Step(record);
+        if (menu)
+            Menu();
+        else
+            Step(record);
     }
     record.seconds = Time::unscaledTime() - start;
     return record;
@@ -83,8 +85,10 @@ void WeekPlayer::Menu() {
     Entity* tick = Scene::Current().Find(names::menuTick);
     if (MenuMouse::Instance()->isLoad) return m_pointer.Frames(1);
     // The box shows a tick once the tutorial will be skipped.
-    if (tick && !tick->Get<TeacherChange>()->isSkip) Tap(tick->position());
-    else Tap(Scene::Current().Find(names::menuStart)->position());
+    if (tick && !tick->Get<TeacherChange>()->isSkip)
+        Tap(tick->position());
+    else
+        Tap(Scene::Current().Find(names::menuStart)->position());
     m_pointer.Seconds(0.25f);
 }
 
@@ -116,8 +120,10 @@ void WeekPlayer::Step(WeekRecord& record) {
     } else if (screen::CanPlayCards() && !screen::HandSettled()) {
         m_pointer.Frames(1);
     } else if (!(screen::CanPlayCards() && PlayACard(record))) {
-        if (screen::CanEndTurn() && !mouse().isCheck) Tap(round().endButton->position());
-        else m_pointer.Frames(1);
+        if (screen::CanEndTurn() && !mouse().isCheck)
+            Tap(round().endButton->position());
+        else
+            m_pointer.Frames(1);
     }
 }
 
@@ -142,8 +148,10 @@ void WeekPlayer::Tap(Vec3 at) {
 bool WeekPlayer::Drag(Entity& card, Vec3 to, bool arrow) {
     const Ref<Entity> held = card.ref();
     const Vec3 from = card.position() + Vec3{kHoverOffset, 0, 0};
-    if (m_touch) m_pointer.Touch(from.x, from.y);
-    else m_pointer.Move(from.x, from.y);
+    if (m_touch)
+        m_pointer.Touch(from.x, from.y);
+    else
+        m_pointer.Move(from.x, from.y);
     // The pointer's trigger meets the card's and stays on it a step before the card is its own.
     for (int i = 0; i < 12 && mouse().onCard.Get() != &card; ++i) m_pointer.Frames(1);
     if (mouse().onCard.Get() != &card) {
@@ -159,8 +167,10 @@ bool WeekPlayer::Drag(Entity& card, Vec3 to, bool arrow) {
     }
     for (int i = 0; i < 30 && held && arrow && !held->Get<CardBase>()->target; ++i) m_pointer.Frames(1);
     m_pointer.Seconds(0.2f);
-    if (m_touch) m_pointer.Lift();
-    else m_pointer.Release();
+    if (m_touch)
+        m_pointer.Lift();
+    else
+        m_pointer.Release();
     // The mouse moves off the hand, which lays its cards out again.
     if (!m_touch) m_pointer.Move(kAway.x, kAway.y);
     for (int i = 0; i < 120 && mouse().isCheck; ++i) m_pointer.Frames(1);
@@ -187,7 +197,8 @@ void WeekPlayer::Watch(WeekRecord& record) {
         record.death = record.death || plays(Sound::DeathPanel) > 0;
     }
     // The hits of sleep time are over once the composition offers cards or the game is lost.
-    if (!round().isNight) m_sleptToday = false;
+    if (!round().isNight)
+        m_sleptToday = false;
     else if (!m_sleptToday && (Offered(CardCtrl::Instance()->chooseCard) || player().isOver)) {
         m_sleptToday = true;
         record.healthAfterSleep.push_back(player().health);

@@ -41,8 +41,8 @@ pid_t Start(const std::vector<std::string>& argv, const std::string& probeLog) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (int fd : {1, 2}) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> strings = argv, vars = {"LD_PRELOAD=" + g_probe, "MOODWEEK_PROBE=" + probeLog,
-                                                     "SDL_AUDIODRIVER=dummy"};
+    std::vector<std::string> strings = argv,
+                             vars = {"LD_PRELOAD=" + g_probe, "MOODWEEK_PROBE=" + probeLog, "SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e; ++e) vars.emplace_back(*e);
     auto pointers = [](std::vector<std::string>& s) {
         std::vector<char*> p;
@@ -62,8 +62,9 @@ void Finish(pid_t pid) {
 }
 
 std::vector<std::string> Game(const std::string& scene, double seconds, std::vector<std::string> more = {}) {
-    std::vector<std::string> argv = {g_game,        "--scene", scene, "--seed", "7", "--max-seconds",
-                                     std::to_string(seconds), "--settings", g_dir + "/settings"};
+    std::vector<std::string> argv = {
+        g_game,       "--scene",          scene, "--seed", "7", "--max-seconds", std::to_string(seconds),
+        "--settings", g_dir + "/settings"};
     argv.insert(argv.end(), more.begin(), more.end());
     return argv;
 }
@@ -93,7 +94,10 @@ double CpuSeconds(pid_t pid) {
     double user = 0, system = 0;
     for (int i = 3; fields >> f; ++i) {
         if (i == 14) user = std::atof(f.c_str());
-        if (i == 15) { system = std::atof(f.c_str()); break; }
+        if (i == 15) {
+            system = std::atof(f.c_str());
+            break;
+        }
     }
     return (user + system) / sysconf(_SC_CLK_TCK);
 }
@@ -222,10 +226,11 @@ void PlayRun(double seconds) {
     double first = presents.empty() ? 0 : presents.front().seconds;
     for (const PhaseName& phase : PlayPhases()) {
         Intervals all = Measure(presents, script.spans[phase.kind], first);
-        std::printf("frames of %-12s %6d  median %6.1f ms  p99 %6.1f ms (aim <= 20: %s)  max %6.1f ms  "
-                    "over 33 ms: %d (aim 0: %s)\n",
-                    phase.name, all.frames, all.median, all.p99, all.p99 <= 20 ? "met" : "MISSED", all.max,
-                    all.over33, all.over33 == 0 ? "met" : "MISSED");
+        std::printf(
+            "frames of %-12s %6d  median %6.1f ms  p99 %6.1f ms (aim <= 20: %s)  max %6.1f ms  "
+            "over 33 ms: %d (aim 0: %s)\n",
+            phase.name, all.frames, all.median, all.p99, all.p99 <= 20 ? "met" : "MISSED", all.max, all.over33,
+            all.over33 == 0 ? "met" : "MISSED");
     }
     std::printf("RSS after the first minute %.1f MB, at the end (%.0f s) %.1f MB\n", rssFirstMinute, seconds, rssLast);
     Figure("RSS at the end / after the first minute", rssFirstMinute > 0 ? rssLast / rssFirstMinute : 0, "x", 1.2);

@@ -20,8 +20,8 @@ void AppendBytes(std::string& key, const T& value) {
 
 std::string TextKey(const TextStyle& s) {
     std::string key = "t";
-    for (float f : {s.fontSize, s.colour.r, s.colour.g, s.colour.b, s.box.x, s.box.y, s.minScale, s.outline.r, s.outline.g,
-                    s.outline.b, s.outline.a})
+    for (float f : {s.fontSize, s.colour.r, s.colour.g, s.colour.b, s.box.x, s.box.y, s.minScale, s.outline.r,
+                    s.outline.g, s.outline.b, s.outline.a})
         AppendBytes(key, f);
     AppendBytes(key, s.align);
     AppendBytes(key, s.bold);
@@ -73,8 +73,10 @@ bool ListRenderer::Draw(const DrawList& list, Vec2 screen) {
     for (int i = 0; i < static_cast<int>(list.items.size()); ++i) {
         const DrawItem& item = list.items[i];
         m_underCover = i < cover;
-        if (item.kind == DrawItem::Kind::Picture) DrawPicture(item, view);
-        else if (item.text >= 0 && item.text < static_cast<int>(list.texts.size())) DrawText(item, list.texts[item.text], view);
+        if (item.kind == DrawItem::Kind::Picture)
+            DrawPicture(item, view);
+        else if (item.text >= 0 && item.text < static_cast<int>(list.texts.size()))
+            DrawText(item, list.texts[item.text], view);
     }
     m_underCover = false;
     SDL_RenderSetClipRect(m_renderer, nullptr);

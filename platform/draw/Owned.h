@@ -5,7 +5,9 @@
 template <auto Free>
 struct FreeWith {
     template <class T>
-    void operator()(T* p) const { Free(p); }
+    void operator()(T* p) const {
+        Free(p);
+    }
 };
 
 template <class T, auto Free>

@@ -46,8 +46,10 @@ public:
     std::string Run(std::string_view text) {
         for (std::size_t i = 0; i < text.size();) {
             std::size_t used = text[i] == '<' ? TryTag(text.substr(i)) : 0;
-            if (used == 0) AppendEscaped(m_out, text[i++]);
-            else i += used;
+            if (used == 0)
+                AppendEscaped(m_out, text[i++]);
+            else
+                i += used;
         }
         for (auto it = m_open.rbegin(); it != m_open.rend(); ++it) m_out += ClosingMarkup(it->tag);
         return std::move(m_out);
@@ -62,7 +64,8 @@ private:
         if (body == "b") return Push({Tag::Bold, {}}), end + 1;
         if (body.starts_with("color=") && IsHexColour(body.substr(6))) {
             std::string colour(body.substr(6));
-            std::transform(colour.begin(), colour.end(), colour.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(colour.begin(), colour.end(), colour.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             return Push({Tag::Colour, colour}), end + 1;
         }
         if (body == "/b") return Close(Tag::Bold) ? end + 1 : 0;
@@ -93,6 +96,7 @@ private:
 
 std::string RichTextToMarkup(std::string_view rich) {
     // Pango refuses invalid UTF-8; broken bytes become replacement characters.
-    std::unique_ptr<gchar, decltype(&g_free)> valid(g_utf8_make_valid(rich.data(), static_cast<gssize>(rich.size())), g_free);
+    std::unique_ptr<gchar, decltype(&g_free)> valid(g_utf8_make_valid(rich.data(), static_cast<gssize>(rich.size())),
+                                                    g_free);
     return Converter().Run(valid.get());
 }

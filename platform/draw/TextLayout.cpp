@@ -17,8 +17,8 @@ namespace {
 // Emoji come through fontconfig's fallback: naming the emoji font here would let it take
 // bold digits, which it also has.
 constexpr const char* fontFamilies = "Sans, WenQuanYi Micro Hei";
-constexpr float shrinkStep = 0.94f;   // each try is this much smaller than the last
-constexpr float slackPixels = 0.5f;   // rounding of the extents, not overflow
+constexpr float shrinkStep = 0.94f;  // each try is this much smaller than the last
+constexpr float slackPixels = 0.5f;  // rounding of the extents, not overflow
 
 using Font = Owned<PangoFontDescription, pango_font_description_free>;
 

@@ -42,10 +42,14 @@ const TextureCache::Texture* TextureCache::Get(const std::string& key, float sca
     // What may wait waits through the first frame too, so that frame is presented at once.
     bool wait = mayWait && m_limits.paintSeconds > 0 && (m_frame == 0 || OverPaintBudget());
     Texture* t = nullptr;
-    if (auto it = scales.steps.find(step); it != scales.steps.end()) t = &it->second;
-    else if (!OverPaintBudget() && !wait) t = Make(scales, step, paint);
-    else if ((t = Nearest(scales.steps, step)) || wait) ++m_standIns;  // its own comes in a later frame
-    else t = Make(scales, step, paint);  // nothing else could show it
+    if (auto it = scales.steps.find(step); it != scales.steps.end())
+        t = &it->second;
+    else if (!OverPaintBudget() && !wait)
+        t = Make(scales, step, paint);
+    else if ((t = Nearest(scales.steps, step)) || wait)
+        ++m_standIns;  // its own comes in a later frame
+    else
+        t = Make(scales, step, paint);  // nothing else could show it
     if (t) t->lastUsed = m_frame;
     return t;
 }
@@ -90,7 +94,8 @@ void TextureCache::DropOverBudget() {
     for (auto& [key, scales] : m_entries)
         for (auto& [step, t] : scales.steps)
             if (t.lastUsed < m_frame) unused.push_back(&t);
-    std::sort(unused.begin(), unused.end(), [](const Texture* a, const Texture* b) { return a->lastUsed < b->lastUsed; });
+    std::sort(unused.begin(), unused.end(),
+              [](const Texture* a, const Texture* b) { return a->lastUsed < b->lastUsed; });
     for (Texture* t : unused) {
         if (m_bytes <= m_limits.bytes) break;
         Drop(*t);

@@ -1,11 +1,12 @@
-// Textures of painted pictures and texts, keyed by what they show and the pixel scale they
-// are shown at, so each is painted once and stays sharp at any window size. Scales are
-// kept on a fine ladder of steps from the scale a thing is shown at when its size is 1 (its
-// unit), and painted at the step's scale: a thing at rest is painted texel for pixel, and a
-// scale tween asks for the same few sizes again (and Pango for the same few font sizes). Painting within a frame is bounded
-// by time: once a frame's budget is spent, a texture already painted at the nearest scale
-// stands in until a later frame. Textures not used for a while are dropped, and the least
-// recently used beyond a memory budget (a typed text makes a new texture with every letter).
+// Textures of painted pictures and texts, keyed by what they show and the pixel scale they are
+// shown at, so each is painted once and stays sharp at any window size. Scales are kept on a
+// fine ladder of steps from the scale a thing is shown at when its size is 1 (its unit), and
+// painted at the step's scale: a thing at rest is painted texel for pixel, and a scale tween
+// asks for the same few sizes again (and Pango for the same few font sizes). Painting within a
+// frame is bounded by time: once a frame's budget is spent, a texture already painted at the
+// nearest scale stands in until a later frame. Textures not used for a while are dropped, and
+// the least recently used beyond a memory budget (a typed text makes a new texture with every
+// letter).
 #pragma once
 #include <SDL.h>
 #include <cairo.h>

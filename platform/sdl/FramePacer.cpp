@@ -6,8 +6,10 @@ void FramePacer::WaitForFrame(double shortestFrame) {
     Uint64 now = SDL_GetPerformanceCounter(), frequency = SDL_GetPerformanceFrequency();
     if (now < m_due) {
         int ms = static_cast<int>(std::ceil(static_cast<double>(m_due - now) * 1000 / frequency));
-        if (m_idle) SDL_WaitEventTimeout(nullptr, ms);
-        else SDL_Delay(static_cast<Uint32>(ms));
+        if (m_idle)
+            SDL_WaitEventTimeout(nullptr, ms);
+        else
+            SDL_Delay(static_cast<Uint32>(ms));
         now = SDL_GetPerformanceCounter();
     }
     m_due = now + static_cast<Uint64>(shortestFrame * frequency);

@@ -35,9 +35,12 @@ void PointerEvents::Press(Vec2 at, bool touch) {
 
 void PointerEvents::Release() {
     // A click shorter than a frame still shows the game a held frame.
-    if (m_pressWait > 0) m_releaseWaits = true;
-    else if (m_pressedThisFrame) m_releaseDue = true;
-    else m_state.held = false;
+    if (m_pressWait > 0)
+        m_releaseWaits = true;
+    else if (m_pressedThisFrame)
+        m_releaseDue = true;
+    else
+        m_state.held = false;
 }
 
 void PointerEvents::Handle(const SDL_Event& e, Vec2 window, Vec2 output) {

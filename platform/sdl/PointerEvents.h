@@ -25,8 +25,8 @@ private:
     SDL_FingerID m_finger = 0;
     bool m_fingerDown = false;
     bool m_pressedThisFrame = false;
-    bool m_releaseDue = false;  // a press and release in one frame: released in the next
-    Vec2 m_seen{};              // the position the game was given last frame
-    int m_pressWait = 0;        // frames a held-back press still waits
+    bool m_releaseDue = false;    // a press and release in one frame: released in the next
+    Vec2 m_seen{};                // the position the game was given last frame
+    int m_pressWait = 0;          // frames a held-back press still waits
     bool m_releaseWaits = false;  // the held-back press was already released
 };

@@ -69,8 +69,12 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
 class SdlBackend final : public Backend {
 public:
     explicit SdlBackend(const SdlOptions& options)
-        : m_window(OpenWindow(options)), m_renderer(OpenRenderer(m_window.get())), m_drawing(m_renderer.get(), textureLimits),
-          m_audio(SdlAudio::Open()), m_icon(options.icon), m_lastCounter(SDL_GetPerformanceCounter()),
+        : m_window(OpenWindow(options)),
+          m_renderer(OpenRenderer(m_window.get())),
+          m_drawing(m_renderer.get(), textureLimits),
+          m_audio(SdlAudio::Open()),
+          m_icon(options.icon),
+          m_lastCounter(SDL_GetPerformanceCounter()),
           m_windowed{0, 0, std::max(options.width, minWidth), std::max(options.height, minHeight)} {}
 
     bool Poll(InputState& input) override {
@@ -83,10 +87,14 @@ public:
         bool toggle = false;
         Vec2 window = WindowPoints(), output = screenSize();
         for (SDL_Event e; SDL_PollEvent(&e);) {
-            if (e.type == SDL_QUIT) open = false;
-            else if (e.type == SDL_WINDOWEVENT) m_pacer.Invalidate(), m_pointer.Handle(e, window, output);
-            else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggle = !toggle;
-            else if (!m_keys.Handle(e)) m_pointer.Handle(e, window, output);
+            if (e.type == SDL_QUIT)
+                open = false;
+            else if (e.type == SDL_WINDOWEVENT)
+                m_pacer.Invalidate(), m_pointer.Handle(e, window, output);
+            else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+                toggle = !toggle;
+            else if (!m_keys.Handle(e))
+                m_pointer.Handle(e, window, output);
         }
         if (toggle) ToggleFullscreen();
         input = m_pointer.state();
@@ -162,7 +170,8 @@ private:
         if (SDL_SetWindowFullscreen(m_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             Log::Warning(std::string("full screen not switched: ") + SDL_GetError());
         // Without a window manager nothing gives the window its old size back.
-        else if (full) SDL_SetWindowSize(m_window.get(), m_windowed.w, m_windowed.h);
+        else if (full)
+            SDL_SetWindowSize(m_window.get(), m_windowed.w, m_windowed.h);
     }
 
     // Members are destroyed in reverse: sound, textures, renderer, window, then video.

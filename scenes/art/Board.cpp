@@ -111,8 +111,7 @@ void PaintTileEdge(cairo_t* cr, Vec2 s) {
     }
     RoundedRect(cr, 0.08, 0.08, s.x - 0.16, s.y - 0.16, 0.22);
     Outline(cr, 0.045, Hex(0xfff0a8));
-    for (auto [x, y] : {std::pair{0.15, 0.15}, {s.x - 0.15, s.y - 0.15}})
-        DrawMotif(cr, Motif::sparkle, x, y, 0.3);
+    for (auto [x, y] : {std::pair{0.15, 0.15}, {s.x - 0.15, s.y - 0.15}}) DrawMotif(cr, Motif::sparkle, x, y, 0.3);
 }
 
 void PaintPadlock(cairo_t* cr, Vec2 s) {

@@ -37,39 +37,39 @@ using E = emotionType;
 using M = Motif;
 // Index n-1 pictures effect n.
 constexpr CardPicture pictures[] = {
-    Pic(Face(E::happy), 1, place),                           // 1 place happy
-    Pic(Face(E::excited), 1, place),                         // 2 place excited
-    Pic(Face(E::brave), 1, place),                           // 3 place brave
-    Pic(Face(E::proud), 1, place),                           // 4 place proud
-    Pic(Sym(M::dice), 1, Sym(M::heart), place),              // 5 a random positive, strengthened
-    Pic(Face(E::happy), 4, place),                           // 6 one of each positive (drawn as a row)
-    Pic(Sym(M::bolt), 1, hurt),                              // 7 damage the target
-    Pic(Sym(M::heart), 1, Sym(M::plus), heal),               // 8 strengthen the target
-    Pic(Sym(M::heart), 2, heal),                             // 9 two random positives gain
-    Pic(Sym(M::burst), 1, hurt),                             // 10 damage the target
-    Pic(Sym(M::bolt), 3, hurt),                              // 11 damage every negative
-    Pic(Sym(M::heart), 3, Sym(M::sparkle), heal),            // 12 every positive gains
-    Pic(Sym(M::heart), 2, Sym(M::star), heal),               // 13 double the target's health
-    Pic(Sym(M::card), 1, draw),                              // 14 draw 1
-    Pic(Sym(M::card), 3, draw),                              // 15 draw 3
-    Pic(Sym(M::card), 1, Sym(M::sparkle), draw),             // 16 draw 1, next card free
-    Pic(Sym(M::energy), 1, power),                           // 17 one energy
-    Pic(Sym(M::heart), 1, Sym(M::star), pass),               // 18 an attack pass of the positives
-    Pic(Sym(M::star), 1, Sym(M::bone), pass),                // 19 act, then fire death damage
-    Pic(Sym(M::lock), 1, lock),                              // 20 lock the target
-    Pic(Sym(M::lock), 3, lock),                              // 21 lock every negative
-    Pic(Sym(M::sparkle), 2, Sym(M::card), draw),             // 22 placed emotions draw cards
-    Pic(Sym(M::energy), 2, Sym(M::heart), power),            // 23 energy by the positives
-    Pic(Sym(M::burst), 3, hurt),                             // 24 the target's health hits everyone
-    Pic(Face(E::happy), 1, Sym(M::heart), place),            // 25 happy ones grow and act
-    Pic(Face(E::bored), 1, Sym(M::flame), place),            // 26 a bored one stirs the braves
-    Pic(Face(E::proud), 1, Sym(M::bone), place),             // 27 proud with death damage
-    Pic(Face(E::excited), 1, Sym(M::burst), place),          // 28 excited ones burst
-    Pic(Face(E::happy), 3, place),                           // 29 three happy
-    Pic(Face(E::excited), 5, place),                         // 30 five excited
-    Pic(Sym(M::shield), 1, Sym(M::plus), place),             // 31 braves join into one
-    Pic(Face(E::proud), 2, Sym(M::bone), place),             // 32 proud ones gain death damage
-    Pic(Sym(M::card), 2, Sym(M::clock), draw),               // 33 draw 2, more next turn
+    Pic(Face(E::happy), 1, place),                   // 1 place happy
+    Pic(Face(E::excited), 1, place),                 // 2 place excited
+    Pic(Face(E::brave), 1, place),                   // 3 place brave
+    Pic(Face(E::proud), 1, place),                   // 4 place proud
+    Pic(Sym(M::dice), 1, Sym(M::heart), place),      // 5 a random positive, strengthened
+    Pic(Face(E::happy), 4, place),                   // 6 one of each positive (drawn as a row)
+    Pic(Sym(M::bolt), 1, hurt),                      // 7 damage the target
+    Pic(Sym(M::heart), 1, Sym(M::plus), heal),       // 8 strengthen the target
+    Pic(Sym(M::heart), 2, heal),                     // 9 two random positives gain
+    Pic(Sym(M::burst), 1, hurt),                     // 10 damage the target
+    Pic(Sym(M::bolt), 3, hurt),                      // 11 damage every negative
+    Pic(Sym(M::heart), 3, Sym(M::sparkle), heal),    // 12 every positive gains
+    Pic(Sym(M::heart), 2, Sym(M::star), heal),       // 13 double the target's health
+    Pic(Sym(M::card), 1, draw),                      // 14 draw 1
+    Pic(Sym(M::card), 3, draw),                      // 15 draw 3
+    Pic(Sym(M::card), 1, Sym(M::sparkle), draw),     // 16 draw 1, next card free
+    Pic(Sym(M::energy), 1, power),                   // 17 one energy
+    Pic(Sym(M::heart), 1, Sym(M::star), pass),       // 18 an attack pass of the positives
+    Pic(Sym(M::star), 1, Sym(M::bone), pass),        // 19 act, then fire death damage
+    Pic(Sym(M::lock), 1, lock),                      // 20 lock the target
+    Pic(Sym(M::lock), 3, lock),                      // 21 lock every negative
+    Pic(Sym(M::sparkle), 2, Sym(M::card), draw),     // 22 placed emotions draw cards
+    Pic(Sym(M::energy), 2, Sym(M::heart), power),    // 23 energy by the positives
+    Pic(Sym(M::burst), 3, hurt),                     // 24 the target's health hits everyone
+    Pic(Face(E::happy), 1, Sym(M::heart), place),    // 25 happy ones grow and act
+    Pic(Face(E::bored), 1, Sym(M::flame), place),    // 26 a bored one stirs the braves
+    Pic(Face(E::proud), 1, Sym(M::bone), place),     // 27 proud with death damage
+    Pic(Face(E::excited), 1, Sym(M::burst), place),  // 28 excited ones burst
+    Pic(Face(E::happy), 3, place),                   // 29 three happy
+    Pic(Face(E::excited), 5, place),                 // 30 five excited
+    Pic(Sym(M::shield), 1, Sym(M::plus), place),     // 31 braves join into one
+    Pic(Face(E::proud), 2, Sym(M::bone), place),     // 32 proud ones gain death damage
+    Pic(Sym(M::card), 2, Sym(M::clock), draw),       // 33 draw 2, more next turn
 };
 static_assert(std::size(pictures) == 33);
 

@@ -103,7 +103,8 @@ void PaintCompanion(cairo_t* cr, Vec2 s, const Companion& c) {
     cairo_clip_preserve(cr);
     FillSoft(cr, c.backdrop, 0, s.y);
     cairo_new_path(cr);
-    for (int i = 0; i < 6; ++i) DrawMotif(cr, Motif::sparkle, 0.3 + (i % 3) * 0.7, 0.35 + (i / 3) * 1.5, 0.18, palette::white);
+    for (int i = 0; i < 6; ++i)
+        DrawMotif(cr, Motif::sparkle, 0.3 + (i % 3) * 0.7, 0.35 + (i / 3) * 1.5, 0.18, palette::white);
     const double x = s.x / 2, y = s.y * 0.47, r = s.x * 0.27;
     HairBack(cr, c, x, y, r);
     RoundedRect(cr, x - r * 1.2, y + r * 1.0, r * 2.4, r * 1.6, r * 0.6);  // shoulders

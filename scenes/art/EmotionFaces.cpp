@@ -16,7 +16,23 @@ constexpr double pi = std::numbers::pi;
 
 enum class Body { round, burst, drop, spiky, puffy, melt, wobble };
 enum class Eyes { dot, happy, star, sleepy, teary, glance, swirl, wide, down, tired, narrow, shaky, smug };
-enum class Mouth { smile, open, grin, smirk, flat, frown, shout, wavy, small, gasp, pout, wobble, yawn, gritted, zigzag };
+enum class Mouth {
+    smile,
+    open,
+    grin,
+    smirk,
+    flat,
+    frown,
+    shout,
+    wavy,
+    small,
+    gasp,
+    pout,
+    wobble,
+    yawn,
+    gritted,
+    zigzag
+};
 enum class Brows { none, bold, angry, worried };
 
 struct Look {
@@ -31,21 +47,21 @@ struct Look {
 
 // In emotionType order.
 constexpr Look looks[] = {
-    {Hex(0xffcf3f), Body::round, Eyes::happy, Mouth::open, Brows::none, Motif::heart, true},            // happy
-    {Hex(0xff8d3a), Body::burst, Eyes::star, Mouth::open, Brows::none, Motif::sparkle, true},           // excited
-    {Hex(0xf0574f), Body::round, Eyes::dot, Mouth::grin, Brows::bold, Motif::flame, false},             // brave
-    {Hex(0xff8fb8), Body::round, Eyes::smug, Mouth::smirk, Brows::none, Motif::crown, true},            // proud
-    {Hex(0xa4afbd), Body::melt, Eyes::sleepy, Mouth::flat, Brows::none, Motif::zzz, false},             // bored
-    {Hex(0x5b8def), Body::drop, Eyes::teary, Mouth::frown, Brows::worried, Motif::cloud, false},        // sad
-    {Hex(0x8c58d2), Body::spiky, Eyes::dot, Mouth::shout, Brows::angry, Motif::vein, false},            // angry
-    {Hex(0x6fcdb4), Body::round, Eyes::glance, Mouth::wavy, Brows::worried, Motif::sweat, true},        // awkward
-    {Hex(0xb3a5ec), Body::puffy, Eyes::swirl, Mouth::small, Brows::none, Motif::question, false},       // confused
-    {Hex(0x8fdaf2), Body::wobble, Eyes::wide, Mouth::gasp, Brows::worried, Motif::exclaim, false},      // fear
-    {Hex(0x4d5ea8), Body::round, Eyes::dot, Mouth::pout, Brows::worried, Motif::moon, false},          // loneliness
-    {Hex(0x4fa387), Body::round, Eyes::down, Mouth::wobble, Brows::worried, Motif::ellipsis, true},     // guilty
-    {Hex(0x88a39c), Body::melt, Eyes::tired, Mouth::yawn, Brows::none, Motif::battery, false},          // exhaustion
-    {Hex(0x5c3a78), Body::round, Eyes::narrow, Mouth::gritted, Brows::angry, Motif::brokenHeart, false},// hate
-    {Hex(0x2d8c9a), Body::wobble, Eyes::shaky, Mouth::zigzag, Brows::worried, Motif::scribble, false},  // anxious
+    {Hex(0xffcf3f), Body::round, Eyes::happy, Mouth::open, Brows::none, Motif::heart, true},              // happy
+    {Hex(0xff8d3a), Body::burst, Eyes::star, Mouth::open, Brows::none, Motif::sparkle, true},             // excited
+    {Hex(0xf0574f), Body::round, Eyes::dot, Mouth::grin, Brows::bold, Motif::flame, false},               // brave
+    {Hex(0xff8fb8), Body::round, Eyes::smug, Mouth::smirk, Brows::none, Motif::crown, true},              // proud
+    {Hex(0xa4afbd), Body::melt, Eyes::sleepy, Mouth::flat, Brows::none, Motif::zzz, false},               // bored
+    {Hex(0x5b8def), Body::drop, Eyes::teary, Mouth::frown, Brows::worried, Motif::cloud, false},          // sad
+    {Hex(0x8c58d2), Body::spiky, Eyes::dot, Mouth::shout, Brows::angry, Motif::vein, false},              // angry
+    {Hex(0x6fcdb4), Body::round, Eyes::glance, Mouth::wavy, Brows::worried, Motif::sweat, true},          // awkward
+    {Hex(0xb3a5ec), Body::puffy, Eyes::swirl, Mouth::small, Brows::none, Motif::question, false},         // confused
+    {Hex(0x8fdaf2), Body::wobble, Eyes::wide, Mouth::gasp, Brows::worried, Motif::exclaim, false},        // fear
+    {Hex(0x4d5ea8), Body::round, Eyes::dot, Mouth::pout, Brows::worried, Motif::moon, false},             // loneliness
+    {Hex(0x4fa387), Body::round, Eyes::down, Mouth::wobble, Brows::worried, Motif::ellipsis, true},       // guilty
+    {Hex(0x88a39c), Body::melt, Eyes::tired, Mouth::yawn, Brows::none, Motif::battery, false},            // exhaustion
+    {Hex(0x5c3a78), Body::round, Eyes::narrow, Mouth::gritted, Brows::angry, Motif::brokenHeart, false},  // hate
+    {Hex(0x2d8c9a), Body::wobble, Eyes::shaky, Mouth::zigzag, Brows::worried, Motif::scribble, false},    // anxious
 };
 static_assert(std::size(looks) == 15);
 
@@ -61,7 +77,9 @@ void BodyPath(cairo_t* cr, Body body, double x, double y, double r) {
             case Body::puffy: k = 1 + 0.05 * std::abs(std::sin(4 * a)); break;
             case Body::wobble: k = 1 + 0.035 * std::sin(7 * a) + 0.02 * std::sin(11 * a); break;
             case Body::drop: k = 1 + 0.22 * std::pow(std::max(0.0, -std::sin(a)), 5); break;
-            case Body::melt: k = 1 + (std::sin(a) > 0 ? 0.08 * std::sin(a) : 0) + 0.03 * std::sin(a) * std::cos(3 * a); break;
+            case Body::melt:
+                k = 1 + (std::sin(a) > 0 ? 0.08 * std::sin(a) : 0) + 0.03 * std::sin(a) * std::cos(3 * a);
+                break;
         }
         double px = x + std::cos(a) * r * k, py = y + std::sin(a) * r * k * (body == Body::melt ? 0.92 : 1);
         if (body == Body::drop && std::sin(a) < 0) px = x + std::cos(a) * r * (1 - 0.3 * std::pow(-std::sin(a), 3));

@@ -14,6 +14,7 @@
 namespace {
 constexpr double pi = std::numbers::pi;
 
+// clang-format off
 enum class Prop { blackboard, desk, kid, shelf, book, table, bowl, tree, sun, moon, cloud, rain, paper, clock,
                   notes, easel, ball, bus, house, bunting, stars, lamp, window, flag, worry, bolt, heart };
 
@@ -23,20 +24,22 @@ struct Placed {
     double size;   ///< in world units
     Rgb colour;
 };
+// clang-format on
 
 struct Scene {
     const char* name;
     Rgb top, bottom;  ///< wall or sky
     Rgb ground;
-    double horizon;   ///< where the ground starts, as a fraction of the height
+    double horizon;  ///< where the ground starts, as a fraction of the height
     std::vector<Placed> props;
 };
 
 constexpr Rgb none{};
-const Rgb shirtRed = Hex(0xf27a6b), shirtBlue = Hex(0x6bb3e0), shirtGreen = Hex(0x7cc66a),
-          shirtYellow = Hex(0xffc94a), shirtPink = Hex(0xff9ec2), shirtLilac = Hex(0xb9a6e8);
+const Rgb shirtRed = Hex(0xf27a6b), shirtBlue = Hex(0x6bb3e0), shirtGreen = Hex(0x7cc66a), shirtYellow = Hex(0xffc94a),
+          shirtPink = Hex(0xff9ec2), shirtLilac = Hex(0xb9a6e8);
 
 const std::vector<Scene>& Scenes() {
+    // clang-format off
     static const std::vector<Scene> scenes = {
         {"classroom", Hex(0xfbe3c4), Hex(0xf6d2a8), palette::wood, 0.72,
          {{Prop::blackboard, 0.5, 0.32, 2.2, none}, {Prop::window, 0.12, 0.3, 0.8, none},
@@ -89,6 +92,7 @@ const std::vector<Scene>& Scenes() {
         {"final", Hex(0x2a2248), Hex(0x5a3f7a), Hex(0x3a2f55), 0.82,
          {{Prop::bolt, 0.18, 0.25, 0.7, none}, {Prop::worry, 0.6, 0.4, 1.6, none}, {Prop::kid, 0.25, 0.72, 0.8, shirtBlue}}},
     };
+    // clang-format on
     return scenes;
 }
 
@@ -146,7 +150,8 @@ void DrawProp(cairo_t* cr, const Placed& p, Vec2 s, int frame) {
             cairo_line_to(cr, x, y + z * 0.4);
             Outline(cr, 0.05, palette::wood);
             break;
-        case Prop::desk: case Prop::table:
+        case Prop::desk:
+        case Prop::table:
             RoundedRect(cr, x - z / 2, y - 0.07, z, 0.16, 0.05);
             Sticker(cr, p.prop == Prop::desk ? palette::wood : Hex(0xf2f2f2), y - 0.07, y + 0.09, lw);
             for (double side : {-1.0, 1.0}) {
@@ -176,8 +181,8 @@ void DrawProp(cairo_t* cr, const Placed& p, Vec2 s, int frame) {
             for (int i = -1; i <= 1; ++i) {  // steam
                 double sx = x + i * z * 0.2;
                 cairo_move_to(cr, sx, y - z * 0.2);
-                cairo_curve_to(cr, sx + (frame ? 0.08 : -0.08), y - z * 0.4, sx - (frame ? 0.08 : -0.08),
-                               y - z * 0.55, sx, y - z * 0.75);
+                cairo_curve_to(cr, sx + (frame ? 0.08 : -0.08), y - z * 0.4, sx - (frame ? 0.08 : -0.08), y - z * 0.55,
+                               sx, y - z * 0.75);
                 Outline(cr, 0.03, palette::white, 0.8);
             }
             break;
@@ -194,7 +199,8 @@ void DrawProp(cairo_t* cr, const Placed& p, Vec2 s, int frame) {
             break;
         case Prop::rain:
             for (int i = 0; i < 18; ++i) {
-                double rx = x - z / 2 + std::fmod(i * 0.61, 1.0) * z, ry = y - 0.6 + std::fmod(i * 0.37 + frame * 0.5, 1.0) * 1.6;
+                double rx = x - z / 2 + std::fmod(i * 0.61, 1.0) * z,
+                       ry = y - 0.6 + std::fmod(i * 0.37 + frame * 0.5, 1.0) * 1.6;
                 cairo_move_to(cr, rx, ry);
                 cairo_line_to(cr, rx - 0.05, ry + 0.22);
                 Outline(cr, 0.04, Hex(0xe6f0ff), 0.85);
@@ -305,15 +311,14 @@ void DrawProp(cairo_t* cr, const Placed& p, Vec2 s, int frame) {
             cairo_line_to(cr, x, y - z / 2);
             Outline(cr, 0.05);
             cairo_move_to(cr, x, y - z / 2);
-            cairo_curve_to(cr, x + z * 0.2, y - z * (frame ? 0.55 : 0.42), x + z * 0.3, y - z * 0.38, x + z * 0.45, y - z * 0.4);
+            cairo_curve_to(cr, x + z * 0.2, y - z * (frame ? 0.55 : 0.42), x + z * 0.3, y - z * 0.38, x + z * 0.45,
+                           y - z * 0.4);
             cairo_line_to(cr, x + z * 0.45, y - z * 0.1);
             cairo_curve_to(cr, x + z * 0.3, y - z * 0.08, x + z * 0.2, y - z * (frame ? 0.25 : 0.12), x, y - z * 0.15);
             cairo_close_path(cr);
             Sticker(cr, palette::heartRed, y - z / 2, y, 0.03);
             break;
-        case Prop::worry:
-            PaintEmotionFace(cr, emotionType::anxious, x + (frame ? 0.04 : -0.04), y, z * 0.5);
-            break;
+        case Prop::worry: PaintEmotionFace(cr, emotionType::anxious, x + (frame ? 0.04 : -0.04), y, z * 0.5); break;
         case Prop::bolt:
             if (frame) DrawMotif(cr, Motif::bolt, x, y, z, Hex(0xfff08a));
             break;

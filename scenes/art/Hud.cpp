@@ -34,7 +34,8 @@ void PaintBanner(cairo_t* cr, Vec2 s, Banner b) {
     cairo_move_to(cr, tail + h * 0.25, top + h * 0.14);
     cairo_line_to(cr, s.x - tail - h * 0.25, top + h * 0.14);
     Outline(cr, s.y * 0.02, palette::white, 0.45);
-    for (double side : {-1.0, 1.0}) DrawMotif(cr, b.ends, s.x / 2 + side * (s.x / 2 - tail - h * 0.55), s.y / 2, h * 0.7);
+    for (double side : {-1.0, 1.0})
+        DrawMotif(cr, b.ends, s.x / 2 + side * (s.x / 2 - tail - h * 0.55), s.y / 2, h * 0.7);
 }
 
 void PaintPill(cairo_t* cr, Vec2 s, Rgb colour) {
@@ -179,8 +180,12 @@ void PaintTickBox(cairo_t* cr, Vec2 s) {
 }  // namespace
 
 void RegisterHudPictures() {
-    AddPicture("banner.time", {2.4f, 0.8f}, [](cairo_t* cr, Vec2 s) { PaintBanner(cr, s, {Hex(0x5d6bc4), Motif::moon}); });
-    AddPicture("banner.day", {4.6f, 1.4f}, [](cairo_t* cr, Vec2 s) { PaintBanner(cr, s, {Hex(0xffa95a), Motif::sun}); });
+    AddPicture("banner.time", {2.4f, 0.8f}, [](cairo_t* cr, Vec2 s) {
+        PaintBanner(cr, s, {Hex(0x5d6bc4), Motif::moon});
+    });
+    AddPicture("banner.day", {4.6f, 1.4f}, [](cairo_t* cr, Vec2 s) {
+        PaintBanner(cr, s, {Hex(0xffa95a), Motif::sun});
+    });
     AddPicture("button.endturn", {2.4f, 0.95f}, PaintEndTurn);
     AddPicture("button", {2.8f, 0.82f}, [](cairo_t* cr, Vec2 s) { PaintPill(cr, s, Hex(0xffb77a)); });
     // The desk event's options: long labels need a longer pill, not a stretched one.
@@ -193,7 +198,8 @@ void RegisterHudPictures() {
     AddPicture("glow", {1.8f, 1.8f}, PaintGlow);
     AddPicture("pointer", {0.5f, 0.5f}, PaintPointer);
     AddPicture("fade", {21.4f, 12}, PaintFade, 1);
-    AddPicture("lock.icon", {0.5f, 0.5f}, [](cairo_t* cr, Vec2 s) { DrawMotif(cr, Motif::lock, s.x / 2, s.y / 2, s.x * 0.9); });
+    AddPicture("lock.icon", {0.5f, 0.5f},
+               [](cairo_t* cr, Vec2 s) { DrawMotif(cr, Motif::lock, s.x / 2, s.y / 2, s.x * 0.9); });
     AddPicture("arrow.node", {0.3f, 0.3f}, PaintArrowNode);
     AddPicture("arrow.head", {0.55f, 0.55f}, PaintArrowHead);
     AddPicture("tick", {0.5f, 0.5f}, PaintTick);

@@ -30,7 +30,9 @@ void Glyph(cairo_t* cr, const char* text, double cx, double cy, double s, Rgb c)
 Rgb MotifColour(Motif m) {
     switch (m) {
         case Motif::heart: return palette::heartRed;
-        case Motif::star: case Motif::crown: case Motif::sun: return palette::gold;
+        case Motif::star:
+        case Motif::crown:
+        case Motif::sun: return palette::gold;
         case Motif::sparkle: return Hex(0xffe27a);
         case Motif::bolt: return Hex(0x6f8cff);
         case Motif::shield: return Hex(0xf08a5d);
@@ -45,7 +47,8 @@ Rgb MotifColour(Motif m) {
         case Motif::bone: return Hex(0xf3ecdf);
         case Motif::flame: return Hex(0xff7a3d);
         case Motif::zzz: return Hex(0x7d8fb3);
-        case Motif::drop: case Motif::sweat: return Hex(0x7cc3f5);
+        case Motif::drop:
+        case Motif::sweat: return Hex(0x7cc3f5);
         case Motif::vein: return Hex(0xe0435a);
         case Motif::question: return Hex(0x8a6fd6);
         case Motif::exclaim: return Hex(0x3f7fd8);
@@ -222,7 +225,8 @@ void DrawMotif(cairo_t* cr, Motif m, double x, double y, double s, Rgb c) {
             Glyph(cr, "z", x, y, s * 0.55, c);
             Glyph(cr, "Z", x + h * 0.5, y - h * 0.45, s * 0.6, c);
             break;
-        case Motif::drop: case Motif::sweat:
+        case Motif::drop:
+        case Motif::sweat:
             cairo_move_to(cr, x, top);
             cairo_curve_to(cr, x + h * 0.3, y - h * 0.3, x + h * 0.7, y + h * 0.05, x + h * 0.7, y + h * 0.35);
             cairo_arc(cr, x, y + h * 0.35, h * 0.7, 0, pi);

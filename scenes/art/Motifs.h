@@ -6,9 +6,37 @@
 #include "scenes/art/Palette.h"
 
 enum class Motif {
-    heart, star, sparkle, bolt, shield, clock, book, lock, card, energy, burst, plus, dice, bone,
-    crown, flame, zzz, drop, vein, sweat, question, exclaim, moon, ellipsis, battery, brokenHeart,
-    scribble, cloud, note, sun, flower
+    heart,
+    star,
+    sparkle,
+    bolt,
+    shield,
+    clock,
+    book,
+    lock,
+    card,
+    energy,
+    burst,
+    plus,
+    dice,
+    bone,
+    crown,
+    flame,
+    zzz,
+    drop,
+    vein,
+    sweat,
+    question,
+    exclaim,
+    moon,
+    ellipsis,
+    battery,
+    brokenHeart,
+    scribble,
+    cloud,
+    note,
+    sun,
+    flower
 };
 
 /// The colour a motif has when the caller has no reason to tint it.

@@ -35,8 +35,10 @@ double NoteNumber(const std::string& name) {
     static constexpr int steps[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     std::size_t i = 0;
     int n = steps[std::toupper(name[i++]) - 'A'];
-    if (i < name.size() && name[i] == '#') ++n, ++i;
-    else if (i < name.size() && name[i] == 'b') --n, ++i;
+    if (i < name.size() && name[i] == '#')
+        ++n, ++i;
+    else if (i < name.size() && name[i] == 'b')
+        --n, ++i;
     return n + 12 * (std::atoi(name.c_str() + i) + 1);
 }
 
@@ -88,6 +90,7 @@ double Play(std::vector<float>& out, const Part& part, double beatSeconds, bool 
 
 using W = Wave;
 const std::vector<Piece>& Pieces() {
+    // clang-format off
     static const std::vector<Piece> pieces = {
         // Night: a music-box lullaby in three.
         {"sound.18", 96, 24, true, 0,
@@ -133,6 +136,7 @@ const std::vector<Piece>& Pieces() {
           {W::bell, 0.22, 0.01, 1.5, 0.8, 0.5, "E5:1 D5:1 C5:1 B4:1 A4:3"},
           {W::sine, 0.22, 0.05, 1.5, 0.3, 1, "A2:2 F2:2 E2:1 A2:2"}}},
     };
+    // clang-format on
     return pieces;
 }
 }  // namespace

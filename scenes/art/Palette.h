@@ -18,8 +18,8 @@ constexpr Rgb Lighter(Rgb c, double t) { return Mix(c, {1, 1, 1}, t); }
 constexpr Rgb Darker(Rgb c, double t) { return Mix(c, {0.18, 0.12, 0.14}, t); }
 
 namespace palette {
-constexpr Rgb ink = Hex(0x4a3838);       // outlines and drawn features: a warm brown, never black
-constexpr Rgb paper = Hex(0xfff5e4);     // card and panel faces
+constexpr Rgb ink = Hex(0x4a3838);    // outlines and drawn features: a warm brown, never black
+constexpr Rgb paper = Hex(0xfff5e4);  // card and panel faces
 constexpr Rgb wood = Hex(0xc98d5a);
 constexpr Rgb woodDark = Hex(0x9a6440);
 constexpr Rgb blush = Hex(0xff9e9e);
@@ -29,5 +29,5 @@ constexpr Rgb energy = Hex(0x4cc3ff);
 constexpr Rgb leaf = Hex(0x7cc66a);
 constexpr Rgb sky = Hex(0x9fd8f5);
 constexpr Rgb white = Hex(0xffffff);
-constexpr Rgb chalk = Hex(0x3f6b58);      // blackboard green
+constexpr Rgb chalk = Hex(0x3f6b58);  // blackboard green
 }  // namespace palette

@@ -60,7 +60,8 @@ void Stars(cairo_t* cr, Vec2 s, int count, double maxY, std::uint32_t seed) {
     Scatter r{seed};
     for (int i = 0; i < count; ++i) {
         double x = r.Next() * s.x, y = r.Next() * maxY, size = 0.08 + r.Next() * 0.22;
-        if (size > 0.24) DrawMotif(cr, Motif::sparkle, x, y, size * 1.6, Hex(0xfff3b0));
+        if (size > 0.24)
+            DrawMotif(cr, Motif::sparkle, x, y, size * 1.6, Hex(0xfff3b0));
         else {
             Ellipse(cr, x, y, size / 3, size / 3);
             SetColour(cr, palette::white, 0.5 + r.Next() * 0.5);
@@ -275,7 +276,8 @@ void PaintPiece(cairo_t* cr, Vec2 s, Piece piece) {
             cairo_move_to(cr, s.x * 0.45, s.y * 0.55);
             cairo_line_to(cr, s.x * 0.9, s.y * 0.25);
             Outline(cr, 0.04);
-            for (int i = 0; i < 3; ++i) DrawMotif(cr, Motif::sparkle, s.x * (0.12 + i * 0.12), s.y * (0.3 + i * 0.12), 0.4);
+            for (int i = 0; i < 3; ++i)
+                DrawMotif(cr, Motif::sparkle, s.x * (0.12 + i * 0.12), s.y * (0.3 + i * 0.12), 0.4);
             break;
     }
 }
@@ -284,8 +286,10 @@ void PaintPiece(cairo_t* cr, Vec2 s, Piece piece) {
 void RegisterPanelPictures() {
     AddPicture("panel.night", screen, PaintNight, screenDensity);
     AddPicture("panel.morning", screen, PaintMorning, screenDensity);
-    AddPicture("panel.death", shown, [](cairo_t* cr, Vec2 s) { OnBlack(cr, s, PaintDeath); }, screenDensity);
-    AddPicture("panel.ending", shown, [](cairo_t* cr, Vec2 s) { OnBlack(cr, s, PaintEnding); }, screenDensity);
+    AddPicture(
+        "panel.death", shown, [](cairo_t* cr, Vec2 s) { OnBlack(cr, s, PaintDeath); }, screenDensity);
+    AddPicture(
+        "panel.ending", shown, [](cairo_t* cr, Vec2 s) { OnBlack(cr, s, PaintEnding); }, screenDensity);
     AddPicture("menu.bg", screen, PaintMenu, screenDensity);
     struct BoardEntry {
         const char* name;
@@ -299,7 +303,8 @@ void RegisterPanelPictures() {
         {"panel.tutorial", {14, 8.6f}, {Hex(0x9ec9f0), Hex(0x5b8def), Motif::book}},
     };
     for (const auto& b : boards)
-        AddPicture(b.name, b.size, [look = b.look](cairo_t* cr, Vec2 s) { PaintBoard(cr, s, look); }, screenDensity);
+        AddPicture(
+            b.name, b.size, [look = b.look](cairo_t* cr, Vec2 s) { PaintBoard(cr, s, look); }, screenDensity);
     for (int i = 1; i <= 4; ++i)
         AddPicture("menu.piece." + std::to_string(i), {4, 4},
                    [piece = Piece(i - 1)](cairo_t* cr, Vec2 s) { PaintPiece(cr, s, piece); });

@@ -29,5 +29,4 @@ void StickerUnion(cairo_t* cr, Rgb base, double top, double bottom, double lineW
 /// A white highlight ellipse, the gentle shine on round things.
 void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.45);
 /// Centred text through Pango (Chinese and emoji fall back through fontconfig).
-void Lettering(cairo_t* cr, const std::string& text, double size, double cx, double cy, Rgb colour,
-               bool bold = true);
+void Lettering(cairo_t* cr, const std::string& text, double size, double cx, double cy, Rgb colour, bool bold = true);

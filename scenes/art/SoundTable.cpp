@@ -25,6 +25,7 @@ Tone Glide(double start, double from, double to, double length, Wave wave, doubl
 
 const std::vector<OneShot>& OneShots() {
     using W = Wave;
+    // clang-format off
     static const std::vector<OneShot> sounds = {
         {"sound.0", 0.3, 0.5, {Glide(0, 1800, 5200, 0.09, W::noise, 0.6, 0.06, 0.02), Note(0.05, 79, 0.04, W::pluck, 0.3, 0.15, 8)}},
         // A soft "pok" over a low thump, so a hit is heard on small speakers too.
@@ -64,6 +65,7 @@ const std::vector<OneShot>& OneShots() {
         {"menu.1", 0.25, 0.5, {Note(0, 84, 0.03, W::pluck, 0.5, 0.12, 10), Glide(0, 3800, 2600, 0.01, W::noise, 0.3, 0.02, 0.001)}},
         {"menu.2", 0.22, 0.3, {Note(0, 91, 0.03, W::bell, 0.4, 0.15, 6, 0.4)}},
     };
+    // clang-format on
     return sounds;
 }
 }  // namespace

@@ -56,7 +56,8 @@ void Oscillate(float* out, int n, const Tone& t, int rate) {
             break;
         case Wave::pluck:
             for (int i = 0; i < n; ++i, inc *= glide, bright *= fade) {
-                out[i] = sine[p1 >> shift] + bright * (0.5f * sine[(p1 * 2) >> shift] + 0.25f * sine[(p1 * 3) >> shift]);
+                out[i] =
+                    sine[p1 >> shift] + bright * (0.5f * sine[(p1 * 2) >> shift] + 0.25f * sine[(p1 * 3) >> shift]);
                 p1 += std::uint32_t(inc);
             }
             break;
@@ -117,9 +118,7 @@ void MixAt(std::vector<float>& buffer, const std::vector<float>& clip, int at, b
     }
 }
 
-void AddTone(std::vector<float>& buffer, const Tone& tone) {
-    MixAt(buffer, RenderTone(tone), SampleCount(tone.start));
-}
+void AddTone(std::vector<float>& buffer, const Tone& tone) { MixAt(buffer, RenderTone(tone), SampleCount(tone.start)); }
 
 std::vector<float> Upsample(const std::vector<float>& half) {
     const int n = int(half.size());

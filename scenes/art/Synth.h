@@ -14,10 +14,10 @@ enum class Wave {
 };
 
 struct Tone {
-    double start = 0;    ///< seconds
-    double length = 0.1; ///< seconds until the release begins
-    double freq = 440;   ///< Hz
-    double glideTo = 0;  ///< Hz reached at the end of `length`; 0 keeps `freq`
+    double start = 0;     ///< seconds
+    double length = 0.1;  ///< seconds until the release begins
+    double freq = 440;    ///< Hz
+    double glideTo = 0;   ///< Hz reached at the end of `length`; 0 keeps `freq`
     Wave wave = Wave::sine;
     double gain = 0.3;
     double attack = 0.005;  ///< seconds; never instant, so no click

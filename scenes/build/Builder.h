@@ -20,7 +20,7 @@ struct Layer {
 struct Font {
     float size = 0.3f;  ///< line height, world units
     Colour colour = Colour::Black();
-    Vec2 box{};         ///< wrap width and height, world units; 0 = unbounded
+    Vec2 box{};  ///< wrap width and height, world units; 0 = unbounded
     TextAlign align = TextAlign::Centre;
     bool bold = false;
     Colour outline{0, 0, 0, 0};

@@ -28,16 +28,18 @@ void CardFace(Builder& b, Entity& root, const Face& face) {
     b.AddPicture(root, face.frame, cardlayout::size, face.layer);
     auto addText = [&](const char* name, Vec2 at, const LocalText* t, Font font) {
         Entity& e = b.Node(name, &root, at);
-        if (t) b.AddLocal(e, *t, font, text);
-        else b.AddText(e, "", font, text);
+        if (t)
+            b.AddLocal(e, *t, font, text);
+        else
+            b.AddText(e, "", font, text);
     };
     addText("标题", cardlayout::titleBand.centre, face.title,
             {.size = 0.26f, .box = kTitleBox, .bold = true, .minScale = 0.6f});
     addText("描述", cardlayout::descriptionArea.centre, face.description,
             {.size = kDescriptionSize, .box = kDescriptionBox, .minScale = face.descriptionFloor / kDescriptionSize});
     // On the corner, off the title band, so a long title is not hidden under it.
-    Entity& badge = b.Picture("费用", &root, cardlayout::badgeAt, "card.cost",
-                              {cardlayout::badgeSize, cardlayout::badgeSize}, art);
+    Entity& badge =
+        b.Picture("费用", &root, cardlayout::badgeAt, "card.cost", {cardlayout::badgeSize, cardlayout::badgeSize}, art);
     b.AddText(b.Node("数字", &badge), face.cost, {.size = 0.32f, .bold = true}, text);
     // An enchantment or a day's record has no cost of its own; a composed card gets its badge
     // back with the cost it is built with.

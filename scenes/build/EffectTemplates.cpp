@@ -10,7 +10,8 @@ namespace build {
 namespace {
 
 /// A marker's picture and its number, at `numberAt` on the picture.
-void Marker(Builder& b, const char* name, const char* picture, Vec2 size, Vec2 numberAt = {}, float numberSize = 0.26f) {
+void Marker(Builder& b, const char* name, const char* picture, Vec2 size, Vec2 numberAt = {},
+            float numberSize = 0.26f) {
     Entity& e = b.Template(name);
     b.AddPicture(e, picture, size, layers::marker);
     b.AddText(b.Node("数字", &e, numberAt), "",

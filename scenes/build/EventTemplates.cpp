@@ -33,8 +33,8 @@ void EventTemplates(Builder& world, const Content& content) {
         Entity& picture = world.Node("图片", &e, {-2.5f, 0.75f});
         world.AddImage(picture, "event." + data.motif + ".0", {4.2f, 3.15f}, layers::eventPicture);
         world.AddGroup(picture, 1, false);
-        world.Label("文字", &e, {2.35f, 0.9f}, data.text,
-                    {.size = 0.3f, .box = {4.6f, 3.3f}, .align = TextAlign::Left}, layers::eventText);
+        world.Label("文字", &e, {2.35f, 0.9f}, data.text, {.size = 0.3f, .box = {4.6f, 3.3f}, .align = TextAlign::Left},
+                    layers::eventText);
         Option(world, e, {-2.45f, -2.15f}, data.options[0]);
         Option(world, e, {2.45f, -2.15f}, data.options[1]);
         world.Label("名字", &e, {0, 2.85f}, {data.eventName, data.englishName},

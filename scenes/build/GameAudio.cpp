@@ -15,9 +15,10 @@ struct Sound {
 
 // By number: 18 the night, 19 the morning, 20 and 21 the day music (20 also opens Monday).
 constexpr Sound kSounds[] = {
-    {0.6f}, {0.7f}, {0.5f}, {0.6f}, {0.7f}, {0.5f}, {0.7f}, {0.7f}, {0.7f}, {0.35f},
-    {0.7f}, {0.8f}, {0.7f}, {0.8f}, {0.8f}, {0.7f}, {0.5f}, {0.5f}, {0.45f, true},
-    {0.45f, true}, {0.4f, true, true}, {0.45f, true}, {0.8f}, {0.8f}, {0.9f},
+    {0.6f},        {0.7f}, {0.5f},  {0.6f}, {0.7f},        {0.5f},        {0.7f},
+    {0.7f},        {0.7f}, {0.35f}, {0.7f}, {0.8f},        {0.7f},        {0.8f},
+    {0.8f},        {0.7f}, {0.5f},  {0.5f}, {0.45f, true}, {0.45f, true}, {0.4f, true, true},
+    {0.45f, true}, {0.8f}, {0.8f},  {0.9f},
 };
 
 }  // namespace

@@ -40,8 +40,8 @@ void SpeedRow(Builder& b, Entity& panel, const Content& content, Layer text) {
     b.Label("文字", &row, {-2.4f, 0}, content.Text("speed"), {.size = 0.34f}, text);
     for (int speed = 1; speed <= 3; ++speed) {
         const LocalText label{std::to_string(speed) + "×", std::to_string(speed) + "×"};
-        Entity& button = Button(b, row, std::to_string(speed).c_str(), {-0.6f + 1.3f * (speed - 1), 0}, {1.1f, 0.55f},
-                                label, text);
+        Entity& button =
+            Button(b, row, std::to_string(speed).c_str(), {-0.6f + 1.3f * (speed - 1), 0}, {1.1f, 0.55f}, label, text);
         b.AddGroup(button, speed == 1 ? 1 : 0.45f, false);
     }
 }

@@ -19,8 +19,8 @@ void CheckPlaceholders(const Node& node, const CardData& card) {
         bool inEn = card.description.en.find(placeholder) != std::string::npos;
         if (inZh != inEn) node.At("description").Fail(placeholder + " appears in one language only");
         if (inZh && rule.reads != number)
-            node.At("description").Fail(placeholder + " is not a number effect " + std::to_string(card.cardNum) +
-                                        " reads");
+            node.At("description")
+                .Fail(placeholder + " is not a number effect " + std::to_string(card.cardNum) + " reads");
     }
 }
 
@@ -42,8 +42,8 @@ void CheckEffect(const Node& node, const CardData& card) {
 
 CardData ReadCard(const Node& node) {
     node.AllowOnly({"id", "cardNum", "extraCardNum", "isArrow", "arrowType", "energy", "buff", "debuff", "damage",
-                    "InsHealth", "buff1", "debuff1", "damage1", "InsHealth1", "title", "description",
-                    "emotionShow", "picture"});
+                    "InsHealth", "buff1", "debuff1", "damage1", "InsHealth1", "title", "description", "emotionShow",
+                    "picture"});
     CardData card;
     card.id = node.At("id").String();
     card.cardNum = node.At("cardNum").Int();

@@ -22,8 +22,9 @@ EnchantmentCard ReadEnchantment(const Node& node) {
 void ReadExtra(const Node& root, const char* key, enchantment expected, EnchantmentCard& out) {
     out = ReadEnchantment(root.At(key));
     if (out.value != expected)
-        root.At(key).At("enchantment").Fail(std::string("must be \"") +
-                                            EnumNames(expected)[static_cast<int>(expected)] + "\"");
+        root.At(key)
+            .At("enchantment")
+            .Fail(std::string("must be \"") + EnumNames(expected)[static_cast<int>(expected)] + "\"");
 }
 
 }  // namespace

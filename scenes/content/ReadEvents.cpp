@@ -8,9 +8,9 @@ namespace content {
 namespace {
 
 // The picture pairs that the art provides.
-constexpr std::string_view kMotifs[] = {"classroom", "library", "canteen", "playground", "exam", "rain",
-                                        "friends", "homework", "music", "art", "sports", "night",
-                                        "home", "bus", "festival", "final"};
+constexpr std::string_view kMotifs[] = {"classroom", "library",  "canteen",  "playground", "exam",   "rain",
+                                        "friends",   "homework", "music",    "art",        "sports", "night",
+                                        "home",      "bus",      "festival", "final"};
 
 // Length as the typing counts it: in 16-bit units.
 std::size_t TypedLength(const std::string& utf8) {
@@ -27,7 +27,11 @@ std::size_t TypedLength(const std::string& utf8) {
 // reads them once typing ends; a result typed faster would be read before it is handed over.
 void CheckTypingTime(const Node& node, const LocalText& result, float delay) {
     constexpr float handOver = 0.4f, margin = 0.1f;
-    struct Case { const std::string* text; float delay; const char* key; };
+    struct Case {
+        const std::string* text;
+        float delay;
+        const char* key;
+    };
     for (Case c : {Case{&result.zh, delay, "zh"}, Case{&result.en, delay * 0.4f, "en"}})
         if ((TypedLength(*c.text) + 1) * c.delay < handOver + margin)
             node.At(c.key).Fail("too short: typed before its rewards are handed over");
@@ -108,8 +112,8 @@ std::string EventId(const Node& node, const Content& out) {
 }
 
 void ReadSchedule(const Node& node, Content& out) {
-    node.AllowOnly({"eventList1", "eventList2", "eventList3", "eventList4", "eventList5", "fullEvent",
-                    "FinalEvent", "rewardEvent", "mentalEvent"});
+    node.AllowOnly({"eventList1", "eventList2", "eventList3", "eventList4", "eventList5", "fullEvent", "FinalEvent",
+                    "rewardEvent", "mentalEvent"});
     EventSchedule& s = out.schedule;
     for (std::size_t p = 0; p < 5; ++p) {
         Node pool = node.At("eventList" + std::to_string(p + 1));

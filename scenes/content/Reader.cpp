@@ -11,9 +11,7 @@ void Node::Fail(const std::string& what) const {
     throw ContentError(m_path.empty() ? m_file + ": " + what : m_file + ": " + m_path + ": " + what);
 }
 
-bool Node::Has(std::string_view key) const {
-    return m_value->is_object() && m_value->contains(key);
-}
+bool Node::Has(std::string_view key) const { return m_value->is_object() && m_value->contains(key); }
 
 Node Node::At(std::string_view key) const {
     if (!m_value->is_object()) Fail("expected an object");
@@ -34,8 +32,7 @@ std::vector<Node> Node::Items() const {
 std::vector<std::pair<std::string, Node>> Node::Members() const {
     if (!m_value->is_object()) Fail("expected an object");
     std::vector<std::pair<std::string, Node>> members;
-    for (auto it = m_value->begin(); it != m_value->end(); ++it)
-        members.emplace_back(it.key(), At(it.key()));
+    for (auto it = m_value->begin(); it != m_value->end(); ++it) members.emplace_back(it.key(), At(it.key()));
     return members;
 }
 

@@ -33,9 +33,9 @@ public:
     float Float() const;
     bool Bool() const;
     std::string String() const;  ///< non-empty
-    LocalText Text() const;       ///< {"zh": …, "en": …}, both non-empty
-    Vec2 Vector2() const;         ///< [x, y]
-    Vec3 Vector3() const;         ///< [x, y, z]
+    LocalText Text() const;      ///< {"zh": …, "en": …}, both non-empty
+    Vec2 Vector2() const;        ///< [x, y]
+    Vec3 Vector3() const;        ///< [x, y, z]
     template <class E>
     E Enum() const;
 

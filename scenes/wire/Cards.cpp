@@ -30,7 +30,8 @@ void WireCardTemplates(Scene& scene, const Content& content) {
     const Enchantments& e = content.enchantments;
     for (const EnchantmentCard* option : {&e.extraBuff, &e.extraDebuff, &e.extraHealth})
         NeedTemplate(scene, names::Enchantment(*option)).Add<CardBase>();
-    for (const EnchantmentCard& option : e.cardEnchantment) NeedTemplate(scene, names::Enchantment(option)).Add<CardBase>();
+    for (const EnchantmentCard& option : e.cardEnchantment)
+        NeedTemplate(scene, names::Enchantment(option)).Add<CardBase>();
 }
 
 void WireHand(Scene& scene, const Content& content) {

@@ -19,7 +19,8 @@ namespace {
 
 void WireGrid(Scene& scene, const Content& content) {
     Entity& grid = Need(scene, names::grid);
-    for (int i = 0; i < grid.childCount(); ++i) grid.GetChild(i)->Add<Ground>().groundPos = content.player.tiles[i].groundPos;
+    for (int i = 0; i < grid.childCount(); ++i)
+        grid.GetChild(i)->Add<Ground>().groundPos = content.player.tiles[i].groundPos;
     grid.Add<GroundCtrl>();
 }
 

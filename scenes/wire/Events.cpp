@@ -74,8 +74,8 @@ void WireEventCtrl(Scene& scene, const Content& content) {
     events.FinalEvent = EventTemplate(scene, content, schedule.FinalEvent);
     events.rewardEvent = EventTemplate(scene, content, schedule.rewardEvent);
     events.mentalEvent = EventTemplate(scene, content, schedule.mentalEvent);
-    std::vector<Ref<Entity>>* pools[] = {&events.eventList1, &events.eventList2, &events.eventList3,
-                                         &events.eventList4, &events.eventList5};
+    std::vector<Ref<Entity>>* pools[] = {&events.eventList1, &events.eventList2, &events.eventList3, &events.eventList4,
+                                         &events.eventList5};
     for (std::size_t i = 0; i < schedule.eventList.size(); ++i)
         for (const std::string& id : schedule.eventList[i]) pools[i]->push_back(EventTemplate(scene, content, id));
 }

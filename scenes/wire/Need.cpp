@@ -19,9 +19,7 @@ void MissingBehaviour(std::string_view path) {
 
 Entity& Need(Scene& scene, std::string_view path) { return Found(scene.Find(path), "entity", path); }
 
-Entity& NeedTemplate(Scene& scene, std::string_view name) {
-    return Found(scene.FindTemplate(name), "template", name);
-}
+Entity& NeedTemplate(Scene& scene, std::string_view name) { return Found(scene.FindTemplate(name), "template", name); }
 
 std::vector<Ref<Entity>> EmotionTemplates(Scene& scene, const std::vector<emotionType>& kinds) {
     std::vector<Ref<Entity>> templates;

@@ -15,7 +15,8 @@ TEST(Autoplay, PlaysEachSeedOnceAcrossProcessesAndWritesTheSummaryReportAndChart
                                   "--lang", "en", "--report", dir / "weeks.json", "--chart", dir / "chart.png"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("bot planner, 3 weeks, seeds 7-9"), std::string::npos) << r.out;
-    for (const char* row : {"wins", "Monday", "Friday", "cards played", "events answered", "characters picked", "game time"})
+    for (const char* row :
+         {"wins", "Monday", "Friday", "cards played", "events answered", "characters picked", "game time"})
         EXPECT_NE(r.out.find(row), std::string::npos) << row << "\n" << r.out;
     EXPECT_NE(r.err.find("3/3 weeks"), std::string::npos) << r.err;
 
@@ -33,7 +34,8 @@ TEST(Autoplay, PlaysEachSeedOnceAcrossProcessesAndWritesTheSummaryReportAndChart
 }
 
 TEST(Autoplay, AnOutputThatCannotBeWrittenFailsTheRun) {
-    ProcessResult r = RunProcess({MOODWEEK_BIN, "--autoplay", "1", "--jobs", "1", "--report", "/nonexistent/dir/r.json"});
+    ProcessResult r =
+        RunProcess({MOODWEEK_BIN, "--autoplay", "1", "--jobs", "1", "--report", "/nonexistent/dir/r.json"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("/nonexistent/dir/r.json"), std::string::npos) << r.err;
 }

@@ -27,33 +27,24 @@ TEST_P(CommandLineErrors, ExitWithCodeTwoAndOneLineNamingTheArgument) {
     EXPECT_NE(r.err.find(GetParam().named), std::string::npos) << r.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
-                         ::testing::Values(BadArgs{{"--frobnicate"}, "--frobnicate"},
-                                           BadArgs{{"--headless", "stray"}, "stray"},
-                                           BadArgs{{"--seed"}, "--seed"},
-                                           BadArgs{{"--seed", "12abc"}, "12abc"},
-                                           BadArgs{{"--seed", "-3"}, "--seed"},
-                                           BadArgs{{"--lang", "fr"}, "--lang"},
-                                           BadArgs{{"--scene", "2"}, "--scene"},
-                                           BadArgs{{"--speed", "4"}, "--speed"},
-                                           BadArgs{{"--speed", "1.5"}, "--speed"},
-                                           BadArgs{{"--window", "800"}, "--window"},
-                                           BadArgs{{"--window", "0x600"}, "--window"},
-                                           BadArgs{{"--window", "800x600x2"}, "--window"},
-                                           BadArgs{{"--max-seconds", "-1"}, "--max-seconds"},
-                                           BadArgs{{"--max-seconds", "nan"}, "--max-seconds"},
-                                           BadArgs{{"--script", "--headless"}, "--script"},
-                                           BadArgs{{"--dump="}, "--dump"},
-                                           BadArgs{{"--touch=yes"}, "--touch"},
-                                           BadArgs{{"--autoplay", "0"}, "--autoplay"},
-                                           BadArgs{{"--autoplay", "2", "--bot", "clever"}, "--bot"},
-                                           BadArgs{{"--autoplay", "2", "--jobs", "x"}, "--jobs"},
-                                           BadArgs{{"--report", "r.json"}, "--autoplay"},
-                                           BadArgs{{"--autoplay", "2", "--script", "s.txt"}, "--script"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineErrors,
+    ::testing::Values(
+        BadArgs{{"--frobnicate"}, "--frobnicate"}, BadArgs{{"--headless", "stray"}, "stray"},
+        BadArgs{{"--seed"}, "--seed"}, BadArgs{{"--seed", "12abc"}, "12abc"}, BadArgs{{"--seed", "-3"}, "--seed"},
+        BadArgs{{"--lang", "fr"}, "--lang"}, BadArgs{{"--scene", "2"}, "--scene"}, BadArgs{{"--speed", "4"}, "--speed"},
+        BadArgs{{"--speed", "1.5"}, "--speed"}, BadArgs{{"--window", "800"}, "--window"},
+        BadArgs{{"--window", "0x600"}, "--window"}, BadArgs{{"--window", "800x600x2"}, "--window"},
+        BadArgs{{"--max-seconds", "-1"}, "--max-seconds"}, BadArgs{{"--max-seconds", "nan"}, "--max-seconds"},
+        BadArgs{{"--script", "--headless"}, "--script"}, BadArgs{{"--dump="}, "--dump"},
+        BadArgs{{"--touch=yes"}, "--touch"}, BadArgs{{"--autoplay", "0"}, "--autoplay"},
+        BadArgs{{"--autoplay", "2", "--bot", "clever"}, "--bot"}, BadArgs{{"--autoplay", "2", "--jobs", "x"}, "--jobs"},
+        BadArgs{{"--report", "r.json"}, "--autoplay"}, BadArgs{{"--autoplay", "2", "--script", "s.txt"}, "--script"}));
 
 TEST(CommandLine, ValuesInEitherFormAreRead) {
-    std::vector<std::string_view> args = {"--seed=42", "--window", "800x600", "--max-seconds", "2.5", "--scene=1",
-                                          "--lang", "en", "--touch", "--dump", "a b.json", "--speed", "3"};
+    std::vector<std::string_view> args = {"--seed=42", "--window", "800x600", "--max-seconds", "2.5",
+                                          "--scene=1", "--lang",   "en",      "--touch",       "--dump",
+                                          "a b.json",  "--speed",  "3"};
     ParsedCommandLine p = ParseCommandLine(args, false);
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.options.seed, 42u);
@@ -77,7 +68,8 @@ TEST(CommandLine, LanguageDefaultsToTheCallersChoiceUntilLangOverrides) {
 TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
     ProcessResult help = RunProcess({MOODWEEK_BIN, "--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--lang", "--script", "--max-seconds", "--window", "--autoplay", "--bot", "--jobs", "--report", "--chart"})
+    for (const char* option :
+         {"--lang", "--script", "--max-seconds", "--window", "--autoplay", "--bot", "--jobs", "--report", "--chart"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     ProcessResult version = RunProcess({MOODWEEK_BIN, "--version"});
     EXPECT_EQ(version.exitCode, 0);

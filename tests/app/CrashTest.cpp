@@ -31,7 +31,8 @@ TEST_P(Crash, LeavesAReportBesideTheRecordingAndALineNamingBoth) {
     EXPECT_NE(r.err.find("report: " + dir / "run-crash.txt" + "; recording: " + dir / "run.txt"), std::string::npos)
         << r.err;
     std::string report = ReadFile(dir / "run-crash.txt");
-    for (std::string part : {std::string("crashed: ") + GetParam().cause, std::string("\nseed 8\n"), std::string("game time 0.2")})
+    for (std::string part :
+         {std::string("crashed: ") + GetParam().cause, std::string("\nseed 8\n"), std::string("game time 0.2")})
         EXPECT_NE(report.find(part), std::string::npos) << part << " is missing from:\n" << report;
     EXPECT_EQ(ReadFile(dir / "run.txt").find("quit"), std::string::npos) << "a crashed run's recording ends in quit";
 }
@@ -63,7 +64,7 @@ TEST(RunFolder, KeepsTheLastFiveRunsWithTheirReports) {
 struct Ending {
     const char* what;
     std::string text;
-    bool running;     // its process still runs
+    bool running;  // its process still runs
     bool unexpected;
 };
 

@@ -80,7 +80,8 @@ TEST_F(Dump, ListsEntitiesInTreeOrderWithSiblingPathsAndWorldTransforms) {
     auto dump = nlohmann::json::parse(DumpState(Scene::Current()));
     std::vector<std::string> paths;
     for (auto& e : dump["entities"]) paths.push_back(e["path"]);
-    EXPECT_EQ(paths, (std::vector<std::string>{"Main Camera", "Canvas", "Canvas/卡牌", "Canvas/卡牌#2", "Canvas/Faded"}));
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"Main Camera", "Canvas", "Canvas/卡牌", "Canvas/卡牌#2", "Canvas/Faded"}));
     auto& second = dump["entities"][3];
     EXPECT_EQ(second["position"], nlohmann::json::parse("[1.5, 2.0, 0.0]"));
     EXPECT_EQ(second["text"], "<b>Hi</b>");

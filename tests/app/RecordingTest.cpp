@@ -17,14 +17,16 @@ struct Seen {
     Vec2 screen;
     float seconds;
     bool operator==(const Seen& o) const {
-        return pointer.screen == o.pointer.screen && pointer.held == o.pointer.held && pointer.touch == o.pointer.touch &&
-               pointer.keys == o.pointer.keys && screen == o.screen && seconds == o.seconds;
+        return pointer.screen == o.pointer.screen && pointer.held == o.pointer.held &&
+               pointer.touch == o.pointer.touch && pointer.keys == o.pointer.keys && screen == o.screen &&
+               seconds == o.seconds;
     }
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) {
     return out << s.pointer.screen.x << "," << s.pointer.screen.y << (s.pointer.held ? " held" : "")
-               << (s.pointer.touch ? " touch" : "") << " keys " << s.pointer.keys << " on " << s.screen.x << "x" << s.screen.y << " for " << s.seconds;
+               << (s.pointer.touch ? " touch" : "") << " keys " << s.pointer.keys << " on " << s.screen.x << "x"
+               << s.screen.y << " for " << s.seconds;
 }
 
 void Camera(Scene& s) { s.Create("Main Camera").Add<::Camera>(); }
@@ -37,13 +39,20 @@ std::vector<Seen> Made(int count) {
     Seen now{{{100, 200}, false, false}, {1280, 720}, 1.f / 60};
     for (int i = 0; i < count; ++i) {
         int roll = static_cast<int>(random() % 20);
-        if (roll < 6) now.pointer.screen += Vec2(static_cast<float>(random() % 7) - 3.f, 0.25f * (random() % 5));
-        else if (roll == 6) now.pointer.held = !now.pointer.held;
-        else if (roll == 7 && i % 5 == 0) now.pointer.touch = !now.pointer.touch;
-        else if (roll == 8 && i % 7 == 0) now.screen = {960, 540};
-        else if (roll == 9) now.seconds = random() % 3 == 0 ? 0.f : (1 + random() % 6) / 90.f;
-        else if (roll == 10) now.seconds = 1.f / 60;
-        else if (Key key = static_cast<Key>(random() % 3); roll == 11) now.pointer.SetKey(key, !now.pointer.Holds(key));
+        if (roll < 6)
+            now.pointer.screen += Vec2(static_cast<float>(random() % 7) - 3.f, 0.25f * (random() % 5));
+        else if (roll == 6)
+            now.pointer.held = !now.pointer.held;
+        else if (roll == 7 && i % 5 == 0)
+            now.pointer.touch = !now.pointer.touch;
+        else if (roll == 8 && i % 7 == 0)
+            now.screen = {960, 540};
+        else if (roll == 9)
+            now.seconds = random() % 3 == 0 ? 0.f : (1 + random() % 6) / 90.f;
+        else if (roll == 10)
+            now.seconds = 1.f / 60;
+        else if (Key key = static_cast<Key>(random() % 3); roll == 11)
+            now.pointer.SetKey(key, !now.pointer.Holds(key));
         frames.push_back(now);
     }
     return frames;
@@ -56,8 +65,9 @@ protected:
         TestGame game;
         game.Load(Camera);
         std::vector<Seen> seen;
-        game.engine().SetFrameObserver(
-            [&seen](const FrameInput& f) { seen.push_back({f.pointer, f.screenSize, f.seconds}); });
+        game.engine().SetFrameObserver([&seen](const FrameInput& f) {
+            seen.push_back({f.pointer, f.screenSize, f.seconds});
+        });
         feed(game);
         while (seen.size() < count) game.Frames(1);
         seen.resize(count);
@@ -118,13 +128,16 @@ const Vec2 hd{1280, 720};
 INSTANTIATE_TEST_SUITE_P(
     Table, Compact,
     ::testing::Values(
-        Lines{"still", {{{{5, 6}}, hd, tick}, {{{5, 6}}, hd, tick}, {{{5, 6}}, hd, tick}}, "at 5 6\nframes 3 0.016666668\n"},
+        Lines{"still",
+              {{{{5, 6}}, hd, tick}, {{{5, 6}}, hd, tick}, {{{5, 6}}, hd, tick}},
+              "at 5 6\nframes 3 0.016666668\n"},
         Lines{"moving",
               {{{{5, 6}}, hd, tick}, {{{5.5f, 6}}, hd, tick}, {{{7, 8}}, hd, tick}, {{{7, 8}}, hd, tick}},
               "at 5 6\nframe 0.016666668\ntrail 5.5 6 7 8\nframe\n"},
-        Lines{"pressed where it moved, then longer",
-              {{{{5, 6}}, hd, tick}, {{{9, 9}, true}, hd, tick}, {{{9, 9}, true}, hd, tick}, {{{9, 9}, true}, hd, 0.05f}},
-              "at 5 6\nframe 0.016666668\ndown\ntrail 9 9\nframe\nframe 0.05\n"},
+        Lines{
+            "pressed where it moved, then longer",
+            {{{{5, 6}}, hd, tick}, {{{9, 9}, true}, hd, tick}, {{{9, 9}, true}, hd, tick}, {{{9, 9}, true}, hd, 0.05f}},
+            "at 5 6\nframe 0.016666668\ndown\ntrail 9 9\nframe\nframe 0.05\n"},
         Lines{"keys held and let go",
               {{{{5, 6}}, hd, tick}, {{{5, 6}, false, false, 0b101}, hd, tick}, {{{5, 6}}, hd, tick}},
               "at 5 6\nframe 0.016666668\nkeys space escape\nframe\nkeys\nframe\n"},

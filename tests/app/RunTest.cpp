@@ -71,7 +71,8 @@ class HeadlessStops : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(HeadlessStops, AtTheFirstOfScriptEndMaxSecondsOrOneFrame) {
     TempDir dir;
-    std::vector<std::string> argv = {MOODWEEK_BIN, "--headless", "--dump", dir / "s.json", "--settings", dir / "settings"};
+    std::vector<std::string> argv = {MOODWEEK_BIN,   "--headless", "--dump",
+                                     dir / "s.json", "--settings", dir / "settings"};
     argv.insert(argv.end(), GetParam().args.begin(), GetParam().args.end());
     if (!GetParam().script.empty()) {
         WriteFile(dir / "s.txt", GetParam().script);
@@ -91,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HeadlessStops,
 TEST(HeadlessRun, ClickEntityWithNoMatchStopsNamingThePath) {
     TempDir dir;
     WriteFile(dir / "lost.txt", "wait 0.1\n\nclick-entity Nowhere/*/按钮\nquit\n");
-    ProcessResult r = RunProcess({MOODWEEK_BIN, "--headless", "--script", dir / "lost.txt", "--settings",
-                                  dir / "settings"});
+    ProcessResult r =
+        RunProcess({MOODWEEK_BIN, "--headless", "--script", dir / "lost.txt", "--settings", dir / "settings"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("lost.txt:3:"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Nowhere/*/按钮"), std::string::npos) << r.err;

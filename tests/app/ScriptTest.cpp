@@ -30,25 +30,21 @@ TEST_P(ScriptErrors, NameTheLineNumber) {
     EXPECT_NE(p.error.find(GetParam().why), std::string::npos) << p.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
-                         ::testing::Values(BadLine{"wait 1\njump 1 2\n", 2, "jump"},
-                                           BadLine{"# intro\n\nclick 1\n", 3, "click X Y"},
-                                           BadLine{"move 1 x\n", 1, "'x'"},
-                                           BadLine{"frames 1\nframes 2.5\n", 2, "whole"},
-                                           BadLine{"wait -1", 1, "0 or more"},
-                                           BadLine{"wait inf", 1, "'inf'"},
-                                           BadLine{"move 0 0\nclick 1e39 0\n", 2, "'1e39' is too large"},
-                                           BadLine{"drag 1 2 3 4\n", 1, "drag X1 Y1 X2 Y2 S"},
-                                           BadLine{"press now\n", 1, "press"},
-                                           BadLine{"quit\nclick-entity   # nothing\n", 2, "path"},
-                                           BadLine{"screenshot\n", 1, "file name"},
-                                           BadLine{"key\n", 1, "space, e, escape"},
-                                           BadLine{"key f11\n", 1, "'f11' is no key"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptErrors,
+    ::testing::Values(BadLine{"wait 1\njump 1 2\n", 2, "jump"}, BadLine{"# intro\n\nclick 1\n", 3, "click X Y"},
+                      BadLine{"move 1 x\n", 1, "'x'"}, BadLine{"frames 1\nframes 2.5\n", 2, "whole"},
+                      BadLine{"wait -1", 1, "0 or more"}, BadLine{"wait inf", 1, "'inf'"},
+                      BadLine{"move 0 0\nclick 1e39 0\n", 2, "'1e39' is too large"},
+                      BadLine{"drag 1 2 3 4\n", 1, "drag X1 Y1 X2 Y2 S"}, BadLine{"press now\n", 1, "press"},
+                      BadLine{"quit\nclick-entity   # nothing\n", 2, "path"}, BadLine{"screenshot\n", 1, "file name"},
+                      BadLine{"key\n", 1, "space, e, escape"}, BadLine{"key f11\n", 1, "'f11' is no key"}));
 
 TEST(Script, CommentsBlanksAndPathsParse) {
-    ParsedScript p = ParseScript("# setup\r\n\n  wait 0.5  # settle\r\nclick-entity Canvas/卡牌#2  # second\n"
-                                 "click-entity Main Camera\ndrag -1 -2 3 4 0.25\ndump out dir/s.json\nkey escape\n",
-                                 "s.txt");
+    ParsedScript p = ParseScript(
+        "# setup\r\n\n  wait 0.5  # settle\r\nclick-entity Canvas/卡牌#2  # second\n"
+        "click-entity Main Camera\ndrag -1 -2 3 4 0.25\ndump out dir/s.json\nkey escape\n",
+        "s.txt");
     ASSERT_EQ(p.error, "");
     ASSERT_EQ(p.commands.size(), 6u);
     EXPECT_EQ(p.commands[0].kind, Kind::Wait);
@@ -115,14 +111,12 @@ TEST_P(Pattern, StarMatchesExactlyOneSegment) {
     EXPECT_EQ(PathMatches(GetParam().pattern, GetParam().path), GetParam().matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Pattern,
-                         ::testing::Values(PatternCase{"Canvas/卡牌#2", "Canvas/卡牌#2", true},
-                                           PatternCase{"Canvas/卡牌", "Canvas/卡牌#2", false},
-                                           PatternCase{"Canvas/*", "Canvas/卡牌#2", true},
-                                           PatternCase{"*/按钮", "Canvas/操作/按钮", false},
-                                           PatternCase{"*/*/按钮", "Canvas/操作/按钮", true},
-                                           PatternCase{"Canvas", "Canvas/操作", false},
-                                           PatternCase{"Canvas/操作", "Canvas", false},
-                                           PatternCase{"*", "Main Camera", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Pattern,
+    ::testing::Values(PatternCase{"Canvas/卡牌#2", "Canvas/卡牌#2", true},
+                      PatternCase{"Canvas/卡牌", "Canvas/卡牌#2", false},
+                      PatternCase{"Canvas/*", "Canvas/卡牌#2", true}, PatternCase{"*/按钮", "Canvas/操作/按钮", false},
+                      PatternCase{"*/*/按钮", "Canvas/操作/按钮", true}, PatternCase{"Canvas", "Canvas/操作", false},
+                      PatternCase{"Canvas/操作", "Canvas", false}, PatternCase{"*", "Main Camera", true}));
 
 }  // namespace

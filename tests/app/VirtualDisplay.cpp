@@ -31,8 +31,8 @@ VirtualDisplay::VirtualDisplay() {
 }
 
 std::string WindowOf(const Child& game, const std::vector<std::string>& env) {
-    ProcessResult window =
-        RunProcess({FindProgram("xdotool"), "search", "--sync", "--onlyvisible", "--pid", std::to_string(game.pid())}, env);
+    ProcessResult window = RunProcess(
+        {FindProgram("xdotool"), "search", "--sync", "--onlyvisible", "--pid", std::to_string(game.pid())}, env);
     return window.exitCode == 0 ? window.out.substr(0, window.out.find('\n')) : "";
 }
 

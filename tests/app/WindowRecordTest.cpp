@@ -58,7 +58,8 @@ TEST_F(WindowRecording, PlayedWithRealClicksReplaysHeadlessToTheSameState) {
     std::vector<std::string> recordings = Saved(".txt");
     ASSERT_EQ(recordings.size(), 1u);
     EXPECT_NE(ReadFile(recordings[0]).find("\ndown\n"), std::string::npos) << "the press was not recorded";
-    ProcessResult replay = RunProcess({MOODWEEK_BIN, "--headless", "--script", recordings[0], "--dump", dir / "replay.json"});
+    ProcessResult replay =
+        RunProcess({MOODWEEK_BIN, "--headless", "--script", recordings[0], "--dump", dir / "replay.json"});
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
 
     Json window = Json::parse(ReadFile(dir / "window.json")), replayed = Json::parse(ReadFile(dir / "replay.json"));
@@ -77,7 +78,8 @@ TEST_F(WindowRecording, ACrashLeavesAReportBesideItAndTheNextStartNamesBoth) {
     std::vector<std::string> reports = Saved("-crash.txt"), recordings = Saved(".txt");
     ASSERT_EQ(reports.size(), 1u) << crashed.err;
     std::string recording = reports[0].substr(0, reports[0].size() - std::string("-crash.txt").size()) + ".txt";
-    EXPECT_NE(crashed.err.find("report: " + reports[0] + "; recording: " + recording), std::string::npos) << crashed.err;
+    EXPECT_NE(crashed.err.find("report: " + reports[0] + "; recording: " + recording), std::string::npos)
+        << crashed.err;
     std::string report = ReadFile(reports[0]);
     for (const char* part : {"an uncaught exception: a crash asked for by a script", "\nseed ", "\ngame time ",
                              "last log lines:\n  ", "backtrace"})
@@ -86,7 +88,8 @@ TEST_F(WindowRecording, ACrashLeavesAReportBesideItAndTheNextStartNamesBoth) {
     ProcessResult next = RunProcess(
         {MOODWEEK_BIN, "--max-seconds", "0.5", "--dump", dir / "next.json", "--settings", dir / "settings"}, env);
     ASSERT_EQ(next.exitCode, 0) << next.err;
-    std::string said = "the last run ended unexpectedly; its recording is " + recording + " and its crash report " + reports[0];
+    std::string said =
+        "the last run ended unexpectedly; its recording is " + recording + " and its crash report " + reports[0];
     EXPECT_NE(next.err.find(said), std::string::npos) << next.err;
     EXPECT_NE(ReadFile(dir / "next.json").find(said), std::string::npos) << "the main menu's log does not say it";
 }

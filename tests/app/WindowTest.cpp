@@ -102,13 +102,15 @@ TEST_F(Window, KeysAnswerTheDesksEventAndSpaceEndsTheTurn) {
 }
 
 // The icon as the window manager reads it: width, height, then that many ARGB words.
-std::vector<std::uint32_t> IconOf(const std::string& xprop, const std::string& id, const std::vector<std::string>& env) {
+std::vector<std::uint32_t> IconOf(const std::string& xprop, const std::string& id,
+                                  const std::vector<std::string>& env) {
     ProcessResult got = RunProcess({xprop, "-id", id, "-f", "_NET_WM_ICON", "32c", " $0+", "_NET_WM_ICON"}, env);
     const std::string set = "_NET_WM_ICON(CARDINAL) ";  // else "not found": not set yet
     if (!got.out.starts_with(set)) return {};
     std::istringstream words(got.out.substr(set.size()));
     std::vector<std::uint32_t> icon;
-    for (std::string word; std::getline(words, word, ',');) icon.push_back(static_cast<std::uint32_t>(std::stoul(word)));
+    for (std::string word; std::getline(words, word, ',');)
+        icon.push_back(static_cast<std::uint32_t>(std::stoul(word)));
     return icon;
 }
 
@@ -133,7 +135,8 @@ TEST_F(Window, BearsTheGamesTitleInTheRunsLanguageAndItsIcon) {
         ASSERT_GE(icon.size(), 2u) << "the window has no icon";
         ASSERT_EQ(icon[0], icon[1]) << "the icon is not square";
         ASSERT_EQ(icon.size(), 2 + icon[0] * icon[1]);
-        std::size_t opaque = std::count_if(icon.begin() + 2, icon.end(), [](std::uint32_t p) { return p >> 24 == 255; });
+        std::size_t opaque =
+            std::count_if(icon.begin() + 2, icon.end(), [](std::uint32_t p) { return p >> 24 == 255; });
         EXPECT_GT(opaque, icon.size() / 4) << "the icon is nearly blank";
         EXPECT_EQ(icon[2] >> 24, 0u) << "the icon's corner is not transparent";
         EXPECT_EQ(game.Wait().exitCode, 0);

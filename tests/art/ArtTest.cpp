@@ -22,8 +22,9 @@
 
 namespace {
 /// In emotionType order: the first four are the positive kinds.
-constexpr const char* kinds[] = {"happy", "excited", "brave", "proud", "bored", "sad", "angry", "awkward",
-                                 "confused", "fear", "loneliness", "guilty", "exhaustion", "hate", "anxious"};
+constexpr const char* kinds[] = {"happy",      "excited", "brave",      "proud",    "bored",
+                                 "sad",        "angry",   "awkward",    "confused", "fear",
+                                 "loneliness", "guilty",  "exhaustion", "hate",     "anxious"};
 
 std::vector<std::string> Numbered(const std::string& prefix, int from, int to, const std::string& suffix = "") {
     std::vector<std::string> names;
@@ -32,6 +33,7 @@ std::vector<std::string> Numbered(const std::string& prefix, int from, int to, c
 }
 
 std::vector<std::string> RequiredPictures() {
+    // clang-format off
     std::vector<std::string> names = {
         "card.frame", "card.frame.arrow", "card.cost", "card.pic.event", "tile", "tile.edge", "marker.lock",
         "marker.death", "bullet.pos", "bullet.nag", "heart", "heart.fill", "energy", "clock", "clock.hand",
@@ -73,6 +75,7 @@ TEST_F(Art, EveryNameTheScenesUseIsRegisteredWithASize) {
         EXPECT_GT(sprite.size().x, 0) << name;
         EXPECT_GT(sprite.size().y, 0) << name;
     }
+    // clang-format on
     for (const std::string& name : RequiredSounds()) EXPECT_GE(Audio::FindClip(name), 0) << name;
 }
 
@@ -91,7 +94,8 @@ TEST_F(Art, EveryPicturePaintsCleanlyToSomethingVisibleAndItsOwn) {
         const unsigned char* data = cairo_image_surface_get_data(surface);
         int opaque = 0;
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) opaque += (reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24) > 128;
+            for (int x = 0; x < w; ++x)
+                opaque += (reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24) > 128;
         EXPECT_GT(opaque, w * h / 200) << name << " is (nearly) empty";
         const std::size_t hash = std::hash<std::string_view>{}(
             std::string_view(reinterpret_cast<const char*>(data), std::size_t(stride) * h));
@@ -115,8 +119,10 @@ TEST_F(Art, PositiveFacesAreWarmAndNegativeFacesCool) {
                 if ((p >> 24) > 200) warmth += long((p >> 16) & 0xff) - long(p & 0xff);
             }
         cairo_surface_destroy(surface);
-        if (k < 4) EXPECT_GT(warmth, 0) << kinds[k];
-        else EXPECT_LT(warmth, 0) << kinds[k];
+        if (k < 4)
+            EXPECT_GT(warmth, 0) << kinds[k];
+        else
+            EXPECT_LT(warmth, 0) << kinds[k];
     }
 }
 

@@ -57,7 +57,8 @@ void BuildHand(Scene& s) {
     Entity& curve = s.Create("handCurve");
     auto& spline = curve.Add<Spline>();
     const Vec3 up{0, 0, 1};
-    spline.knots = {{{-6, -5.5f}, {}, {2, 0.5f}, up}, {{0, -4.6f}, {-2, 0}, {2, 0}, up}, {{6, -5.5f}, {-2, 0.5f}, {}, up}};
+    spline.knots = {
+        {{-6, -5.5f}, {}, {2, 0.5f}, up}, {{0, -4.6f}, {-2, 0}, {2, 0}, up}, {{6, -5.5f}, {-2, 0.5f}, {}, up}};
     Entity& pile = s.Create("drawPile");
     pile.localPosition = {-8, -4.5f};
     s.Create("count", &pile).Add<Text>();

@@ -47,8 +47,10 @@ struct GameSceneCards : ::testing::Test {
 
     void Slide(Entity& card, Vec2 to, bool touch) {
         const Vec2 from = Uncovered(card);
-        if (touch) game.Touch(from.x, from.y);
-        else game.Move(from.x, from.y);
+        if (touch)
+            game.Touch(from.x, from.y);
+        else
+            game.Move(from.x, from.y);
         game.UntilFixedStep();
         game.UntilFixedStep();
         if (!touch) game.Press();
@@ -57,7 +59,9 @@ struct GameSceneCards : ::testing::Test {
             game.Frames(1);
         }
         game.Seconds(0.5f);
-        if (touch) game.Lift();
-        else game.Release();
+        if (touch)
+            game.Lift();
+        else
+            game.Release();
     }
 };

@@ -153,8 +153,10 @@ TEST_F(GameSceneCards, EveryHoveredCardOfAFullHandShowsWholeOnScreen) {
                 SCOPED_TRACE(i);
                 Entity& card = *hand[i];
                 const Vec2 on = Uncovered(card);
-                if (touch) game.Touch(on.x, on.y);
-                else game.Move(on.x, on.y);
+                if (touch)
+                    game.Touch(on.x, on.y);
+                else
+                    game.Move(on.x, on.y);
                 game.Seconds(0.6f);
                 ASSERT_EQ(MouseCtrl::Instance()->onCard, &card);
                 EXPECT_NEAR(card.localScale.x, touch ? 1.8f : 1.5f, 0.01f);
@@ -164,8 +166,10 @@ TEST_F(GameSceneCards, EveryHoveredCardOfAFullHandShowsWholeOnScreen) {
                 EXPECT_LE(drawn.max.x, bottomRight.x);
                 EXPECT_GE(drawn.min.y, bottomRight.y);
                 EXPECT_LE(drawn.max.y, topLeft.y);
-                if (touch) game.Lift();
-                else game.Move(0, 3);
+                if (touch)
+                    game.Lift();
+                else
+                    game.Move(0, 3);
                 game.Seconds(0.6f);
             }
         }

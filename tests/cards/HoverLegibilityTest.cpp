@@ -67,13 +67,14 @@ protected:
         const Vec2 centre(description.position().x, description.position().y);
         const Vec2 a = camera.WorldToScreen(centre - half, kScreen), b = camera.WorldToScreen(centre + half, kScreen);
         const std::string path =
-            (std::filesystem::temp_directory_path() / ("moodweek-legible-" + std::to_string(getpid()) + ".png")).string();
+            (std::filesystem::temp_directory_path() / ("moodweek-legible-" + std::to_string(getpid()) + ".png"))
+                .string();
         EXPECT_TRUE(game.engine().Screenshot(path));
         cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
         std::filesystem::remove(path);
-        const int height = GlyphHeight(png, static_cast<int>(std::min(a.x, b.x)) + 2,
-                                       static_cast<int>(std::min(a.y, b.y)) + 2, static_cast<int>(std::max(a.x, b.x)) - 2,
-                                       static_cast<int>(std::max(a.y, b.y)) - 2);
+        const int height =
+            GlyphHeight(png, static_cast<int>(std::min(a.x, b.x)) + 2, static_cast<int>(std::min(a.y, b.y)) + 2,
+                        static_cast<int>(std::max(a.x, b.x)) - 2, static_cast<int>(std::max(a.y, b.y)) - 2);
         cairo_surface_destroy(png);
         return height;
     }

@@ -102,9 +102,9 @@ TEST(ContentRules, ChineseTextsAreChineseAndEnglishTextsAreNot) {
 
 TEST(ContentRules, EveryEventLeavesAnOptionOpen) {
     for (const auto& e : C().events)
-        EXPECT_TRUE(std::any_of(e.options.begin(), e.options.end(),
-                                [](const EventOption& o) { return o.lock == lockType::none; }))
-            << e.id;
+        EXPECT_TRUE(std::any_of(e.options.begin(), e.options.end(), [](const EventOption& o) {
+            return o.lock == lockType::none;
+        })) << e.id;
 }
 
 // A day opens on an empty grid (the night clears it), so a lock there could never open.

@@ -47,6 +47,7 @@ Check Draws(int cards) {
 void Nothing(EffectBoard&, CardBase&) {}
 void WithDeck(EffectBoard& b, CardBase&) { b.FillDeck(10); }
 
+// clang-format off
 const EffectCase kCases[] = {
     {"E1_HappyOnTheTarget", 1, A::singleEmp, [](EffectBoard&, CardBase& c) { c.InsHealth = 3; }, 2, 1,
      {PlacedOnTarget(K::happy, 3)}},
@@ -284,6 +285,7 @@ const EffectCase kCases[] = {
     {"E33_DrawsTwoAndTwoMoreNextTurn", 33, A::none, WithDeck, 0, 0,
      {Draws(2), {1.5, [](EffectBoard& b) { EXPECT_EQ(b.round().extraDraw, 2); }}}},
 };
+// clang-format on
 
 int Count(const std::vector<std::string>& texts, const std::string& text) {
     return static_cast<int>(std::count(texts.begin(), texts.end(), text));
@@ -294,6 +296,7 @@ Check NagsListed(int count, double at) {
 }
 
 /// The dispatch and the placement rules that every effect shares.
+// clang-format off
 const EffectCase kRuleCases[] = {
     {"ExtraEffectRuns03sAfterTheMainOneEvenTheSameNumber", 17, A::none,
      [](EffectBoard&, CardBase& c) { c.extraCardNum = 17; }, 0, 0,
@@ -375,6 +378,7 @@ const EffectCase kRuleCases[] = {
      {{0.75, [](EffectBoard& b) { EXPECT_EQ(Count(b.Floating("addNumber"), "抽！"), 3); }},
       {1.8, [](EffectBoard& b) { EXPECT_EQ(b.Drawn(), 3); }}}},
 };
+// clang-format on
 
 TEST_P(PlayedCard, DoesWhatItsCardSays) {
     const EffectCase& c = GetParam();

@@ -23,6 +23,7 @@ Check NegativeHealths(double at, std::vector<int> healths) {
             }};
 }
 
+// clang-format off
 const EffectCase kCases[] = {
     {"RestrainKillsNegativesOfThreeOrLessHalfASecondIn", kNoEffect, A::none,
      [](EffectBoard& b, CardBase& c) {
@@ -56,6 +57,7 @@ const EffectCase kCases[] = {
      0, 0,
      {{0, [](EffectBoard& b) { EXPECT_EQ(b.player().energy, 10); }}, NegativeHealths(1.0, {10})}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Enchantments, PlayedCard, ::testing::ValuesIn(kCases), CaseName);
 

@@ -292,7 +292,7 @@ TEST_F(EmotionUnit, TheAnxiousEmotionsDeathEndsTheGameAndReturnsToTheMainMenu) {
     EXPECT_EQ(PlayCount(24), 1);
     EXPECT_EQ(CountClones("anixousShadow"), 1);
     game.Seconds(4.1f);
-    EXPECT_TRUE(unit);  // it stays for the ending
+    EXPECT_TRUE(unit);                           // it stays for the ending
     EXPECT_EQ(CountClones("anixousShadow"), 0);  // six, each gone once faded out
     Entity& fade = *game.Find("Canvas/黑白屏");
     game.Seconds(3);

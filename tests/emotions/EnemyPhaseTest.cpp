@@ -12,8 +12,8 @@ TEST_F(EnemyPhase, RunsTheEmotionsThroughTheirKindsAndCountsTheLockDown) {
     Emotion& sad = Put(emotionType::sad, 5, 5, 3);
     Emotion& bored = Put(emotionType::bored, 5, 0, 3);
     lists().nagEmoList = {bored.entity().ref(), sad.entity().ref()};
-    round().turnNum = 10;        // ends in sleep time...
-    player().isOver = true;      // ...which then does nothing
+    round().turnNum = 10;    // ends in sleep time...
+    player().isOver = true;  // ...which then does nothing
     round().StartSequence(round().EnemyTurn());
 
     game.Frames(1);

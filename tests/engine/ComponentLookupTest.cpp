@@ -50,8 +50,10 @@ template <class T>
 std::string Found(const Entity& e) {
     const T* t = e.Get<T>();
     if (!t) return "none";
-    if constexpr (std::is_base_of_v<Component, T>) return t->TypeName();
-    else return dynamic_cast<const Component*>(t)->TypeName();
+    if constexpr (std::is_base_of_v<Component, T>)
+        return t->TypeName();
+    else
+        return dynamic_cast<const Component*>(t)->TypeName();
 }
 }  // namespace
 

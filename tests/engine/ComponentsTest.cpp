@@ -123,18 +123,21 @@ TEST_F(Parts, BuiltInsAddedToARunningEntityAreAdvancedFromTheNextFrame) {
         std::function<std::function<bool()>(Entity&)> add;  // gives the check that it ran
     };
     const Case cases[] = {
-        {"animator", [](Entity& on) -> std::function<bool()> {
+        {"animator",
+         [](Entity& on) -> std::function<bool()> {
              auto& a = on.Add<Animator>();
              a.clips["grow"] = {{{AnimProperty::Scale, {{0, 1}, {0.1f, 3}}}}};
              a.SetTrigger("grow");
              return [&on] { return on.localScale.x == 3; };
          }},
-        {"particles", [](Entity& on) -> std::function<bool()> {
+        {"particles",
+         [](Entity& on) -> std::function<bool()> {
              auto& p = on.Add<Particles>();
              p.lifetime = 10;
              return [&p] { return !p.live().empty(); };
          }},
-        {"audio source", [](Entity& on) -> std::function<bool()> {
+        {"audio source",
+         [](Entity& on) -> std::function<bool()> {
              auto& a = on.Add<AudioSource>();
              a.clip = Audio::RegisterClip("test-late", std::vector<float>(100, 0.f));
              a.playOnAwake = true;

@@ -42,8 +42,7 @@ TEST(FrameOrder, EveryStepInItsPlace) {
         e.Add<Stepper>(&journal);
     });
     game.Frames(2);  // the first frame has no fixed step yet (1/60 < 0.02)
-    EXPECT_EQ(journal, (Journal{"e Awake", "e OnEnable",
-                                "e Start", "e Update", "e sequence first step",
+    EXPECT_EQ(journal, (Journal{"e Awake", "e OnEnable", "e Start", "e Update", "e sequence first step",
                                 "e delayed call", "e sequence resumed", "e tween done", "e OnDisable", "e OnDestroy"}));
 }
 

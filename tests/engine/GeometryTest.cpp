@@ -50,7 +50,8 @@ TEST(Geometry, TurnedBoxesOverlapOnlyWhereTheyReallyMeet) {
     const Case cases[] = {
         {"upright, edges touching", Box::Make({0, 0}, {0.5f, 0.5f}, 0), Box::Make({1, 0}, {0.5f, 0.5f}, 0), true},
         {"upright, a hair apart", Box::Make({0, 0}, {0.5f, 0.5f}, 0), Box::Make({1.01f, 0}, {0.5f, 0.5f}, 0), false},
-        {"diamond beside a corner", Box::Make({0, 0}, {0.5f, 0.5f}, 45), Box::Make({0.9f, 0.9f}, {0.5f, 0.5f}, 0), false},
+        {"diamond beside a corner", Box::Make({0, 0}, {0.5f, 0.5f}, 45), Box::Make({0.9f, 0.9f}, {0.5f, 0.5f}, 0),
+         false},
         {"diamond into a corner", Box::Make({0, 0}, {0.5f, 0.5f}, 45), Box::Make({0.7f, 0.7f}, {0.5f, 0.5f}, 0), true},
         {"long bars crossed", Box::Make({0, 0}, {3, 0.1f}, 30), Box::Make({0, 0}, {3, 0.1f}, -60), true},
         {"parallel turned bars", Box::Make({0, 0}, {3, 0.1f}, 30), Box::Make({-0.15f, 0.26f}, {3, 0.1f}, 30), false},

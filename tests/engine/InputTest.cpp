@@ -12,21 +12,29 @@ struct Pointer : ::testing::Test {
     TestGame game;
     Entity* camera = nullptr;
     void SetUp() override {
-        game.Load([&](Scene& s) { camera = &s.Create("Main Camera"); camera->Add<Camera>(); });
+        game.Load([&](Scene& s) {
+            camera = &s.Create("Main Camera");
+            camera->Add<Camera>();
+        });
     }
 };
 }  // namespace
 
 TEST_F(Pointer, PressAndReleaseAreEdgesOfOneFrame) {
-    struct Seen { bool held, down, up; };
+    struct Seen {
+        bool held, down, up;
+    };
     std::vector<Seen> seen;
-    camera->Add<Probe>().onUpdate = [&](Probe&) { seen.push_back({Input::GetButton(), Input::GetButtonDown(), Input::GetButtonUp()}); };
+    camera->Add<Probe>().onUpdate = [&](Probe&) {
+        seen.push_back({Input::GetButton(), Input::GetButtonDown(), Input::GetButtonUp()});
+    };
     game.Frames(1);
     game.Press();
     game.Frames(1);
     game.Release();
     game.Frames(1);
-    const bool expected[][3] = {{false, false, false}, {true, true, false}, {true, false, false}, {false, false, true}, {false, false, false}};
+    const bool expected[][3] = {
+        {false, false, false}, {true, true, false}, {true, false, false}, {false, false, true}, {false, false, false}};
     ASSERT_EQ(seen.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -38,13 +46,13 @@ TEST_F(Pointer, PressAndReleaseAreEdgesOfOneFrame) {
 
 TEST_F(Pointer, ScreenAndWorldThroughALetterboxedCamera) {
     const Camera& cam = *camera->Get<Camera>();
-    struct Case { Vec2 screen, pixel, world; };
+    struct Case {
+        Vec2 screen, pixel, world;
+    };
     const Case cases[] = {
-        {{1280, 720}, {640, 360}, {0, 0}},
-        {{1280, 720}, {0, 0}, {-32.f / 3, 6}},
-        {{1280, 720}, {1280, 720}, {32.f / 3, -6}},
-        {{1000, 1000}, {500, 218.75f}, {0, 6}},      // bars above and below
-        {{2000, 720}, {360, 360}, {-32.f / 3, 0}},  // bars left and right
+        {{1280, 720}, {640, 360}, {0, 0}},          {{1280, 720}, {0, 0}, {-32.f / 3, 6}},
+        {{1280, 720}, {1280, 720}, {32.f / 3, -6}}, {{1000, 1000}, {500, 218.75f}, {0, 6}},  // bars above and below
+        {{2000, 720}, {360, 360}, {-32.f / 3, 0}},                                           // bars left and right
     };
     for (const Case& c : cases) {
         const Vec2 w = cam.ScreenToWorld(c.pixel, c.screen);

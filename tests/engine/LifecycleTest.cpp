@@ -99,6 +99,7 @@ class UpdatesPrivately : public Behaviour {
     MW_BEHAVIOUR(UpdatesPrivately)
 public:
     Journal* journal = nullptr;
+
 private:
     void Update() override { journal->push_back(entity().name + " Update"); }
 };
@@ -107,6 +108,7 @@ class StaysProtectedly : public Behaviour {
     MW_BEHAVIOUR(StaysProtectedly)
 public:
     Journal* journal = nullptr;
+
 protected:
     void OnTriggerStay(Entity& other) override { journal->push_back(entity().name + " Stay " + other.name); }
 };

@@ -41,9 +41,9 @@ TEST_F(Sequences, WaitsOnGameTimeFramesAndRealTime) {
     probe->StartSequence(Steps(journal));
     game.Frames(40);
     // 30 frames of 1/60 s make exactly 0.5 s; 6 frames make 0.1 s.
-    EXPECT_EQ(journal, (Journal{"first", "after wait " + std::to_string(start + 30),
-                                "next frame " + std::to_string(start + 31),
-                                "after realtime " + std::to_string(start + 37)}));
+    EXPECT_EQ(journal,
+              (Journal{"first", "after wait " + std::to_string(start + 30), "next frame " + std::to_string(start + 31),
+                       "after realtime " + std::to_string(start + 37)}));
 }
 
 TEST_F(Sequences, StopsWhenItsEntityIsDestroyedWhereverItWaits) {
@@ -99,10 +99,12 @@ TEST_F(Sequences, ZeroSecondCallNeverRunsInsideTheCallAndRunsThisFrameWhenMadeIn
 
 TEST_F(Sequences, CallMadeDuringTheSchedulerStepWaitsForTheNextFrame) {
     Journal j;
-    probe->Invoke([&] {
-        j.push_back("outer " + std::to_string(Time::frameCount()));
-        probe->Invoke([&] { j.push_back("inner " + std::to_string(Time::frameCount())); }, 0);
-    }, 0);
+    probe->Invoke(
+        [&] {
+            j.push_back("outer " + std::to_string(Time::frameCount()));
+            probe->Invoke([&] { j.push_back("inner " + std::to_string(Time::frameCount())); }, 0);
+        },
+        0);
     game.Frames(2);
     const long long f = Time::frameCount();
     EXPECT_EQ(j, (Journal{"outer " + std::to_string(f - 1), "inner " + std::to_string(f)}));

@@ -59,7 +59,8 @@ TEST_F(Triggers, SwitchedOffAreasAndInactiveEntitiesReportNothingFurther) {
     const Case cases[] = {
         {"area disabled", [](Triggers& t) { t.button->Get<TriggerArea>()->enabled = false; },
          [](Triggers& t) { t.button->Get<TriggerArea>()->enabled = true; }},
-        {"entity inactive", [](Triggers& t) { t.pointer->SetActive(false); }, [](Triggers& t) { t.pointer->SetActive(true); }},
+        {"entity inactive", [](Triggers& t) { t.pointer->SetActive(false); },
+         [](Triggers& t) { t.pointer->SetActive(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,23 +137,27 @@ TEST_F(Triggers, AreasThatJoinAfterTheStartReportLikeTheFirstOnes) {
         return e;
     };
     const Case cases[] = {
-        {"entity made later", [&](Triggers& t) -> Entity& {
+        {"entity made later",
+         [&](Triggers& t) -> Entity& {
              Entity& e = probed(t, t.game.scene().Create("late"));
              e.Add<TriggerArea>();
              return e;
          }},
-        {"area added to a running entity", [&](Triggers& t) -> Entity& {
+        {"area added to a running entity",
+         [&](Triggers& t) -> Entity& {
              Entity& e = probed(t, t.game.scene().Create("late"));
              t.game.Frames(2);
              e.Add<TriggerArea>();
              return e;
          }},
-        {"clone", [](Triggers& t) -> Entity& {
+        {"clone",
+         [](Triggers& t) -> Entity& {
              Entity& e = t.game.scene().Clone(*t.button, {0, 0, 0}, 0, nullptr);
              e.name = "late";
              return e;
          }},
-        {"entity switched on", [&](Triggers& t) -> Entity& {
+        {"entity switched on",
+         [&](Triggers& t) -> Entity& {
              Entity& e = probed(t, t.game.scene().Create("late"));
              e.Add<TriggerArea>();
              e.SetActive(false);
@@ -160,7 +165,8 @@ TEST_F(Triggers, AreasThatJoinAfterTheStartReportLikeTheFirstOnes) {
              e.SetActive(true);
              return e;
          }},
-        {"child of an entity switched on", [&](Triggers& t) -> Entity& {
+        {"child of an entity switched on",
+         [&](Triggers& t) -> Entity& {
              Entity& holder = t.game.scene().Create("holder");
              holder.SetActive(false);
              Entity& e = probed(t, t.game.scene().Create("late", &holder));
@@ -206,8 +212,8 @@ TEST_F(Triggers, EachAreaOfAnEntityHasItsOwnContact) {
     second.size = {1, 1};
     second.offset = {2, 0};  // covers x from 1.5 to 2.5; the first covers -1 to 1
     EXPECT_EQ(MoveTo(0.95f, 0), (Journal{"button Enter pointer", "pointer Enter button"}));
-    EXPECT_EQ(MoveTo(1.55f, 0), (Journal{"button Exit pointer", "pointer Exit button", "button Enter pointer",
-                                         "pointer Enter button"}));
+    EXPECT_EQ(MoveTo(1.55f, 0),
+              (Journal{"button Exit pointer", "pointer Exit button", "button Enter pointer", "pointer Enter button"}));
     EXPECT_EQ(MoveTo(1.6f, 0), (Journal{"button Stay pointer", "pointer Stay button"}));
     second.enabled = false;
     EXPECT_EQ(MoveTo(1.6f, 0), Journal{});
@@ -228,7 +234,8 @@ TEST(TriggerCount, AreasThatChangePlacesBetweenStepsTouchTheirNewNeighboursOnly)
         }
     });
     auto place = [&](auto slotOf) {
-        for (int i = 0; i < count; ++i) areas[static_cast<std::size_t>(i)]->localPosition = {0.9f * static_cast<float>(slotOf(i)), 0, 0};
+        for (int i = 0; i < count; ++i)
+            areas[static_cast<std::size_t>(i)]->localPosition = {0.9f * static_cast<float>(slotOf(i)), 0, 0};
     };
     auto reports = [&](const char* what) {
         int n = 0;

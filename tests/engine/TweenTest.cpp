@@ -22,7 +22,8 @@ struct Tweens : ::testing::Test {
 }  // namespace
 
 TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
-    for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::InQuad, Ease::InOutQuad, Ease::OutCubic, Ease::OutBack, Ease::InBack}) {
+    for (Ease ease :
+         {Ease::Linear, Ease::OutQuad, Ease::InQuad, Ease::InOutQuad, Ease::OutCubic, Ease::OutBack, Ease::InBack}) {
         SCOPED_TRACE(static_cast<int>(ease));
         EXPECT_NEAR(Evaluate(ease, 0), 0, 1e-6);
         EXPECT_NEAR(Evaluate(ease, 1), 1, 1e-6);
@@ -136,7 +137,8 @@ TEST_F(Tweens, ATakeOverEndsOnlyTheLiveTweenOfTheSameTargetPropertyAndMaterial) 
     };
     const Case cases[] = {
         {"same property", [&] { return TweenPositionX(*e, 1, 1); }, [&] { return TweenPositionX(*e, 2, 1); }, true},
-        {"another entity", [&] { return TweenPositionX(*e, 1, 1); }, [&] { return TweenPositionX(other, 2, 1); }, false},
+        {"another entity", [&] { return TweenPositionX(*e, 1, 1); }, [&] { return TweenPositionX(other, 2, 1); },
+         false},
         {"another property", [&] { return TweenPositionX(*e, 1, 1); }, [&] { return TweenPositionY(*e, 2, 1); }, false},
         {"same material", [&] { return TweenMaterialFloat(*e, "_FlashAmount", 1, 1); },
          [&] { return TweenMaterialFloat(*e, "_FlashAmount", 0, 1); }, true},

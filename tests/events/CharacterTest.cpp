@@ -151,8 +151,8 @@ TEST_P(ChoiceGlow, ShowsClearlyAroundEachCardOnThePanel) {
     for (const Ref<Entity>& card : offered) {
         const Vec3 at = card->position();
         const Vec2 half = card->Get<SpriteRenderer>()->size * card->lossyScale().x / 2;
-        for (Vec2 p : {Vec2{at.x - half.x - 0.3f, at.y}, Vec2{at.x + half.x + 0.3f, at.y},
-                       Vec2{at.x, at.y + half.y + 0.15f}})
+        for (Vec2 p :
+             {Vec2{at.x - half.x - 0.3f, at.y}, Vec2{at.x + half.x + 0.3f, at.y}, Vec2{at.x, at.y + half.y + 0.15f}})
             around.push_back(camera.WorldToScreen(p, screen));
     }
     const Shot lit(game);
@@ -290,8 +290,7 @@ TEST_P(EarlyPick, BeforeTheLastCardHasAppearedLeavesNoCardOfTheOfferLive) {
     // The pick shrinks every other card the same way, the last come, still growing in, too.
     const Seen& last = seen.back();
     for (const Seen& s : seen) {
-        EXPECT_TRUE(!s.card || !s.card->activeInHierarchy() || !s.card->Get<TriggerArea>()->enabled)
-            << s.card->name;
+        EXPECT_TRUE(!s.card || !s.card->activeInHierarchy() || !s.card->Get<TriggerArea>()->enabled) << s.card->name;
         if (s.card.id() != picked.id()) {
             EXPECT_NEAR(s.lastScale, last.lastScale, 0.5f) << "card " << &s - seen.data();
         }

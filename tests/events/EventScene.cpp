@@ -53,7 +53,6 @@ void EventScene::Tap(Vec3 at) {
     game.Lift();
 }
 
-
 Entity* EventScene::OpenOption(Entity& event) {
     const std::vector<int> open = screen::OpenOptions(event);
     return open.empty() ? nullptr : &Option(event, open.front());

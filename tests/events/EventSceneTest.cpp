@@ -80,8 +80,10 @@ TEST_F(EventOnScreen, AClickATapOrSpaceShowsATypingTextWholeAndTheRewardsStillCo
             e.GetChild(2)->Get<EventButton>()->addHealth = 5;
         });
         const auto skip = [&] {
-            if (by == By::Space) game.Key(Key::Space);
-            else Tap({0, 3, 0});
+            if (by == By::Space)
+                game.Key(Key::Space);
+            else
+                Tap({0, 3, 0});
         };
         player().health = 30;
         Entity& event = Show(0, 1);
@@ -116,10 +118,8 @@ TEST_F(EventOnScreen, ALockIsJudgedOnceByThePositiveKindsOnTheField) {
         bool open;
     };
     const Case cases[] = {
-        {lockType::none, std::nullopt, true},
-        {lockType::brave, std::nullopt, false},
-        {lockType::brave, emotionType::brave, true},
-        {lockType::happy, emotionType::brave, false},
+        {lockType::none, std::nullopt, true},        {lockType::brave, std::nullopt, false},
+        {lockType::brave, emotionType::brave, true}, {lockType::happy, emotionType::brave, false},
         {lockType::proud, emotionType::proud, true},
     };
     for (const Case& c : cases) {

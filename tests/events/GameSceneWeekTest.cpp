@@ -59,8 +59,7 @@ TEST_P(MondayPlayed, FromTheFirstEventThroughTurnTenToSleepTime) {
     EXPECT_FALSE(events().eventShow->GetChild(1)->Get<Text>()->text.empty()) << "the last result stays on the desk";
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndInput, MondayPlayed,
-                         testing::Values(Mode{false, false}, Mode{true, true}),
+INSTANTIATE_TEST_SUITE_P(LanguagesAndInput, MondayPlayed, testing::Values(Mode{false, false}, Mode{true, true}),
                          [](const auto& info) {
                              return std::string(info.param.english ? "English" : "Chinese") +
                                     (info.param.touch ? "Touch" : "Mouse");

@@ -32,7 +32,8 @@ TEST_P(OptionHints, EveryOptionListsItsRewardsAndALockedOneNamesItsEmotion) {
             if (option.lockType != lockType::none) {
                 ++locked;
                 const std::string hint = LockHint(option);
-                EXPECT_NE(hint.find(positive[static_cast<int>(option.lockType) - 1][english ? 0 : 1]), std::string::npos)
+                EXPECT_NE(hint.find(positive[static_cast<int>(option.lockType) - 1][english ? 0 : 1]),
+                          std::string::npos)
                     << hint;
             }
         }

@@ -23,7 +23,6 @@
 
 namespace {
 
-
 struct Folder {
     Folder() {
         path = (std::filesystem::temp_directory_path() / "moodweek-gallery-XXXXXX").string();

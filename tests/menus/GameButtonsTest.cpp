@@ -99,8 +99,10 @@ TEST_F(GameButtons, MainMenuAsksFirstAndOnlyLeaveEndsTheWeek) {
             EXPECT_FALSE(Time::paused());
             continue;
         }
-        if (answer == Answer::Stay) Click(kStay);
-        else game.Key(Key::Escape);
+        if (answer == Answer::Stay)
+            Click(kStay);
+        else
+            game.Key(Key::Escape);
         game.Seconds(3);
         EXPECT_FLOAT_EQ(question.localScale.x, 0);
         EXPECT_FLOAT_EQ(PanelScale(), 1) << "back to the settings";

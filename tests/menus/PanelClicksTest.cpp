@@ -34,7 +34,9 @@ protected:
     Entity& events() { return EventCtrl::Instance()->entity(); }
     /// Until the first desk event's options take the pointer.
     Entity& UntilEvent() {
-        auto ready = [&] { return events().childCount() > 0 && events().GetChild(0)->GetChild(3)->Get<TriggerArea>()->enabled; };
+        auto ready = [&] {
+            return events().childCount() > 0 && events().GetChild(0)->GetChild(3)->Get<TriggerArea>()->enabled;
+        };
         for (int i = 0; i < 60 * 10 && !ready(); ++i) game.Frames(1);
         EXPECT_TRUE(ready()) << "the first desk event";
         return *events().GetChild(0);

@@ -80,8 +80,10 @@ TEST_F(Keys, SpaceAndEEndTheTurnExactlyWhenTheEndTurnButtonWould) {
             Open();
             c.arrange();
             ASSERT_TRUE(round().canCheck);
-            if (by == By::Pointer) ClickAt(kEndTurn);
-            else game.Key(by == By::Space ? Key::Space : Key::E);
+            if (by == By::Pointer)
+                ClickAt(kEndTurn);
+            else
+                game.Key(by == By::Space ? Key::Space : Key::E);
             EXPECT_EQ(!round().canCheck, c.ends);
             game.Release();  // the held card's press ends with its case
         }

@@ -83,7 +83,8 @@ TEST(Composition, FourClickedPicksBuildTheCardAndRevealTheOverNightButton) {
     EXPECT_GT(built.localScale.x, 200) << "it grows to 250 over 2 s";
     EXPECT_FALSE(built.Get<TriggerArea>()->enabled);
     EXPECT_EQ(built.GetChild(0)->Get<Text>()->text, f.cards().cardBase->GetChild(0)->Get<Text>()->text);
-    EXPECT_EQ(built.GetChild(3)->Get<SpriteRenderer>()->sprite, f.cards().cardBase->GetChild(3)->Get<SpriteRenderer>()->sprite);
+    EXPECT_EQ(built.GetChild(3)->Get<SpriteRenderer>()->sprite,
+              f.cards().cardBase->GetChild(3)->Get<SpriteRenderer>()->sprite);
     EXPECT_EQ(FinalCard(f).cardNum, first.cardNum);
     EXPECT_EQ(FinalCard(f).extraCardNum, f.cards().cardEffect2->Get<CardBase>()->cardNum);
     EXPECT_TRUE(FinalCard(f).isArrow);
@@ -125,13 +126,34 @@ TEST(Composition, TheBuiltCardJoinsItsIngredientsAndTheEnchantmentsChange) {
         std::string text;
     };
     const Case cases[] = {
-        {"the costs add up, less one for easy", true, {.energy = 1, .damage = 3}, {.energy = 2}, enchantment::easy, 2,
+        {"the costs add up, less one for easy",
+         true,
+         {.energy = 1, .damage = 3},
+         {.energy = 2},
+         enchantment::easy,
+         2,
          "Deal 3 Calm <color=#CD4F39>"},
-        {"easy on free ingredients costs -1, one full stop between the parts", false, {}, {}, enchantment::easy, -1, "Deal {damage}。Calm。<color=#CD4F39>"},
-        {"inspiration makes it free", true, {.energy = 2}, {.energy = 1}, enchantment::inspiration, 0,
+        {"easy on free ingredients costs -1, one full stop between the parts",
+         false,
+         {},
+         {},
+         enchantment::easy,
+         -1,
+         "Deal {damage}。Calm。<color=#CD4F39>"},
+        {"inspiration makes it free",
+         true,
+         {.energy = 2},
+         {.energy = 1},
+         enchantment::inspiration,
+         0,
          "Deal {damage} Calm <color=#CD4F39>"},
-        {"matching doubles the numbers the text then shows", true, {.energy = 1, .damage = 3}, {.debuff1 = 2},
-         enchantment::matching, 1, "Deal 6 Calm 4 <color=#CD4F39>"},
+        {"matching doubles the numbers the text then shows",
+         true,
+         {.energy = 1, .damage = 3},
+         {.debuff1 = 2},
+         enchantment::matching,
+         1,
+         "Deal 6 Calm 4 <color=#CD4F39>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -83,7 +83,9 @@ void NightGame::StartDay() {
 void NightGame::AnswerEvent() {
     Entity& events = EventCtrl::Instance()->entity();
     // Its options take the pointer once it has dropped in and they are switched on.
-    auto ready = [&] { return events.childCount() > 0 && events.GetChild(0)->GetChild(3)->Get<TriggerArea>()->enabled; };
+    auto ready = [&] {
+        return events.childCount() > 0 && events.GetChild(0)->GetChild(3)->Get<TriggerArea>()->enabled;
+    };
     for (int i = 0; i < 60 * 10 && !ready(); ++i) game.Frames(1);
     ASSERT_TRUE(ready()) << "no desk event on show";
     Entity& event = *events.GetChild(0);

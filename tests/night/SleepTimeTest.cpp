@@ -29,7 +29,11 @@ TEST(SleepTime, TheNegativeEmotionsLeftHitThePlayerAndOnlyAGoneHealthOpensTheDea
         {"no negative emotion: nobody is hit", {}, 40, 40, false},
         {"each hits for its health", {{emotionType::sad, 3}, {emotionType::angry, 4}}, 40, 33, false},
         {"health 1 left goes on into the night", {{emotionType::bored, 9}}, 10, 1, false},
-        {"health exactly 0 is lost, the last hit counting", {{emotionType::sad, 3}, {emotionType::bored, 7}}, 10, 0, true},
+        {"health exactly 0 is lost, the last hit counting",
+         {{emotionType::sad, 3}, {emotionType::bored, 7}},
+         10,
+         0,
+         true},
         {"the anxious emotion hits for 999", {{emotionType::anxious, 1}}, 500, 0, true},
     };
     for (const Case& c : cases) {

@@ -29,7 +29,8 @@ DrawItem Item(Sprite sprite, Vec2 size, float alpha) {
 }  // namespace
 
 TEST(ListRendererTest, WhatAClosedFadeHidesIsPaintedAfterTheFirstFrame) {
-    Owned<SDL_Surface, SDL_FreeSurface> target(SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888));
+    Owned<SDL_Surface, SDL_FreeSurface> target(
+        SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888));
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
     DrawList list;
     list.items.push_back(Item(Plain("test/under", {2, 2}), {2, 2}, 1));

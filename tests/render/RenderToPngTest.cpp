@@ -57,7 +57,9 @@ protected:
     }
 
     // Window pixel of a world point, for the default camera at 640 x 360 (30 pixels a unit).
-    static std::pair<int, int> Pixel(Vec2 world) { return {static_cast<int>(320 + world.x * 30), static_cast<int>(180 - world.y * 30)}; }
+    static std::pair<int, int> Pixel(Vec2 world) {
+        return {static_cast<int>(320 + world.x * 30), static_cast<int>(180 - world.y * 30)};
+    }
 };
 
 bool Within(std::uint32_t got, std::uint32_t want, int tolerance) {
@@ -81,12 +83,18 @@ const std::vector<PictureCase> pictureCases = {
     {"a quarter turn counter-clockwise", [](DrawItem& i) { i.rotation = 90; }, green, yellow, red, blue},
     {"mirrored by a negative width", [](DrawItem& i) { i.size.x = -i.size.x; }, green, red, yellow, blue},
     {"half filled across", [](DrawItem& i) { i.fill = 0.5f; }, red, background, blue, background},
-    {"half filled upward", [](DrawItem& i) { i.fill = 0.5f, i.fillMethod = FillMethod::Vertical; }, background, background, blue, yellow},
+    {"half filled upward", [](DrawItem& i) { i.fill = 0.5f, i.fillMethod = FillMethod::Vertical; }, background,
+     background, blue, yellow},
     {"a quarter filled clockwise from the bottom",
-     [](DrawItem& i) { i.fill = 0.25f, i.fillMethod = FillMethod::Radial360; }, background, background, blue, background},
+     [](DrawItem& i) { i.fill = 0.25f, i.fillMethod = FillMethod::Radial360; }, background, background, blue,
+     background},
     {"three quarters filled clockwise from the bottom",
      [](DrawItem& i) { i.fill = 0.75f, i.fillMethod = FillMethod::Radial360; }, red, green, blue, background},
-    {"tinted", [](DrawItem& i) { i.colour = {0, 1, 1, 1}; }, black, green, blue, green},
+    {"tinted",
+     [](DrawItem& i) {
+         i.colour = {0, 1, 1, 1};
+     },
+     black, green, blue, green},
     {"half transparent", [](DrawItem& i) { i.colour.a = 0.5f; }, 0x8f1010, 0x108f10, 0x10108f, 0x8f8f10},
     {"flashed white", [](DrawItem& i) { i.flash = 1; }, white, white, white, white},
     {"no picture", [](DrawItem& i) { i.sprite = -1; }, background, background, background, background},
@@ -107,7 +115,10 @@ TEST_F(RenderToPngTest, PicturesAreTurnedCroppedTintedAndFlashedAsTheItemSays) {
         list.items.push_back(item);
         Png png;
         Render(png);
-        auto probe = [&](float dx, float dy) { auto [x, y] = Pixel(centre + Vec2{dx, dy}); return png.At(x, y); };
+        auto probe = [&](float dx, float dy) {
+            auto [x, y] = Pixel(centre + Vec2{dx, dy});
+            return png.At(x, y);
+        };
         EXPECT_PRED2(Near, probe(-1, 1), c.topLeft);
         EXPECT_PRED2(Near, probe(1, 1), c.topRight);
         EXPECT_PRED2(Near, probe(-1, -1), c.bottomLeft);
@@ -128,14 +139,21 @@ TEST_F(RenderToPngTest, OtherWindowShapesGetBlackBarsAndTheCameraFollowsItsPosit
     EXPECT_EQ(png.At(320, 30), black);
     EXPECT_EQ(png.At(320, 450), black);
     EXPECT_PRED2(Near, png.At(20, 240), background);
-    EXPECT_PRED2(Near, png.At(320 - 15, 240 - 15), red);    // the picture sits at the middle
+    EXPECT_PRED2(Near, png.At(320 - 15, 240 - 15), red);  // the picture sits at the middle
     EXPECT_PRED2(Near, png.At(320 + 15, 240 + 15), yellow);
 }
 
 // Bold digits are a case of their own: the emoji font has them too, in its own colours.
 TEST_F(RenderToPngTest, ChineseAndEnglishRichTextShowsInItsColours) {
-    list.texts.push_back({"默认 <color=#ff2020>红色 Red</color> <color=#20c020><b>42</b></color>\n<b><color=#2040ff>蓝色 Blue</color></b> & <x>", 0.8f,
-                          Colour::White(), {}, TextAlign::Centre, false, Colour{0, 0, 0, 0}});
+    list.texts.push_back(
+        {"默认 <color=#ff2020>红色 Red</color> <color=#20c020><b>42</b></color>\n<b><color=#2040ff>蓝色 "
+         "Blue</color></b> & <x>",
+         0.8f,
+         Colour::White(),
+         {},
+         TextAlign::Centre,
+         false,
+         Colour{0, 0, 0, 0}});
     DrawItem text;
     text.kind = DrawItem::Kind::Text;
     text.text = 0;
@@ -151,7 +169,8 @@ TEST_F(RenderToPngTest, ChineseAndEnglishRichTextShowsInItsColours) {
         for (int x = 0; x < width; ++x) {
             std::uint32_t p = png.At(x, y);
             colours.insert(p);
-            reds += Within(p, 0xff2020, 30), greens += Within(p, 0x20c020, 30), blues += Within(p, 0x2040ff, 30), whites += Within(p, white, 30);
+            reds += Within(p, 0xff2020, 30), greens += Within(p, 0x20c020, 30), blues += Within(p, 0x2040ff, 30),
+                whites += Within(p, white, 30);
         }
     EXPECT_GT(colours.size(), 20u);
     EXPECT_GT(reds, 100);

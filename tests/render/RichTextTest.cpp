@@ -61,14 +61,21 @@ const std::vector<Case> cases = {
     {"unclosed tags", "<b><color=#ff0000>open", {"open", "open", "open"}},
     {"stray closing tags", "</b>x</color>", {"</b>x</color>", "", ""}},
     {"stray brackets and ampersands", "a < b && c > d; &amp; &#60; <", {"a < b && c > d; &amp; &#60; <", "", ""}},
-    {"markup of Pango's own", "<span foreground='red'>x</span><i>y</i>", {"<span foreground='red'>x</span><i>y</i>", "", ""}},
-    {"bad colours", "<color=red>a</color><color=#12345>b</color><color=#GGGGGG>c</color>",
+    {"markup of Pango's own",
+     "<span foreground='red'>x</span><i>y</i>",
+     {"<span foreground='red'>x</span><i>y</i>", "", ""}},
+    {"bad colours",
+     "<color=red>a</color><color=#12345>b</color><color=#GGGGGG>c</color>",
      {"<color=red>a</color><color=#12345>b</color><color=#GGGGGG>c</color>", "", ""}},
     {"quotes inside a colour", "<color=#ff0000\">x</color>", {"<color=#ff0000\">x</color>", "", ""}},
     {"tag never ended", "<color=#ff0000", {"<color=#ff0000", "", ""}},
     {"control characters dropped, lines kept", std::string("a\x01\tb\nc\x7f", 7), {"a\tb\nc\x7f", "", ""}},
     {"invalid UTF-8 replaced", "ok\xff\xfe!", {"ok\xEF\xBF\xBD\xEF\xBF\xBD!", "", ""}},
-    {"embedded nul", std::string("a\0b", 3), {"a\xEF\xBF\xBD" "b", "", ""}},
+    {"embedded nul",
+     std::string("a\0b", 3),
+     {"a\xEF\xBF\xBD"
+      "b",
+      "", ""}},
 };
 }  // namespace
 

@@ -127,16 +127,20 @@ TEST_F(TextureCacheTest, BeyondItsBudgetDropsTheLeastRecentlyUsedButNeverWhatThi
 TEST_F(TextureCacheTest, WhatMayWaitIsLeftOutOfTheFirstFrameAndPaintedAsTimeAllows) {
     Limit({std::size_t{64} << 20, 0.010});
     EXPECT_TRUE(Get("fade", 1));
-    EXPECT_FALSE(cache->Get("under", 1, 1, [&](float s) { return Painted(s); }, true));
+    EXPECT_FALSE(cache->Get(
+        "under", 1, 1, [&](float s) { return Painted(s); }, true));
     EXPECT_EQ(paints, 1);
     EXPECT_FALSE(cache->complete());
     cache->EndFrame();
     int drawn = 0;
-    for (int i = 0; i < 5; ++i) drawn += cache->Get("under" + std::to_string(i), 1, 1, [&](float s) { return Painted(s); }, true) != nullptr;
+    for (int i = 0; i < 5; ++i)
+        drawn += cache->Get(
+                     "under" + std::to_string(i), 1, 1, [&](float s) { return Painted(s); }, true) != nullptr;
     EXPECT_EQ(drawn, 3);  // 4 ms each within 10 ms
     cache->EndFrame();
 
     // A screenshot's cache has no time bound: it leaves nothing out.
     Limit({});
-    EXPECT_TRUE(cache->Get("under", 1, 1, [&](float s) { return Painted(s); }, true));
+    EXPECT_TRUE(cache->Get(
+        "under", 1, 1, [&](float s) { return Painted(s); }, true));
 }

@@ -12,14 +12,43 @@ protected:
 };
 
 TEST_F(GameSceneTree, EveryNamedPathExists) {
-    for (const char* path :
-         {names::camera, names::languageCtrl, names::music, names::roundCtrl, names::playerCtrl, names::emotionCtrl,
-          names::cardCtrl, names::attackSense, names::handManager, names::handCurve, names::discardPoint,
-          names::clock, names::characterBox, names::grid, names::desk, names::eventCtrl, names::pointer,
-          names::cardArrow, names::canvasBackground, names::cardSlot, names::energy, names::drawPile, names::heart,
-          names::endButton, names::pileButton, names::deckButton, names::settingsButton, names::turnShow,
-          names::dayShow, names::sleepTimeUI, names::hurtPanel, names::sleepPanel, names::characterPanel,
-          names::deckPanel, names::settingsPanel, names::tutorial, names::fade})
+    for (const char* path : {names::camera,
+                             names::languageCtrl,
+                             names::music,
+                             names::roundCtrl,
+                             names::playerCtrl,
+                             names::emotionCtrl,
+                             names::cardCtrl,
+                             names::attackSense,
+                             names::handManager,
+                             names::handCurve,
+                             names::discardPoint,
+                             names::clock,
+                             names::characterBox,
+                             names::grid,
+                             names::desk,
+                             names::eventCtrl,
+                             names::pointer,
+                             names::cardArrow,
+                             names::canvasBackground,
+                             names::cardSlot,
+                             names::energy,
+                             names::drawPile,
+                             names::heart,
+                             names::endButton,
+                             names::pileButton,
+                             names::deckButton,
+                             names::settingsButton,
+                             names::turnShow,
+                             names::dayShow,
+                             names::sleepTimeUI,
+                             names::hurtPanel,
+                             names::sleepPanel,
+                             names::characterPanel,
+                             names::deckPanel,
+                             names::settingsPanel,
+                             names::tutorial,
+                             names::fade})
         EXPECT_NE(game.Find(path), nullptr) << path;
 }
 

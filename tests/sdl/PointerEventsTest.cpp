@@ -14,8 +14,10 @@ constexpr Vec2 window{640, 360}, output{1280, 720};
 SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
     SDL_Event e{};
     e.type = type;
-    if (type == SDL_MOUSEMOTION) e.motion.which = which, e.motion.x = x, e.motion.y = y;
-    else e.button.which = which, e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
+    if (type == SDL_MOUSEMOTION)
+        e.motion.which = which, e.motion.x = x, e.motion.y = y;
+    else
+        e.button.which = which, e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
     return e;
 }
 
@@ -75,8 +77,10 @@ const std::vector<Case> cases = {
       {{}, {{640, 360}, false, true}}}},
     {"touches made from the mouse are ignored",
      {{{Mouse(SDL_MOUSEMOTION, 10, 10)}, {{20, 20}, false, false}},
-      {{Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)}, {{20, 20}, true, false}},
-      {{Mouse(SDL_MOUSEBUTTONUP, 10, 10), Finger(SDL_FINGERUP, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)}, {{20, 20}, false, false}}}},
+      {{Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)},
+       {{20, 20}, true, false}},
+      {{Mouse(SDL_MOUSEBUTTONUP, 10, 10), Finger(SDL_FINGERUP, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)},
+       {{20, 20}, false, false}}}},
     {"a real mouse takes over again after a touch",
      {{{Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), Finger(SDL_FINGERUP, 3, 0.5f, 0.5f)}, {{640, 360}, true, true}},
       {{Mouse(SDL_MOUSEMOTION, 5, 5)}, {{10, 10}, false, false}}}},

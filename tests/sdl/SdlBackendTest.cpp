@@ -123,8 +123,10 @@ TEST(SdlBackend, NoDisplayIsOneClearErrorNamingHeadless) {
     // Unknown drivers fail in SDL; with none named, SDL falls back on an invisible one.
     for (const char* driver : {"no-such-display", static_cast<const char*>(nullptr)}) {
         SCOPED_TRACE(driver ? driver : "none named");
-        if (driver) setenv("SDL_VIDEODRIVER", driver, 1);
-        else unsetenv("SDL_VIDEODRIVER");
+        if (driver)
+            setenv("SDL_VIDEODRIVER", driver, 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
         try {
             MakeSdlBackend({});
             ADD_FAILURE() << "a window opened without a display";

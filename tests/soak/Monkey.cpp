@@ -111,7 +111,9 @@ std::string Monkey::Progress() const {
     return "scene 1 day " + std::to_string(round.dayNum) + " turn " + std::to_string(round.turnNum);
 }
 
-int Monkey::Day() const { return m_game->scene().index() == 1 && RoundCtrl::Instance() ? RoundCtrl::Instance()->dayNum : 0; }
+int Monkey::Day() const {
+    return m_game->scene().index() == 1 && RoundCtrl::Instance() ? RoundCtrl::Instance()->dayNum : 0;
+}
 
 std::string Monkey::Faults() {
     std::string faults = std::exchange(m_pending, {});
@@ -138,8 +140,10 @@ std::string Monkey::GameFaults() const {
     });
     const MouseCtrl& mouse = *MouseCtrl::Instance();
     for (const Ref<Entity>& card : PlayerCtrl::Instance()->deck) {
-        if (!card) faults += "a destroyed card in the deck\n";
-        else if (mouse.onCard == card) faults += "the pointer holds a deck card: " + scene.PathOf(*card) + "\n";
+        if (!card)
+            faults += "a destroyed card in the deck\n";
+        else if (mouse.onCard == card)
+            faults += "the pointer holds a deck card: " + scene.PathOf(*card) + "\n";
     }
     if (EventOpen() && !IsPanelPointer(mouse.entity())) faults += "a desk event is open in play mode\n";
     return faults;
@@ -152,10 +156,10 @@ std::string Monkey::Phase() const {
     const CardCtrl& cards = *CardCtrl::Instance();
     auto bit = [](bool b) { return b ? '1' : '0'; };
     std::string phase = Progress() + " ";
-    for (bool b : {round.isInSwitch, round.isNight, EmotionCtrl::Instance()->offerFading, EventOpen(),
-                   !cards.choiceList.empty(), !cards.chooseCard.empty(),
-                   scene.Find(names::deckPanel)->Get<Group>()->blocksRaycasts,
-                   scene.Find(names::settingsPanel)->localScale.x > 0.5f, IsPanelPointer(MouseCtrl::Instance()->entity())})
+    for (bool b :
+         {round.isInSwitch, round.isNight, EmotionCtrl::Instance()->offerFading, EventOpen(), !cards.choiceList.empty(),
+          !cards.chooseCard.empty(), scene.Find(names::deckPanel)->Get<Group>()->blocksRaycasts,
+          scene.Find(names::settingsPanel)->localScale.x > 0.5f, IsPanelPointer(MouseCtrl::Instance()->entity())})
         phase += bit(b);
     return phase;
 }
@@ -178,22 +182,32 @@ void Monkey::Provoke() {
 void Monkey::ActOnChange() {
     std::vector<Target> targets = Targets();
     std::erase_if(targets, [](const Target& t) { return t.leaves; });
-    const Vec2 at = targets.empty() ? AnyPoint() : targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(m_random)].at;
+    const Vec2 at = targets.empty()
+                        ? AnyPoint()
+                        : targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(m_random)].at;
     const float roll = Uniform(0, 1);
-    if (roll < 0.3f) Tap(at);
-    else if (roll < 0.55f) Rest(at, Uniform(0.2f, 4), true);
-    else if (roll < 0.8f) Rest(at, Uniform(0.2f, 4), false);
-    else if (!PlayCard()) Slide(AnyPoint(), at, static_cast<int>(Uniform(5, 40)));
+    if (roll < 0.3f)
+        Tap(at);
+    else if (roll < 0.55f)
+        Rest(at, Uniform(0.2f, 4), true);
+    else if (roll < 0.8f)
+        Rest(at, Uniform(0.2f, 4), false);
+    else if (!PlayCard())
+        Slide(AnyPoint(), at, static_cast<int>(Uniform(5, 40)));
 }
 
 void Monkey::Rest(Vec2 at, float seconds, bool pressed) {
     // A finger only moves the pointer while it is down: on touch a rest is a held finger.
-    if (m_run.touch) m_game->Touch(at.x, at.y);
-    else m_game->Move(at.x, at.y);
+    if (m_run.touch)
+        m_game->Touch(at.x, at.y);
+    else
+        m_game->Move(at.x, at.y);
     if (pressed && !m_run.touch) m_game->Press();
     m_game->Seconds(seconds);
-    if (m_run.touch) m_game->Lift();
-    else if (pressed) m_game->Release();
+    if (m_run.touch)
+        m_game->Lift();
+    else if (pressed)
+        m_game->Release();
     const Vec2 away = AnyPoint();
     m_game->Move(away.x, away.y);
     m_game->Frames(1);
@@ -229,8 +243,10 @@ void Monkey::Tap(Vec2 at) {
 }
 
 void Monkey::Slide(Vec2 from, Vec2 to, int steps) {
-    if (m_run.touch) m_game->Touch(from.x, from.y);
-    else m_game->Move(from.x, from.y);
+    if (m_run.touch)
+        m_game->Touch(from.x, from.y);
+    else
+        m_game->Move(from.x, from.y);
     // The pointer must have reached the card (a fixed step's overlap) before the press.
     m_game->UntilFixedStep();
     m_game->UntilFixedStep();
@@ -241,8 +257,10 @@ void Monkey::Slide(Vec2 from, Vec2 to, int steps) {
         m_game->Frames(1);
     }
     m_game->Seconds(Uniform(0, 0.5f));
-    if (m_run.touch) m_game->Lift();
-    else m_game->Release();
+    if (m_run.touch)
+        m_game->Lift();
+    else
+        m_game->Release();
 }
 
 bool Monkey::PlayCard() {

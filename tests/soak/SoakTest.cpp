@@ -51,8 +51,10 @@ TEST_P(RandomInput, NeverFaultsAndAlwaysLeavesAWayOn) {
     const double end = Scaled(60);
     for (int act = 0; monkey.seconds() < end; ++act) {
         // Every other act takes the way on, so that the fooling reaches the later screens.
-        if (act % 2 == 0) monkey.Fool();
-        else monkey.Play();
+        if (act % 2 == 0)
+            monkey.Fool();
+        else
+            monkey.Play();
         ASSERT_EQ(monkey.Faults(), "") << "at " << monkey.Progress();
     }
     ExpectProgress(monkey, GetParam().seed);
@@ -78,8 +80,8 @@ TEST_P(PlayingOn, TheWeekNeverStandsStillForLong) {
     EXPECT_TRUE(secondDayOrEnd) << "the first night or the week is over by now; at " << monkey.Progress();
 }
 
-INSTANTIATE_TEST_SUITE_P(Soak, PlayingOn,
-                         testing::Values(MonkeyRun{7, true, false, 1}, MonkeyRun{8, false, true, 0}), RunName);
+INSTANTIATE_TEST_SUITE_P(Soak, PlayingOn, testing::Values(MonkeyRun{7, true, false, 1}, MonkeyRun{8, false, true, 0}),
+                         RunName);
 
 TEST_P(AroundChanges, InputTimedAtEveryChangeBreaksNothing) {
     Monkey monkey(GetParam());
@@ -88,8 +90,10 @@ TEST_P(AroundChanges, InputTimedAtEveryChangeBreaksNothing) {
     for (int act = 0; monkey.seconds() < end; ++act) {
         daysBegun += monkey.Day() > day;
         day = monkey.Day();
-        if (act % 3 == 2) monkey.Play();
-        else monkey.Provoke();
+        if (act % 3 == 2)
+            monkey.Play();
+        else
+            monkey.Provoke();
         ASSERT_EQ(monkey.Faults(), "") << "at " << monkey.Progress();
         // Now and then the player presses the way on until the week moves.
         if (act % 25 == 24) ExpectProgress(monkey, GetParam().seed);

@@ -39,8 +39,9 @@ int Letters(const std::string& line) {
         const std::size_t length = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
         // CJK punctuation lives in U+3000–U+303F and U+FF00–U+FF0F/1A–20.
         const std::string cp = line.substr(i, length);
-        const bool punctuation = length == 1 ? !std::isalnum(c) : (cp >= "\u3000" && cp <= "\u303f") ||
-                                                                      (cp >= "\uff00" && cp <= "\uff20") || cp == "\u2026";
+        const bool punctuation =
+            length == 1 ? !std::isalnum(c)
+                        : (cp >= "\u3000" && cp <= "\u303f") || (cp >= "\uff00" && cp <= "\uff20") || cp == "\u2026";
         count += punctuation ? 0 : 1;
         i += length;
     }
@@ -109,7 +110,8 @@ void Collect(const Scene& scene, Entity& e, bool english, std::vector<Shown>& ou
     if (const Text* t = e.Get<Text>(); t && t->box.x > 0) {
         std::string text = Displayed(e, *t, english);
         if (!text.empty())
-            out.push_back({scene.PathOf(e), text,
+            out.push_back({scene.PathOf(e),
+                           text,
                            {text, t->fontSize, t->colour, t->box, t->align, t->bold, t->outline, t->minScale}});
     }
     for (int i = 0; i < e.childCount(); ++i) Collect(scene, *e.GetChild(i), english, out);

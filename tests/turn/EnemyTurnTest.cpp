@@ -170,7 +170,8 @@ TEST(EnemyPhase, TheDecisionKeepsItsOrder) {
         EXPECT_EQ(f.plays(12), c.outcome == Case::placed ? 2 : 0);
         EXPECT_EQ(f.round().insList1.empty(), c.outcome == Case::placed || !c.queued);
 
-        const bool event = c.outcome == Case::finalEvent || c.outcome == Case::fullEvent || c.outcome == Case::deskEvent;
+        const bool event =
+            c.outcome == Case::finalEvent || c.outcome == Case::fullEvent || c.outcome == Case::deskEvent;
         ASSERT_EQ(f.events.size(), event ? 1u : 0u);
         if (event) {
             EXPECT_EQ(f.events[0].isFull, c.outcome == Case::fullEvent);

@@ -74,8 +74,8 @@ TEST(PlayerDisplay, EnergyHealthAndPileAreShownAndClampedEachFrame) {
         const char *energyText, *healthText;
         float fill;
     };
-    for (const Case& c : {Case{3, 80, "3/4", "80", 0.8f}, Case{-1, 120, "0/4", "120", 1.2f},
-                          Case{0, -5, "0/4", "0", 0}}) {
+    for (const Case& c :
+         {Case{3, 80, "3/4", "80", 0.8f}, Case{-1, 120, "0/4", "120", 1.2f}, Case{0, -5, "0/4", "0", 0}}) {
         SCOPED_TRACE(c.energyText);
         TurnFixture f;
         f.player().energy = c.energy;

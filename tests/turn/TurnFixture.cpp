@@ -208,7 +208,9 @@ void TurnFixture::EndTurnAfter(int turnNum, int dayNum) {
 
 int TurnFixture::plays(int sound) const { return Music::Instance()->music[sound]->playCount; }
 
-std::string TurnFixture::clockText() const { return ChildOf(*game.Find(names::clock), ClockPart::text)->Get<Text>()->text; }
+std::string TurnFixture::clockText() const {
+    return ChildOf(*game.Find(names::clock), ClockPart::text)->Get<Text>()->text;
+}
 
 std::string TurnFixture::bannerText() const { return round().turnShow->GetChild(0)->Get<Text>()->text; }
 

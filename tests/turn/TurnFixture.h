@@ -47,8 +47,7 @@ class TurnFixture {
 public:
     /// With `tutorial` the scene opens the tutorial panel and nothing runs by itself.
     /// `extra` adds to the scene before it starts.
-    explicit TurnFixture(bool tutorial = true, bool english = true,
-                         const std::function<void(Scene&)>& extra = {});
+    explicit TurnFixture(bool tutorial = true, bool english = true, const std::function<void(Scene&)>& extra = {});
 
     TestGame game;
     std::vector<Act> acts;

@@ -49,7 +49,8 @@ TEST(WeekRecorded, ReplaysToTheSameEndAndStaysSmall) {
     TempDir dir;
     WriteFile(dir / "week.txt", recording);
     auto replay = [&](const std::string& script, const std::string& name, std::vector<std::string> more = {}) {
-        std::vector<std::string> argv = {MOODWEEK_BIN, "--headless", "--script", script, "--dump", dir / (name + ".json")};
+        std::vector<std::string> argv = {MOODWEEK_BIN, "--headless", "--script",
+                                         script,       "--dump",     dir / (name + ".json")};
         argv.insert(argv.end(), more.begin(), more.end());
         ProcessResult r = RunProcess(argv, {}, dir.path);
         EXPECT_EQ(r.exitCode, 0) << r.err;

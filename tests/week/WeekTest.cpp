@@ -25,7 +25,8 @@ std::vector<Case> Cases() {
     const char* more = std::getenv("MOODWEEK_WEEKS");
     for (int seed = 4; more && seed < 4 + std::atoi(more); ++seed)
         for (bool english : {false, true})
-            for (bool touch : {false, true}) cases.push_back({static_cast<std::uint64_t>(seed), english, touch, "greedy"});
+            for (bool touch : {false, true})
+                cases.push_back({static_cast<std::uint64_t>(seed), english, touch, "greedy"});
     return cases;
 }
 }  // namespace

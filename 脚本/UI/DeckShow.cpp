@@ -68,8 +68,8 @@ std::vector<Ref<Entity>> LaySlots(Entity& holder, int count) {
     const float toLocal = 1 / holder.lossyScale().x;
     std::vector<Ref<Entity>> slots;
     for (int i = 0; i < count; ++i) {
-        Entity& slot = i < holder.childCount() ? *holder.GetChild(i)
-                                               : Scene::Current().Create("槽" + std::to_string(i), &holder);
+        Entity& slot =
+            i < holder.childCount() ? *holder.GetChild(i) : Scene::Current().Create("槽" + std::to_string(i), &holder);
         const int column = i % grid.columns, row = i / grid.columns;
         const int inRow = std::min(grid.columns, count - row * grid.columns);
         const Vec2 at{(column - (inRow - 1) / 2.f) * kShown.x * grid.scale,

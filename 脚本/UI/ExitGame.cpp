@@ -12,7 +12,9 @@ void ExitGame::Describe(Fields& f) {
     f("uiPanel", uiPanel);
 }
 
-bool ExitGame::Accepts(const std::string& tag) const { return IsPointerTag(tag, PointerMode::play) || IsPointerTag(tag, PointerMode::panel); }
+bool ExitGame::Accepts(const std::string& tag) const {
+    return IsPointerTag(tag, PointerMode::play) || IsPointerTag(tag, PointerMode::panel);
+}
 
 Sequence ExitGame::Steps() {
     if (isExit) {

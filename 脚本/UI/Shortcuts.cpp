@@ -35,10 +35,12 @@ void Shortcuts::Describe(Fields& f) {
 }
 
 void Shortcuts::Update() {
-    if (Input::GetKeyDown(Key::Tab)) Time::SetSpeed(static_cast<float>(SpeedButton::Next(static_cast<int>(std::lround(Time::speed())))));
+    if (Input::GetKeyDown(Key::Tab))
+        Time::SetSpeed(static_cast<float>(SpeedButton::Next(static_cast<int>(std::lround(Time::speed())))));
     if (Input::GetKeyDown(Key::Escape)) Escape();
     if (Time::paused()) return;
-    if ((Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::E)) && endTurn) endTurn->Get<MouseOnChange>()->EndTurn();
+    if ((Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::E)) && endTurn)
+        endTurn->Get<MouseOnChange>()->EndTurn();
     if (Input::GetKeyDown(Key::Left)) TurnPage(previousPage);
     if (Input::GetKeyDown(Key::Right)) TurnPage(nextPage);
     if (Input::GetKeyDown(Key::Num1)) ChooseOption(0);
@@ -48,8 +50,10 @@ void Shortcuts::Update() {
 }
 
 void Shortcuts::Escape() {
-    if (GameButton* closer = FirstClickable(closers)) closer->Press();
-    else if (GameButton* open = FirstClickable({settingsButton})) open->Press();
+    if (GameButton* closer = FirstClickable(closers))
+        closer->Press();
+    else if (GameButton* open = FirstClickable({settingsButton}))
+        open->Press();
 }
 
 void Shortcuts::ChooseOption(int index) {

@@ -12,8 +12,8 @@
 class Shortcuts : public Behaviour {
     MW_BEHAVIOUR(Shortcuts)
 public:
-    Ref<Entity> endTurn;          ///< MouseOnChange
-    Ref<Entity> settingsButton;   ///< OpenSetting
+    Ref<Entity> endTurn;         ///< MouseOnChange
+    Ref<Entity> settingsButton;  ///< OpenSetting
     /// What Escape closes, first match first: the leave question's Stay, the settings' Close,
     /// the deck view's close button.
     std::vector<Ref<Entity>> closers;

@@ -12,7 +12,7 @@
 class Event : public Behaviour {
     MW_BEHAVIOUR(Event)
 public:
-    std::string eventName;    ///< the Chinese name: the entity's name without "(Clone)"
+    std::string eventName;  ///< the Chinese name: the entity's name without "(Clone)"
     std::string englishName;
     float delay = 0;          ///< seconds per typed character
     bool isPlay = false;      ///< the typing sound is playing

@@ -98,9 +98,7 @@ void EventButton::OnTriggerExit(Entity& other) {
     HoverLeave(entity(), isOn, IsPanelPointer(other) && isOn, 1);
 }
 
-void EventButton::InsParticle() {
-    Destroy(Instantiate(*PlayerCtrl::Instance()->UIParticle, entity().position()), 1);
-}
+void EventButton::InsParticle() { Destroy(Instantiate(*PlayerCtrl::Instance()->UIParticle, entity().position()), 1); }
 
 Sequence EventButton::ScaleChange() {
     Music::Play(Sound::Click);

@@ -20,7 +20,7 @@ public:
     bool isRandomCharacter = false;
     int addHealth = 0;
     int addDetermination = 0;
-    std::string result;         ///< Chinese
+    std::string result;  ///< Chinese
     std::string englishresult;
     int allDamage = 0;
     std::vector<Ref<Entity>> insList;   ///< placed right after the result

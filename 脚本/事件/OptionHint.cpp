@@ -31,13 +31,17 @@ void PlacedLines(const std::vector<Ref<Entity>>& units, bool later, std::vector<
         if (!unit) continue;
         const std::string name = EmotionName(*unit);
         auto at = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == name; });
-        if (at == counts.end()) counts.push_back({name, 1});
-        else ++at->second;
+        if (at == counts.end())
+            counts.push_back({name, 1});
+        else
+            ++at->second;
     }
     for (const auto& [name, count] : counts) {
         const std::string n = std::to_string(count);
-        if (English()) out.push_back((later ? "After the next turn: " : "Places ") + n + " " + name);
-        else out.push_back((later ? "下回合后：放下" : "放下") + n + "个" + name);
+        if (English())
+            out.push_back((later ? "After the next turn: " : "Places ") + n + " " + name);
+        else
+            out.push_back((later ? "下回合后：放下" : "放下") + n + "个" + name);
     }
 }
 }  // namespace
@@ -51,7 +55,8 @@ std::vector<std::string> RewardLines(const EventButton& o) {
         lines.push_back(en ? "Every emotion takes " + std::to_string(o.allDamage) + " damage"
                            : "每个情绪受到" + std::to_string(o.allDamage) + "点伤害");
     if (o.addHealth > 0) lines.push_back((en ? "Health +" : "精神值+") + std::to_string(o.addHealth));
-    if (o.addDetermination > 0) lines.push_back((en ? "Determination +" : "决心+") + std::to_string(o.addDetermination));
+    if (o.addDetermination > 0)
+        lines.push_back((en ? "Determination +" : "决心+") + std::to_string(o.addDetermination));
     if (o.isChooseCharacter) lines.push_back(en ? "Choose a companion" : "选择一位伙伴");
     if (o.isRandomCharacter) lines.push_back(en ? "A random companion joins you" : "随机一位伙伴加入");
     return lines;

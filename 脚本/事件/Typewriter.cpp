@@ -29,11 +29,11 @@ bool Typewriter::Ended() const {
 }
 
 bool Typewriter::Write(Entity& target, std::string& shown) {
-    if (!Ended() && (Input::GetKeyDown(Key::Space) || (Input::GetButtonDown() && Input::ClaimPress()))) m_skipped = true;
+    if (!Ended() && (Input::GetKeyDown(Key::Space) || (Input::GetButtonDown() && Input::ClaimPress())))
+        m_skipped = true;
     const bool ended = Ended();
     const int count = ended ? m_length : std::min(m_length, static_cast<int>(std::floor(Elapsed() / m_step)));
     shown = FirstChars(m_text, count);
     target.Get<Text>()->text = shown;
     return ended;
 }
-

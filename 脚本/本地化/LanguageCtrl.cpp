@@ -2,6 +2,4 @@
 
 #include "platform/Scene.h"
 
-void LanguageCtrl::Describe(Fields& f) {
-    f("isEnglish", isEnglish);
-}
+void LanguageCtrl::Describe(Fields& f) { f("isEnglish", isEnglish); }
