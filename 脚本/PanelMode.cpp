@@ -20,6 +20,9 @@ const std::string& PointerTag(PointerMode mode) {
 }
 
 bool IsPointerTag(const std::string& tag, PointerMode mode) { return tag == PointerTag(mode); }
+bool IsAnyPointerTag(const std::string& tag) {
+    return IsPointerTag(tag, PointerMode::play) || IsPointerTag(tag, PointerMode::panel);
+}
 bool IsPlayPointer(const Entity& other) { return IsPointerTag(other.tag, PointerMode::play); }
 bool IsPanelPointer(const Entity& other) { return IsPointerTag(other.tag, PointerMode::panel); }
 

@@ -14,6 +14,8 @@ enum class PointerMode { play, panel };
 const std::string& PointerTag(PointerMode mode);
 /// Whether `tag` is the pointer's tag in `mode`.
 bool IsPointerTag(const std::string& tag, PointerMode mode);
+/// Whether `tag` is the pointer's in either mode (buttons that work over panels too).
+bool IsAnyPointerTag(const std::string& tag);
 bool IsPlayPointer(const Entity& other);
 bool IsPanelPointer(const Entity& other);
 

@@ -12,9 +12,7 @@ void ExitGame::Describe(Fields& f) {
     f("uiPanel", uiPanel);
 }
 
-bool ExitGame::Accepts(const std::string& tag) const {
-    return IsPointerTag(tag, PointerMode::play) || IsPointerTag(tag, PointerMode::panel);
-}
+bool ExitGame::Accepts(const std::string& tag) const { return IsAnyPointerTag(tag); }
 
 Sequence ExitGame::Steps() {
     if (isExit) {

@@ -15,9 +15,7 @@ void OpenSetting::Describe(Fields& f) {
     f("uiPanel", uiPanel);
 }
 
-bool OpenSetting::Accepts(const std::string& tag) const {
-    return IsPointerTag(tag, PointerMode::play) || IsPointerTag(tag, PointerMode::panel);
-}
+bool OpenSetting::Accepts(const std::string& tag) const { return IsAnyPointerTag(tag); }
 
 bool OpenSetting::Ready() const {
     const Entity& e = entity();

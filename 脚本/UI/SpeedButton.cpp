@@ -20,8 +20,6 @@ void SpeedButton::Update() {
 
 int SpeedButton::Next(int speed) { return speed % 3 + 1; }
 
-bool SpeedButton::Accepts(const std::string& tag) const {
-    return IsPointerTag(tag, PointerMode::play) || IsPointerTag(tag, PointerMode::panel);
-}
+bool SpeedButton::Accepts(const std::string& tag) const { return IsAnyPointerTag(tag); }
 
 void SpeedButton::BeginClick() { Time::SetSpeed(static_cast<float>(speed)); }
