@@ -1,6 +1,7 @@
 // Which child is which in the entities the scene builders make and the behaviours reach into.
-// The builders add the children in this order; behaviours name the part, never its index, so a
-// change of layout is made here and the compiler shows every use.
+// The builders add the children in this order, naming each part as they add it (a part out of
+// place stops the scene's build); behaviours name the part, never its index, so a change of
+// layout is made here and the compiler shows every use.
 #pragma once
 #include "platform/Entity.h"
 

@@ -1,5 +1,7 @@
 #include "scenes/build/Builder.h"
 
+#include <stdexcept>
+
 #include "脚本/本地化/Language.h"
 
 namespace build {
@@ -78,6 +80,12 @@ Entity& Builder::Label(std::string name, Entity* parent, Vec2 position, const Lo
     Entity& e = Node(std::move(name), parent, position);
     AddLocal(e, text, font, layer);
     return e;
+}
+
+void CheckPlace(const Entity& child, int index) {
+    if (child.siblingIndex() == index) return;
+    throw std::logic_error("build: '" + child.name + "' is child " + std::to_string(child.siblingIndex()) +
+                           " of its parent, where the behaviours look for it at " + std::to_string(index));
 }
 
 AnimClip Pop(float base, float from, float seconds) {

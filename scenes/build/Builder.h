@@ -55,6 +55,16 @@ private:
     float m_unit;
 };
 
+/// `child`, just added, where the layout in ChildParts puts `part` (plus `offset`, for a run of
+/// like parts): a builder that adds its parts out of that order stops the scene's build here,
+/// rather than handing the behaviours the wrong child.
+void CheckPlace(const Entity& child, int index);
+template <class Part>
+Entity& AsPart(Part part, Entity& child, int offset = 0) {
+    CheckPlace(child, static_cast<int>(part) + offset);
+    return child;
+}
+
 /// A clip that pops the scale from `from` × base past 1.1 × base to base.
 AnimClip Pop(float base, float from = 0.6f, float seconds = 0.3f);
 /// A clip that fades in, stays `hold` seconds and fades out (banners).

@@ -26,25 +26,26 @@ constexpr float kDescriptionSize = 0.28f, kComposedFloor = 0.15f;
 void CardFace(Builder& b, Entity& root, const Face& face) {
     const Layer text{face.layer.layer, face.layer.order + 2}, art{face.layer.layer, face.layer.order + 1};
     b.AddPicture(root, face.frame, cardlayout::size, face.layer);
-    auto addText = [&](const char* name, Vec2 at, const LocalText* t, Font font) {
-        Entity& e = b.Node(name, &root, at);
+    auto addText = [&](CardPart part, const char* name, Vec2 at, const LocalText* t, Font font) {
+        Entity& e = AsPart(part, b.Node(name, &root, at));
         if (t)
             b.AddLocal(e, *t, font, text);
         else
             b.AddText(e, "", font, text);
     };
-    addText("标题", cardlayout::titleBand.centre, face.title,
+    addText(CardPart::title, "标题", cardlayout::titleBand.centre, face.title,
             {.size = 0.26f, .box = kTitleBox, .bold = true, .minScale = 0.6f});
-    addText("描述", cardlayout::descriptionArea.centre, face.description,
+    addText(CardPart::description, "描述", cardlayout::descriptionArea.centre, face.description,
             {.size = kDescriptionSize, .box = kDescriptionBox, .minScale = face.descriptionFloor / kDescriptionSize});
     // On the corner, off the title band, so a long title is not hidden under it.
-    Entity& badge =
-        b.Picture("费用", &root, cardlayout::badgeAt, "card.cost", {cardlayout::badgeSize, cardlayout::badgeSize}, art);
+    Entity& badge = AsPart(CardPart::badge, b.Picture("费用", &root, cardlayout::badgeAt, "card.cost",
+                                                      {cardlayout::badgeSize, cardlayout::badgeSize}, art));
     b.AddText(b.Node("数字", &badge), face.cost, {.size = 0.32f, .bold = true}, text);
     // An enchantment or a day's record has no cost of its own; a composed card gets its badge
     // back with the cost it is built with.
     badge.SetActive(!face.cost.empty());
-    b.Picture("图片", &root, cardlayout::pictureWell.centre, face.picture, face.pictureSize, art);
+    AsPart(CardPart::picture,
+           b.Picture("图片", &root, cardlayout::pictureWell.centre, face.picture, face.pictureSize, art));
 }
 
 void CardTemplates(Builder& world, const Content& content) {

@@ -21,20 +21,28 @@ void CharacterTemplates(Builder& world, const Content& content) {
         world.AddPicture(card, "card.frame", cardlayout::size, face);
         const cardlayout::Area& band = cardlayout::titleBand;
         const cardlayout::Area& area = cardlayout::descriptionArea;
-        world.Label("名字", &card, band.centre, c.name,
-                    {.size = 0.26f, .box = {band.size.x - 0.2f, band.size.y - 0.04f}, .bold = true, .minScale = 0.6f},
-                    text);
+        // Laid out as a card: its name, story and companion line in the places of the title,
+        // the description and the badge, its portrait in the picture's.
+        AsPart(CardPart::title,
+               world.Label(
+                   "名字", &card, band.centre, c.name,
+                   {.size = 0.26f, .box = {band.size.x - 0.2f, band.size.y - 0.04f}, .bold = true, .minScale = 0.6f},
+                   text));
         // Inside the text area of the frame, clear of its corner hearts and its rim, above the
         // companion line. A companion's story runs longer than a card's rule, so it may shrink
         // further.
-        world.Label("介绍", &card, {0, area.centre.y + 0.1f}, c.detail,
-                    {.size = 0.24f, .box = {area.size.x - 0.08f, area.size.y - 0.3f}, .minScale = 0.7f}, text);
+        AsPart(CardPart::description,
+               world.Label("介绍", &card, {0, area.centre.y + 0.1f}, c.detail,
+                           {.size = 0.24f, .box = {area.size.x - 0.08f, area.size.y - 0.3f}, .minScale = 0.7f}, text));
         // Ends at the frame's inner edge whatever the language's word for it.
-        world.Label("伙伴", &card, {0.35f, area.bottom() + 0.13f}, companion,
-                    {.size = 0.16f, .colour = Colour::Hex(0x8a6d3b), .box = {1.1f, 0.2f}, .align = TextAlign::Right},
-                    text);
+        AsPart(CardPart::badge,
+               world.Label(
+                   "伙伴", &card, {0.35f, area.bottom() + 0.13f}, companion,
+                   {.size = 0.16f, .colour = Colour::Hex(0x8a6d3b), .box = {1.1f, 0.2f}, .align = TextAlign::Right},
+                   text));
         const float side = cardlayout::pictureWell.size.y - 0.04f;
-        world.Picture("头像", &card, cardlayout::pictureWell.centre, c.picture, {side, side}, art);
+        AsPart(CardPart::picture,
+               world.Picture("头像", &card, cardlayout::pictureWell.centre, c.picture, {side, side}, art));
     }
 }
 

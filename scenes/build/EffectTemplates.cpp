@@ -78,7 +78,8 @@ void EffectTemplates(Builder& world) {
     world.AddPicture(light, "glow", {1.8f, 1.8f}, layers::glow).colour = {1, 1, 1, 0};
     Entity& edge = world.Template(names::edge);
     edge.localScale = Vec3::One() * 0.8f;
-    world.AddPicture(world.Node("框", &edge), "tile.edge", {1.45f, 1.35f}, layers::edge).colour.a = 0;
+    world.AddPicture(AsPart(EdgePart::frame, world.Node("框", &edge)), "tile.edge", {1.45f, 1.35f}, layers::edge)
+        .colour.a = 0;
     world.AddPicture(world.Template(names::arrowNode), "arrow.node", {0.3f, 0.3f}, layers::arrow);
     world.AddPicture(world.Template(names::arrowHead), "arrow.head", {0.55f, 0.55f}, layers::arrow);
 }

@@ -22,9 +22,11 @@ void Unit(Builder& b, const EmotionData& emotion) {
     // The anxious emotion is the week's last challenge; it stands out by size.
     float size = emotion.kind == emotionType::anxious ? 1.4f : 1.15f;
     b.AddArea(root, {size, size});
-    Entity& body = b.Picture("身体", &root, {}, emotion.picture, {size, size}, layers::emotionBody);
+    Entity& body =
+        AsPart(EmotionPart::body, b.Picture("身体", &root, {}, emotion.picture, {size, size}, layers::emotionBody));
     body.Add<Animator>().clips["show"] = Pop(1);
-    Entity& plate = b.Picture("血量", &root, {0.44f, -0.42f}, "heart", {0.46f, 0.46f}, layers::emotionPlate);
+    Entity& plate = AsPart(EmotionPart::plate,
+                           b.Picture("血量", &root, {0.44f, -0.42f}, "heart", {0.46f, 0.46f}, layers::emotionPlate));
     b.AddText(b.Node("数字", &plate), std::to_string(emotion.health),
               {.size = 0.24f, .colour = Colour::White(), .bold = true, .outline = Colour::Black()},
               layers::emotionLabel);

@@ -15,10 +15,11 @@ void Clock(Builder& b, const Content& content) {
     Entity& background = b.Node(names::background, nullptr);
     Entity& clock = b.Picture("钟", &background, {-9, 4.2f}, "clock", {2, 2}, layers::desk);
     // The hand turns about the clock's centre, so its picture hangs above its own pivot.
-    Entity& hand = b.Node("指针", &clock);
+    Entity& hand = AsPart(ClockPart::hand, b.Node("指针", &clock));
     hand.localRotation = 90;
     b.Picture("针", &hand, {0, 0.33f}, "clock.hand", {0.16f, 0.8f}, layers::deskPicture);
-    b.Label("文字", &clock, {0, -1.3f}, content.Text("clock"), {.size = 0.3f, .bold = true}, layers::deskText);
+    AsPart(ClockPart::text,
+           b.Label("文字", &clock, {0, -1.3f}, content.Text("clock"), {.size = 0.3f, .bold = true}, layers::deskText));
 }
 
 void Grid(Builder& b, const Content& content) {
@@ -34,10 +35,11 @@ void Grid(Builder& b, const Content& content) {
 void Desk(Builder& b) {
     Entity& desk = b.Picture(names::desk, nullptr, {6, 1.5f}, "desk", {3.8f, 4.6f}, layers::desk);
     // Rests at 1.9: the chosen event's picture pulses to 2.1 and back when it lands here.
-    Entity& picture = b.Node("图片", &desk, {0, 0.6f});
+    Entity& picture = AsPart(EventPart::picture, b.Node("图片", &desk, {0, 0.6f}));
     picture.localScale = Vec3::One() * 1.9f;
     b.AddPicture(picture, "", {1.5f, 1.1f}, layers::deskPicture);
-    b.AddText(b.Node("文字", &desk, {0, -1.45f}), "", {.size = 0.22f, .box = {3.3f, 1.3f}}, layers::deskText);
+    b.AddText(AsPart(EventPart::text, b.Node("文字", &desk, {0, -1.45f})), "", {.size = 0.22f, .box = {3.3f, 1.3f}},
+              layers::deskText);
 }
 
 }  // namespace

@@ -63,11 +63,12 @@ void Hud(Builder& ui, Entity& canvas, const Content& content) {
     Counter(ui, hud, "费用", {-8.2f, -3.6f}, "energy", {1.2f, 1.2f}, "0/0");
     Counter(ui, hud, "抽牌", {-9.3f, -5.1f}, "drawpile", {1.0f, 1.3f}, "0");
     Entity& heart = ui.Picture("精神", &hud, {-9.7f, -3.6f}, "heart", {1.2f, 1.2f}, layers::hud);
-    Image& fill =
-        ui.AddImage(ui.Node("填充", &heart), "heart.fill", {1.2f, 1.2f}, {SortLayer::Ui, layers::hud.order + 1});
+    Image& fill = ui.AddImage(AsPart(HeartPart::fill, ui.Node("填充", &heart)), "heart.fill", {1.2f, 1.2f},
+                              {SortLayer::Ui, layers::hud.order + 1});
     fill.fillMethod = FillMethod::Vertical;
     fill.raycastTarget = false;
-    ui.AddText(ui.Node("文字", &heart), std::to_string(content.player.health), kCount, layers::hudText);
+    ui.AddText(AsPart(HeartPart::text, ui.Node("文字", &heart)), std::to_string(content.player.health), kCount,
+               layers::hudText);
     EndButton(ui, hud, content);
     SmallButton(ui, hud, "牌堆", {9.4f, -1.0f}, {1.8f, 0.55f}, content.Text("drawPile"));
     SmallButton(ui, hud, "全部卡牌", {9.4f, -1.7f}, {1.8f, 0.55f}, content.Text("wholeDeck"));

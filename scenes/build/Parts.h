@@ -2,13 +2,14 @@
 // the canvas, the HUD and the panels.
 #pragma once
 #include "脚本/CardLayout.h"
+#include "脚本/ChildParts.h"
 #include "scenes/Scenes.h"
 #include "scenes/build/Builder.h"
 
 namespace build {
 
-/// A card's face on `root`: its sprite and children 0 title, 1 description, 2 cost badge with
-/// the cost text, 3 picture. A missing text is left empty for the code to fill.
+/// A card's face on `root`: its sprite and the CardPart children (the badge with the cost text).
+/// A missing text is left empty for the code to fill.
 struct Face {
     const LocalText* title = nullptr;
     const LocalText* description = nullptr;

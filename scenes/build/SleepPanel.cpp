@@ -1,6 +1,6 @@
-// "Canvas/睡眠面板": the full-screen night and morning panel. Child 0 the morning screen
-// (its child 0, four levels down, holds the twelve offer slots), child 1 the composition area,
-// children 2 and 3 the over-night and the start-day buttons.
+// "Canvas/睡眠面板": the full-screen night and morning panel, laid out as SleepPart says: the
+// morning screen (its slots' holder, four levels down, holds the twelve offer slots), the
+// composition area, the over-night and the start-day buttons.
 #include "scenes/SceneNames.h"
 #include "scenes/build/Layers.h"
 #include "scenes/build/Parts.h"
@@ -19,22 +19,24 @@ Entity& Faded(Builder& b, Entity& parent, const char* name, Vec2 at) {
     return e;
 }
 
-void Title(Builder& b, Entity& parent, const char* name, Vec2 at, const LocalText& text) {
+Entity& Title(Builder& b, Entity& parent, const char* name, Vec2 at, const LocalText& text) {
     Entity& e = Faded(b, parent, name, at);
     e.localScale = Vec3::One() * kTitleScale;
     Builder inside = b.Inside(kTitleScale);
     inside.AddLocal(e, text, {.size = 0.8f, .colour = Colour::White(), .bold = true, .outline = kTitleOutline},
                     layers::panelText);
+    return e;
 }
 
-void Label(Builder& b, Entity& parent, const char* name, Vec2 at, const LocalText& text) {
+Entity& Label(Builder& b, Entity& parent, const char* name, Vec2 at, const LocalText& text) {
     Entity& e = Faded(b, parent, name, at);
     b.AddLocal(e, text, {.size = 0.4f, .colour = Colour::White(), .bold = true}, layers::panelText);
+    return e;
 }
 
-void Morning(Builder& b, Entity& panel, const Content& content) {
+Entity& Morning(Builder& b, Entity& panel, const Content& content) {
     Entity& morning = Faded(b, panel, "早晨", {});
-    Entity& a = b.Node("卡牌区", &morning, {0, -0.2f});
+    Entity& a = AsPart(MorningPart::slots, b.Node("卡牌区", &morning, {0, -0.2f}));
     Entity& c = b.Node("排", &b.Node("列", &a));
     Entity& slots = b.Node("卡槽", &c);
     // Twelve cards in two rows, smaller than a shown card elsewhere; a hovered one grows to
@@ -45,33 +47,38 @@ void Morning(Builder& b, Entity& panel, const Content& content) {
     Builder inSlots = b.Inside(scale);
     for (int i = 0; i < 12; ++i)
         inSlots.Node("槽" + std::to_string(i), &slots, {(i % 6 - 2.5f) * 2.75f, i < 6 ? 1.65f : -1.95f});
-    Title(b, morning, "标题", {0, 4.4f}, content.Text("morningTitle"));
+    AsPart(MorningPart::title, Title(b, morning, "标题", {0, 4.4f}, content.Text("morningTitle")));
     // Outlined like the titles: the morning sky has white clouds behind the corners.
     const Font corner{.size = 0.5f, .colour = Colour::White(), .bold = true, .outline = kTitleOutline};
-    b.Label("天数", &morning, {-7.8f, 4.4f}, content.Text("dayCounter"), corner, layers::panelText);
-    b.Label("提示", &morning, {0, 3.45f}, content.Text("morningHint"), {.size = 0.3f, .colour = Colour::White()},
-            layers::panelText);
-    b.AddText(b.Node("决心", &morning, {7.6f, 4.4f}), "", corner, layers::panelText);
+    AsPart(MorningPart::dayCounter,
+           b.Label("天数", &morning, {-7.8f, 4.4f}, content.Text("dayCounter"), corner, layers::panelText));
+    AsPart(MorningPart::hint, b.Label("提示", &morning, {0, 3.45f}, content.Text("morningHint"),
+                                      {.size = 0.3f, .colour = Colour::White()}, layers::panelText));
+    b.AddText(AsPart(MorningPart::determination, b.Node("决心", &morning, {7.6f, 4.4f})), "", corner,
+              layers::panelText);
+    return morning;
 }
 
-void Composition(Builder& b, Entity& panel, const Content& content) {
+Entity& Composition(Builder& b, Entity& panel, const Content& content) {
     Entity& area = b.Node("组合", &panel);
-    Entity& offers = b.Node("选项", &area, {0, 0.3f});
+    Entity& offers = AsPart(CompositionPart::offers, b.Node("选项", &area, {0, 0.3f}));
     for (int i = 0; i < 3; ++i) b.Node("槽" + std::to_string(i), &offers, {(i - 1) * 4.2f, 0});
-    Title(b, area, "夜晚", {0, 4.6f}, content.Text("nightTitle"));
-    Label(b, area, "标题", {0, 3.6f}, content.Text("composeHeading"));
-    Label(b, area, "回忆", {0, -2.7f}, content.Text("composeBase"));
-    Label(b, area, "效果", {0, -2.7f}, content.Text("composeEffects"));
-    Label(b, area, "附魔", {0, -2.7f}, content.Text("composeEnchantment"));
-    Label(b, area, "完成", {0, 2.6f}, content.Text("composeDone"));
+    AsPart(CompositionPart::nightTitle, Title(b, area, "夜晚", {0, 4.6f}, content.Text("nightTitle")));
+    AsPart(CompositionPart::heading, Label(b, area, "标题", {0, 3.6f}, content.Text("composeHeading")));
+    AsPart(CompositionPart::baseLabel, Label(b, area, "回忆", {0, -2.7f}, content.Text("composeBase")));
+    AsPart(CompositionPart::effectsLabel, Label(b, area, "效果", {0, -2.7f}, content.Text("composeEffects")));
+    AsPart(CompositionPart::enchantmentLabel, Label(b, area, "附魔", {0, -2.7f}, content.Text("composeEnchantment")));
+    AsPart(CompositionPart::doneLabel, Label(b, area, "完成", {0, 2.6f}, content.Text("composeDone")));
+    return area;
 }
 
-void HiddenButton(Builder& b, Entity& panel, const char* name, const LocalText& label) {
+Entity& HiddenButton(Builder& b, Entity& panel, const char* name, const LocalText& label) {
     constexpr Vec2 size{2.8f, 0.9f};
     Entity& e = b.Picture(name, &panel, {7.9f, -4.7f}, "button", size, layers::panelButton);
     b.AddGroup(e, 0, false);
     b.AddArea(e, size).enabled = false;
     b.Label("文字", &e, {}, label, {.size = 0.34f, .bold = true}, layers::panelButtonText);
+    return e;
 }
 
 }  // namespace
@@ -92,10 +99,10 @@ void SleepPanel(Builder& ui, Entity& canvas, const Content& content) {
     Entity& panel = ui.Node("睡眠面板", &canvas);
     ui.AddImage(panel, "panel.night", kScreen, layers::panel);
     ui.AddGroup(panel, 0, false);
-    Morning(ui, panel, content);
-    Composition(ui, panel, content);
-    HiddenButton(ui, panel, "入睡", content.Text("overNight"));
-    HiddenButton(ui, panel, "出发", content.Text("startDay"));
+    AsPart(SleepPart::morning, Morning(ui, panel, content));
+    AsPart(SleepPart::composition, Composition(ui, panel, content));
+    AsPart(SleepPart::overNightButton, HiddenButton(ui, panel, "入睡", content.Text("overNight")));
+    AsPart(SleepPart::startDayButton, HiddenButton(ui, panel, "出发", content.Text("startDay")));
 }
 
 }  // namespace build

@@ -1,5 +1,6 @@
-// "Canvas/教程": the tutorial panel, inactive until opened. Child 0 the pages (the first one
-// shown, its title and text waiting to be revealed), 1 next, 2 previous (dimmed), 3 start.
+// "Canvas/教程": the tutorial panel, inactive until opened, laid out as TutorialPart says: the
+// pages (the first one shown, its title and text waiting to be revealed), next, previous
+// (dimmed), start.
 #include "scenes/SceneNames.h"
 #include "scenes/build/Layers.h"
 #include "scenes/build/Parts.h"
@@ -20,12 +21,15 @@ void Page(Builder& b, Entity& pages, const TutorialPage& page, bool first) {
     Entity& e = b.Node("页", &pages, {0, 0.4f});
     b.AddGroup(e, first ? 1 : 0, false);
     // The first page's title and text fade in when the panel opens; the others show whole.
-    Entity& title = b.Label("标题", &e, {0, 3.3f}, page.title,
-                            {.size = 0.55f, .colour = Colour::White(), .bold = true, .outline = Colour::Hex(0x2b4a8a)},
-                            layers::panelText);
+    Entity& title =
+        AsPart(PagePart::title,
+               b.Label("标题", &e, {0, 3.3f}, page.title,
+                       {.size = 0.55f, .colour = Colour::White(), .bold = true, .outline = Colour::Hex(0x2b4a8a)},
+                       layers::panelText));
     b.AddGroup(title, first ? 0 : 1, false);
-    Entity& body = b.Label("正文", &e, {page.picture.empty() ? 0 : 1.6f, -0.1f}, page.body,
-                           {.size = 0.42f, .box = {page.picture.empty() ? 11 : 8.2f, 5}}, layers::panelText);
+    Entity& body = AsPart(PagePart::body,
+                          b.Label("正文", &e, {page.picture.empty() ? 0 : 1.6f, -0.1f}, page.body,
+                                  {.size = 0.42f, .box = {page.picture.empty() ? 11 : 8.2f, 5}}, layers::panelText));
     b.AddGroup(body, first ? 0 : 1, false);
     if (!page.picture.empty()) b.Picture("图片", &body, {-5.7f, 0}, page.picture, {2.6f, 2.6f}, layers::panelText);
 }
@@ -36,11 +40,14 @@ void Tutorial(Builder& ui, Entity& canvas, const Content& content) {
     Entity& panel = ui.Node("教程", &canvas);
     ui.AddImage(panel, "panel.tutorial", {14, 8.6f}, layers::panel);
     ui.AddGroup(panel, 0, true);
-    Entity& pages = ui.Node("页面", &panel);
+    Entity& pages = AsPart(TutorialPart::pages, ui.Node("页面", &panel));
     for (std::size_t i = 0; i < content.tutorial.size(); ++i) Page(ui, pages, content.tutorial[i], i == 0);
-    PageButton(ui, panel, "下一页", {4.8f, -3.5f}, {2, 0.65f}, "button.small", content.Text("tutorialNext"), 1);
-    PageButton(ui, panel, "上一页", {-4.8f, -3.5f}, {2, 0.65f}, "button.small", content.Text("tutorialPrevious"), 0.3f);
-    Entity& start = PageButton(ui, panel, "开始", {0, -3.5f}, {3, 0.8f}, "button", content.Text("tutorialStart"), 0);
+    AsPart(TutorialPart::next,
+           PageButton(ui, panel, "下一页", {4.8f, -3.5f}, {2, 0.65f}, "button.small", content.Text("tutorialNext"), 1));
+    AsPart(TutorialPart::previous, PageButton(ui, panel, "上一页", {-4.8f, -3.5f}, {2, 0.65f}, "button.small",
+                                              content.Text("tutorialPrevious"), 0.3f));
+    Entity& start = AsPart(TutorialPart::start, PageButton(ui, panel, "开始", {0, -3.5f}, {3, 0.8f}, "button",
+                                                           content.Text("tutorialStart"), 0));
     start.Get<TriggerArea>()->enabled = false;
     panel.SetActive(false);
 }
