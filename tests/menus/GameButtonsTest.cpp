@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/Components.h"
-#include "platform/Settings.h"
 #include "platform/Time.h"
 #include "scenes/SceneNames.h"
-#include "scenes/Scenes.h"
-#include "tests/support/TestGame.h"
+#include "tests/menus/GameSceneButtons.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/Music.h"
@@ -22,23 +20,10 @@ constexpr Vec2 kSettings{9.8f, 5.5f};
 constexpr Vec2 kClose{-1.7f, -1.6f};
 constexpr Vec2 kMainMenu{1.7f, -1.6f};
 constexpr Vec2 kLeave{-1.5f, -0.8f}, kStay{1.5f, -0.8f};
-constexpr Vec2 kAway{-6, 4};
 
-class GameButtons : public testing::Test {
+class GameButtons : public GameSceneButtons {
 protected:
-    void Open(bool touch = false) {
-        Settings::SetInt("IsTeach", 0);
-        ASSERT_TRUE(RegisterScenes({.touch = touch}));
-        game.LoadScene(1);
-        game.Frames(2);
-    }
-    void Click(Vec2 at) {
-        game.Click(at.x, at.y);
-        game.Move(kAway.x, kAway.y);
-        game.UntilFixedStep();
-    }
     float PanelScale() { return game.Find(names::settingsPanel)->localScale.x; }
-    TestGame game;
 };
 
 TEST_F(GameButtons, TheSettingsPanelOpensAndClosesWithoutChangingThePointersMode) {
@@ -126,14 +111,14 @@ TEST_F(GameButtons, TheSleepPanelsButtonsWorkOnlyInPanelModeAndOncePerShowing) {
     overNight.Get<TriggerArea>()->enabled = true;
     const Vec3 at = overNight.position();
     const int clicks = Music::Instance()->music[10]->playCount;
-    Click({at.x, at.y});
+    Click(at);
     EXPECT_EQ(Music::Instance()->music[10]->playCount, clicks) << "play mode: ignored";
 
     MouseCtrl::Instance()->entity().tag = "mouse1";
-    Click({at.x, at.y});
+    Click(at);
     EXPECT_EQ(Music::Instance()->music[10]->playCount, clicks + 1);
     EXPECT_FALSE(overNight.Get<TriggerArea>()->enabled);
-    Click({at.x, at.y});
+    Click(at);
     EXPECT_EQ(Music::Instance()->music[10]->playCount, clicks + 1) << "used once per showing";
     game.Seconds(0.8f);
     EXPECT_FLOAT_EQ(overNight.Get<Group>()->alpha, 0);
@@ -155,7 +140,7 @@ TEST_F(GameButtons, TheDeckViewsCloseButtonRemovesTheShownCardsAndReturnsToPlayM
     MouseCtrl::Instance()->isOnUI = true;
 
     const Vec3 at = close.position();
-    Click({at.x, at.y});
+    Click(at);
     EXPECT_FALSE(shown);
     EXPECT_TRUE(player.deckCardUI.empty());
     EXPECT_EQ(MouseCtrl::Instance()->entity().tag, "mouse");

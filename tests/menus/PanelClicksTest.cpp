@@ -4,10 +4,8 @@
 // that was opened before it.
 #include <gtest/gtest.h>
 
-#include "platform/Settings.h"
 #include "scenes/SceneNames.h"
-#include "scenes/Scenes.h"
-#include "tests/support/TestGame.h"
+#include "tests/menus/GameSceneButtons.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/事件/EventCtrl.h"
@@ -16,21 +14,10 @@ namespace {
 
 constexpr Vec2 kSettings{9.8f, 5.5f};
 constexpr Vec2 kClose{-1.7f, -1.6f};
-constexpr Vec2 kAway{-10, 5.8f};
 
-class PanelClicks : public testing::Test {
+class PanelClicks : public GameSceneButtons {
 protected:
-    void SetUp() override {
-        Settings::SetInt("IsTeach", 0);
-        ASSERT_TRUE(RegisterScenes({}));
-        game.LoadScene(1);
-        game.Frames(2);
-    }
-    void Click(Vec3 at) {
-        game.Click(at.x, at.y);
-        game.Move(kAway.x, kAway.y);
-        game.UntilFixedStep();
-    }
+    void SetUp() override { Open(); }
     Entity& events() { return EventCtrl::Instance()->entity(); }
     /// Until the first desk event's options take the pointer.
     Entity& UntilEvent() {
@@ -42,14 +29,13 @@ protected:
         return *events().GetChild(0);
     }
     const std::string& tag() { return MouseCtrl::Instance()->entity().tag; }
-    TestGame game;
 };
 
 TEST_F(PanelClicks, ClosingTheSettingsOverADeskEventLeavesTheEventsOptionUnchosen) {
     Ref<Entity> event = UntilEvent().ref();
-    Click({kSettings.x, kSettings.y, 0});
+    Click(kSettings);
     game.Seconds(1);
-    Click({kClose.x, kClose.y, 0});
+    Click(kClose);
     game.Seconds(3);
     EXPECT_FLOAT_EQ(game.Find(names::settingsPanel)->localScale.x, 0) << "the settings closed";
     ASSERT_TRUE(event) << "the event is still waiting for the player's choice";
