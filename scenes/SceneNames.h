@@ -28,6 +28,8 @@ inline constexpr const char* desk = "桌面事件";        ///< child 0 the pict
 inline constexpr const char* eventCtrl = "EventCtrl";  ///< image backdrop (alpha 0) and group
 inline constexpr const char* pointer = "Pointer";      ///< play-mode tag, sprite, circle trigger area
 inline constexpr const char* cardArrow = "CardArrow";  ///< group alpha 0
+/// The desk display's reward lines, under its result text.
+inline constexpr const char* deskRewards = "桌面事件/奖励";
 
 // --- game scene: the canvas ---
 inline constexpr const char* canvas = "Canvas";

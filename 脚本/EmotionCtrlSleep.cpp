@@ -13,6 +13,7 @@
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/SceneFade.h"
+#include "脚本/事件/ResultText.h"
 #include "脚本/事件/SpriteAnim.h"
 
 namespace {
@@ -23,7 +24,7 @@ void EmptyDesk() {
     SpriteAnim& frames = *picture.Get<SpriteAnim>();
     frames.sprite1 = {};
     frames.sprite2 = {};
-    ChildOf(*desk, EventPart::text)->Get<Text>()->text.clear();
+    desk->Get<ResultText>()->Clear();
 }
 }  // namespace
 

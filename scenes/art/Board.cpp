@@ -267,7 +267,8 @@ void PaintDesk(cairo_t* cr, Vec2 s) {
     RoundedRect(cr, s.x / 2 - 0.35, 0.1, 0.7, 0.14, 0.07);
     SetColour(cr, palette::ink, 0.5);
     cairo_fill(cr);
-    DrawMotif(cr, Motif::heart, s.x - 0.45, s.y - 0.4, 0.3);
+    // Up by the clip: the lines below carry the result and its rewards to their ends.
+    DrawMotif(cr, Motif::heart, 0.55, 0.47, 0.22);
 }
 }  // namespace
 
@@ -287,5 +288,5 @@ void RegisterBoardPictures() {
     AddPicture("clock", {2, 2}, PaintClock);
     AddPicture("clock.hand", {0.16f, 0.8f}, PaintClockHand);
     AddPicture("drawpile", {1.0f, 1.3f}, PaintDrawPile);
-    AddPicture("desk", {3.8f, 4.6f}, PaintDesk);
+    AddPicture("desk", {3.8f, 5.2f}, PaintDesk);
 }

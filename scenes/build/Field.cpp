@@ -33,13 +33,16 @@ void Grid(Builder& b, const Content& content) {
 }
 
 void Desk(Builder& b) {
-    Entity& desk = b.Picture(names::desk, nullptr, {6, 1.5f}, "desk", {3.8f, 4.6f}, layers::desk);
+    Entity& desk = b.Picture(names::desk, nullptr, {6, 1.5f}, "desk", {3.8f, 5.2f}, layers::desk);
     // Rests at 1.9: the chosen event's picture pulses to 2.1 and back when it lands here.
-    Entity& picture = AsPart(EventPart::picture, b.Node("图片", &desk, {0, 0.6f}));
+    Entity& picture = AsPart(EventPart::picture, b.Node("图片", &desk, {0, 0.9f}));
     picture.localScale = Vec3::One() * 1.9f;
     b.AddPicture(picture, "", {1.5f, 1.1f}, layers::deskPicture);
-    b.AddText(AsPart(EventPart::text, b.Node("文字", &desk, {0, -1.45f})), "", {.size = 0.22f, .box = {3.3f, 1.3f}},
+    b.AddText(AsPart(EventPart::text, b.Node("文字", &desk, {0, -1.0f})), "", {.size = 0.22f, .box = {3.3f, 1.1f}},
               layers::deskText);
+    // What the chosen option did, under its story, which rarely says it.
+    b.AddText(b.Node("奖励", &desk, {0, -2.0f}), "",
+              {.size = 0.22f, .colour = Colour::Hex(0x6b4a2b), .box = {3.3f, 0.8f}, .bold = true}, layers::deskText);
 }
 
 }  // namespace

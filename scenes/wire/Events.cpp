@@ -64,7 +64,9 @@ void WireEventTemplates(Scene& scene, const Content& content) {
 
 void WireEventCtrl(Scene& scene, const Content& content) {
     Entity& desk = Need(scene, names::desk);
-    desk.Add<ResultText>().delay = content.player.resultDelay;
+    auto& result = desk.Add<ResultText>();
+    result.delay = content.player.resultDelay;
+    result.rewardLabel = &Need(scene, names::deskRewards);
     AddFlipBook(*ChildOf(desk, EventPart::picture), {}, {}, content.player.spriteAnimTimer);
 
     auto& events = Need(scene, names::eventCtrl).Add<EventCtrl>();

@@ -5,6 +5,7 @@
 
 #include "platform/Components.h"
 #include "platform/Time.h"
+#include "scenes/SceneNames.h"
 #include "tests/events/EventScene.h"
 #include "脚本/Emotion.h"
 #include "脚本/事件/Event.h"
@@ -179,6 +180,38 @@ TEST_P(EventChoice, AnOpenOptionIsChosenAndItsResultTypedOntoTheDesk) {
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, EventChoice, testing::Bool(),
                          [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
+
+TEST_F(EventOnScreen, TheChosenOptionsRewardsAreListedUnderItsWholeResult) {
+    struct Case {
+        const char* event;
+        int option;
+        const char* en;
+        const char* zh;
+    };
+    const Case cases[] = {
+        {"longRun", 1, "Every emotion takes 2 damage\nHealth +5", "每个情绪受到2点伤害\n精神值+5"},
+        {"lateBus", 1, "Places 1 Bored\nAfter the next turn: 1 Fear", "放下1个无聊\n下回合后：放下1个害怕"},
+        {"misunderstanding", 0, "Places 2 Angry\nDetermination +1", "放下2个生气\n决心+1"},
+        {"schoolFair", 1, "Health +10\nA random companion joins you", "精神值+10\n随机一位伙伴加入"},
+    };
+    for (const Case& c : cases) {
+        for (bool english : {false, true}) {
+            SCOPED_TRACE(std::string(c.event) + (english ? " en" : " zh"));
+            OpenWith(c.event, english, false, OpenOptions);
+            Entity& event = Show(0, 1);
+            UntilOptionsOpen(event);
+            Choose(Option(event, c.option));
+            const Text& rewards = *game.Find(names::deskRewards)->Get<Text>();
+            game.Seconds(1.25f);
+            EXPECT_EQ(rewards.text, "") << "not while the story is typed";
+            game.Seconds(10);
+            const EventOption& option = content().Event(c.event).options[c.option];
+            EXPECT_EQ(events().eventShow->GetChild(1)->Get<Text>()->text,
+                      english ? option.result.en : option.result.zh);
+            EXPECT_EQ(rewards.text, english ? c.en : c.zh);
+        }
+    }
+}
 
 TEST_F(EventOnScreen, TheTurnFlowReadsTheRewardsOnlyAfterTheyAreHandedOverHoweverShortTheResult) {
     for (const char* result : {"好", "你气喘吁吁地冲进校门，心怦怦直跳，总算没迟到。"}) {

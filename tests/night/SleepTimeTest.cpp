@@ -93,6 +93,8 @@ TEST(SleepTime, TheGridIsClearedWithoutDeathDamageThenTheNightFallsAndTheComposi
         f.player().freeCard = true;
         Entity& desk = *f.game.Find(names::desk);
         desk.GetChild(1)->Get<Text>()->text = "the day's result";
+        Text& rewards = *f.game.Find(names::deskRewards)->Get<Text>();
+        rewards.text = "Health +5";
         desk.GetChild(0)->Get<SpriteAnim>()->sprite1 = Sprite::Named("desk");
         const int nightMusic = f.plays(18);
 
@@ -108,6 +110,7 @@ TEST(SleepTime, TheGridIsClearedWithoutDeathDamageThenTheNightFallsAndTheComposi
         f.game.Seconds(3.6f);
         EXPECT_EQ(f.plays(18), nightMusic + 1);
         EXPECT_EQ(desk.GetChild(1)->Get<Text>()->text, "");
+        EXPECT_EQ(rewards.text, "");
         EXPECT_FALSE(desk.GetChild(0)->Get<SpriteRenderer>()->sprite);
         EXPECT_FALSE(desk.GetChild(0)->Get<SpriteAnim>()->sprite1);
         EXPECT_FALSE(desk.GetChild(0)->Get<SpriteAnim>()->sprite2);

@@ -118,7 +118,9 @@ Sequence EventButton::ScaleChange() {
     EventCtrl* events = EventCtrl::Instance();
     TweenImageAlpha(events->entity(), 0, 0.5f);
     events->entity().Get<Group>()->blocksRaycasts = false;
-    events->eventShow->Get<ResultText>()->result = LanguageCtrl::Instance()->isEnglish ? englishresult : result;
+    ResultText& shown = *events->eventShow->Get<ResultText>();
+    shown.result = LanguageCtrl::Instance()->isEnglish ? englishresult : result;
+    shown.rewards = JoinLines(RewardLines(*this));
     events->ShowResult();
     co_await Wait{0.2};
 

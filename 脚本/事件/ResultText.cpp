@@ -11,6 +11,8 @@ void ResultText::Describe(Fields& f) {
     f("result", result);
     f("isPlay", isPlay);
     f("currentText", currentText);
+    f("rewards", rewards);
+    f("rewardLabel", rewardLabel);
 }
 
 void ResultText::Start() {
@@ -25,10 +27,21 @@ void ResultText::ShowText() {
 
 Sequence ResultText::_ShowText() {
     Music::Play(Sound::Typing);
+    WriteRewards("");
     m_typing.Begin(result, delay);
     while (!m_typing.Write(*ChildOf(entity(), EventPart::text), currentText)) co_await NextFrame{};
+    WriteRewards(rewards);
     m_typed = true;
     GoOnWhenReady();
+}
+
+void ResultText::Clear() {
+    ChildOf(entity(), EventPart::text)->Get<Text>()->text.clear();
+    WriteRewards("");
+}
+
+void ResultText::WriteRewards(const std::string& lines) {
+    if (rewardLabel) rewardLabel->Get<Text>()->text = lines;
 }
 
 void ResultText::RewardsHandedOver() {
