@@ -1,14 +1,17 @@
 // The deck view: its buttons open the whole deck or the draw pile in play mode, lay the cards
-// out one by one in the panel's slots, and the panel's close button returns to play.
+// out one by one in the panel's slots, and the panel's close button returns to play; the
+// buttons shrink back whenever the pointer leaves them.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/Components.h"
 #include "scenes/SceneNames.h"
 #include "tests/night/NightGame.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/PanelMode.h"
+#include "脚本/UI/DeckShow.h"
 
 namespace {
 
@@ -124,6 +127,37 @@ TEST_F(DeckView, ParkedDeckCardsShowInTheirSlots) {
     ASSERT_EQ(shown().size(), 13u);
     for (size_t i = 0; i < shown().size(); ++i)
         EXPECT_EQ(shown()[i]->position(), slot(static_cast<int>(i)).position()) << i;
+}
+
+TEST(DeckViewButtons, ShrinkBackWhenThePointerLeavesAfterAPanelTookIt) {
+    for (bool touch : {false, true}) {
+        for (const char* path : {names::deckButton, names::pileButton}) {
+            SCOPED_TRACE(std::string(path) + (touch ? " touch" : " mouse"));
+            NightGame f(false, touch);
+            // Rested on while a turn changes, when it grows but takes no click; then the
+            // phase's event takes the pointer into panel mode before it leaves.
+            f.round().isInSwitch = true;
+            SetPanelMode(false);
+            Entity& button = *f.game.Find(path);
+            const Vec3 at = button.position();
+            if (touch)
+                f.game.Touch(at.x, at.y);
+            else
+                f.game.Move(at.x, at.y);
+            f.game.UntilFixedStep();
+            f.game.Seconds(0.3f);
+            ASSERT_FLOAT_EQ(button.localScale.x, 1.2f);
+            SetPanelMode(true);
+            if (touch)
+                f.game.Lift();
+            else
+                f.game.Move(-10, 5.8f);
+            f.game.UntilFixedStep();
+            f.game.Seconds(0.3f);
+            EXPECT_FLOAT_EQ(button.localScale.x, 1);
+            EXPECT_FALSE(button.Get<DeckShow>()->isOn) << "nor may it take a click later";
+        }
+    }
 }
 
 }  // namespace

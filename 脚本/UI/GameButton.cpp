@@ -5,6 +5,7 @@
 #include "脚本/HoverClick.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
+#include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
 
 namespace {
@@ -36,7 +37,8 @@ void GameButton::OnTriggerEnter(Entity& other) {
     if (HoverEnter(entity(), isOn, Accepts(other.tag), kHoverScale)) EnterEffect();
 }
 
-void GameButton::OnTriggerExit(Entity& other) { HoverLeave(entity(), isOn, Accepts(other.tag) && isOn, 1); }
+// In whatever mode the pointer leaves: a panel that opened under it must not keep the button grown.
+void GameButton::OnTriggerExit(Entity& other) { HoverLeave(entity(), isOn, IsAnyPointerTag(other.tag) && isOn, 1); }
 
 void GameButton::InsParticle() {
     Entity* burst = Instantiate(*PlayerCtrl::Instance()->UIParticle, entity().position());
