@@ -11,6 +11,7 @@
 #include "脚本/Music.h"
 #include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
+#include "脚本/本地化/LanguageCtrl.h"
 
 namespace {
 constexpr Vec3 kOffScreen{99, 99, 0};
@@ -42,12 +43,17 @@ void CardCtrl::Describe(Fields& f) {
     f("noArrow6Cards", noArrow6Cards);
     f("chooseCard", chooseCard);
     f("choiceList", choiceList);
+    f("recordText", recordText);
+    f("englishRecordText", englishRecordText);
 }
 
 void CardCtrl::InsEventCard(Sprite sprite, const std::string& name) {
     Entity* card = Instantiate(*customCard, kOffScreen);
     card->Get<CardBase>()->isShow = true;
     ChildOf(*card, CardPart::title)->Get<Text>()->text = name;
+    // The blank card says nothing of its own: a record reads like any card, by what it gives.
+    ChildOf(*card, CardPart::description)->Get<Text>()->text =
+        LanguageCtrl::Instance()->isEnglish ? englishRecordText : recordText;
     ChildOf(*card, CardPart::picture)->Get<SpriteRenderer>()->sprite = sprite;
     recordEvent.push_back(card);
 }

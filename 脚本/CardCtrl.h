@@ -37,6 +37,8 @@ public:
     std::vector<Ref<Entity>> arrow6Cards, noArrow6Cards;        ///< the morning's offer by kind
     std::vector<Ref<Entity>> chooseCard;                        ///< the composition's cards on offer
     std::vector<Ref<Entity>> choiceList;                        ///< the choice cards on the panel now
+    /// What a record card says it gives the card composed from it, in Chinese and in English.
+    std::string recordText, englishRecordText;
 
     MW_INSTANCE(CardCtrl)
     void Describe(Fields& f) override;

@@ -101,6 +101,9 @@ void WireCardCtrl(Scene& scene, const Content& content) {
     cards.customCard = &NeedTemplate(scene, names::customCard);
     cards.canvas = &Need(scene, names::canvas);
     cards.cardLight = &NeedTemplate(scene, names::cardLight);
+    const LocalText& record = content.Text("recordCard");
+    cards.recordText = record.zh;
+    cards.englishRecordText = record.en;
     for (const std::string& id : content.startCard) cards.startCard.push_back(&NeedTemplate(scene, id));
     WireCharacters(scene, content, cards);
 }

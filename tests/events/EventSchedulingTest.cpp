@@ -109,6 +109,8 @@ TEST_F(EventScheduling, PoolAndSpecialTurnEventsBecomeRecordCardsButTheFullGridA
                 EXPECT_TRUE(card.Get<CardBase>()->isShow);
                 EXPECT_EQ(card.position(), (Vec3{99, 99, 0}));
                 EXPECT_EQ(card.GetChild(0)->Get<Text>()->text, english ? data.englishName : data.eventName);
+                const LocalText& says = content().Text("recordCard");
+                EXPECT_EQ(card.GetChild(1)->Get<Text>()->text, english ? says.en : says.zh) << "not a blank card";
                 EXPECT_EQ(card.GetChild(3)->Get<SpriteRenderer>()->sprite, event.GetChild(0)->Get<Image>()->sprite);
             }
             Behaviour::Destroy(&event);

@@ -1,6 +1,6 @@
 // Every boxed text fits its box: the fitting rules on small cases, then every text of the
-// content (cards, emotions, events and their options, panels, characters) in both languages
-// at 1280×720 and 1920×1080, laid out by the same call the game paints with.
+// content (cards, emotions, events, their options and results, panels, characters) in both
+// languages at 1280×720 and 1920×1080, laid out by the same call the game paints with.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,10 @@
 #include "platform/draw/TextLayout.h"
 #include "tests/scenes/SceneFixture.h"
 #include "脚本/CardBase.h"
+#include "脚本/CardCtrl.h"
+#include "脚本/ChildParts.h"
+#include "脚本/事件/EventButton.h"
+#include "脚本/事件/OptionHint.h"
 #include "脚本/本地化/Language.h"
 
 namespace {
@@ -106,15 +110,36 @@ std::string Displayed(const Entity& e, const Text& t, bool english) {
     return text;
 }
 
+Shown In(const Scene& scene, const Entity& e, std::string text) {
+    const Text& t = *e.Get<Text>();
+    return {scene.PathOf(e), text, {text, t.fontSize, t.colour, t.box, t.align, t.bold, t.outline, t.minScale}};
+}
+
 void Collect(const Scene& scene, Entity& e, bool english, std::vector<Shown>& out) {
     if (const Text* t = e.Get<Text>(); t && t->box.x > 0) {
         std::string text = Displayed(e, *t, english);
-        if (!text.empty())
-            out.push_back({scene.PathOf(e),
-                           text,
-                           {text, t->fontSize, t->colour, t->box, t->align, t->bold, t->outline, t->minScale}});
+        if (!text.empty()) out.push_back(In(scene, e, text));
     }
     for (int i = 0; i < e.childCount(); ++i) Collect(scene, *e.GetChild(i), english, out);
+}
+
+// Texts the game writes into boxes as it goes: every option's result and reward lines on the
+// desk display, and what a record card of the day says.
+void CollectWritten(const Scene& scene, bool english, std::vector<Shown>& out) {
+    const CardCtrl& cards = *CardCtrl::Instance();
+    out.push_back(In(scene, *ChildOf(*cards.customCard, CardPart::description),
+                     english ? cards.englishRecordText : cards.recordText));
+    const Entity& story = *ChildOf(*scene.Find(names::desk), EventPart::text);
+    const Entity& rewards = *scene.Find(names::deskRewards);
+    for (const EventData& data : LoadContent().events) {
+        const Entity& event = *scene.FindTemplate(names::Event(data));
+        for (EventPart part : {EventPart::firstOption, EventPart::lastOption}) {
+            const EventButton& option = *ChildOf(event, part)->Get<EventButton>();
+            out.push_back(In(scene, story, english ? option.englishresult : option.result));
+            if (const std::string lines = JoinLines(RewardLines(option)); !lines.empty())
+                out.push_back(In(scene, rewards, lines));
+        }
+    }
 }
 
 class ContentText : public BuiltScene, public testing::WithParamInterface<bool> {};
@@ -125,6 +150,7 @@ TEST_P(ContentText, EveryBoxedTextFitsAtOrAboveItsFloorAtBothWindowSizes) {
     std::vector<Shown> shown;
     for (Entity* e : game.scene().templates()) Collect(game.scene(), *e, english, shown);
     for (Entity* e : game.scene().roots()) Collect(game.scene(), *e, english, shown);
+    CollectWritten(game.scene(), english, shown);
     ASSERT_GT(shown.size(), 100u);
     Measure m;
     for (float ppu : {kPpu720, kPpu1080}) {
