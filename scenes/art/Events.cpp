@@ -52,6 +52,10 @@ const std::vector<Scene>& Scenes() {
          {{Prop::window, 0.5, 0.25, 1.1, none}, {Prop::kid, 0.25, 0.62, 0.9, shirtPink},
           {Prop::kid, 0.75, 0.62, 0.9, shirtYellow}, {Prop::table, 0.5, 0.82, 2.2, none},
           {Prop::bowl, 0.38, 0.72, 0.5, none}, {Prop::bowl, 0.62, 0.72, 0.5, none}}},
+        // The same canteen gone quiet: one kid and one bowl at the end of a long, empty table.
+        {"lunchAlone", Hex(0xf1ead2), Hex(0xe2d8b8), Hex(0xcfa877), 0.75,
+         {{Prop::window, 0.5, 0.25, 1.1, Hex(0xb9c4d6)}, {Prop::kid, 0.2, 0.62, 0.9, shirtLilac},
+          {Prop::table, 0.55, 0.82, 2.6, none}, {Prop::bowl, 0.3, 0.72, 0.5, none}}},
         {"playground", Hex(0x9fd8f5), Hex(0xd8f0ff), Hex(0x8fcf74), 0.7,
          {{Prop::sun, 0.15, 0.2, 0.7, none}, {Prop::cloud, 0.6, 0.2, 0.8, none}, {Prop::tree, 0.85, 0.5, 1.4, none},
           {Prop::kid, 0.4, 0.68, 1.0, shirtRed}, {Prop::ball, 0.62, 0.72, 0.4, none}}},

@@ -8,9 +8,9 @@ namespace content {
 namespace {
 
 // The picture pairs that the art provides.
-constexpr std::string_view kMotifs[] = {"classroom", "library",  "canteen",  "playground", "exam",   "rain",
-                                        "friends",   "homework", "music",    "art",        "sports", "night",
-                                        "home",      "bus",      "festival", "final"};
+constexpr std::string_view kMotifs[] = {"classroom", "library",  "canteen",  "playground", "exam",      "rain",
+                                        "friends",   "homework", "music",    "art",        "sports",    "night",
+                                        "home",      "bus",      "festival", "final",      "lunchAlone"};
 
 // Length as the typing counts it: in 16-bit units.
 std::size_t TypedLength(const std::string& utf8) {
