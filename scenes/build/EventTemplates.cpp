@@ -38,14 +38,15 @@ void EventTemplates(Builder& world, const Content& content) {
         AsPart(EventPart::text,
                world.Label("文字", &e, {2.35f, 0.9f}, data.text,
                            {.size = 0.3f, .box = {4.6f, 3.3f}, .align = TextAlign::Left}, layers::eventText));
-        Option(world, e, EventPart::firstOption, {-2.45f, -2.15f}, data.options[0]);
-        Option(world, e, EventPart::lastOption, {2.45f, -2.15f}, data.options[1]);
+        Option(world, e, EventPart::firstOption, {-2.45f, -1.75f}, data.options[0]);
+        Option(world, e, EventPart::lastOption, {2.45f, -1.75f}, data.options[1]);
         AsPart(EventPart::name,
                world.Label("名字", &e, {0, 2.85f}, {data.eventName, data.englishName},
                            {.size = 0.4f, .colour = Colour::White(), .bold = true, .outline = Colour::Hex(0x2b4a8a)},
                            layers::eventLabel));
-        // What the option under the pointer will do, or what it waits for.
-        world.AddText(AsPart(EventPart::hint, world.Node("提示", &e, {0, -2.95f})), "",
+        // What the option under the pointer will do, or what it waits for: up to three lines
+        // between the options and the panel's frame.
+        world.AddText(AsPart(EventPart::hint, world.Node("提示", &e, {0, -2.65f})), "",
                       {.size = 0.24f, .colour = Colour::Hex(0x6b4a2b), .box = {9.6f, 0.6f}}, layers::eventLabel);
     }
 }

@@ -1,5 +1,5 @@
 // Every option of every desk event says what it will do, in both languages, composed from its
-// rewards; a locked one names the emotion that opens it.
+// rewards, where it can be read; a locked one names the emotion that opens it.
 #include <gtest/gtest.h>
 
 #include "tests/scenes/SceneFixture.h"
@@ -39,6 +39,23 @@ TEST_P(OptionHints, EveryOptionListsItsRewardsAndALockedOneNamesItsEmotion) {
         }
     }
     EXPECT_GT(locked, 0);
+}
+
+class OptionHintPlace : public BuiltScene {};
+
+TEST_F(OptionHintPlace, TheHintLiesBetweenTheHoveredOptionsAndThePanelsFrame) {
+    Build(1);
+    Entity& event = Template(names::Event(content().events.front()));
+    // The board's frame takes 0.45 of its painted 8.6 in height.
+    const float inner = event.Get<SpriteRenderer>()->size.y * (0.5f - 0.45f / 8.6f);
+    const Entity& hint = *ChildOf(event, EventPart::hint);
+    const float half = hint.Get<Text>()->box.y / 2;
+    EXPECT_GE(hint.localPosition.y - half, -inner) << "the last line on the frame";
+    for (EventPart part : {EventPart::firstOption, EventPart::lastOption}) {
+        const Entity& option = *ChildOf(event, part);
+        const float hovered = option.Get<TriggerArea>()->size.y * 1.2f / 2;
+        EXPECT_LE(hint.localPosition.y + half, option.localPosition.y - hovered) << "under a grown option";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, OptionHints, testing::Values(false, true),
