@@ -158,9 +158,8 @@ std::vector<GalleryShot> GalleryShots() {
         {"panel-deck.png", 1, 2,
          [](Scene& s) {
              CloseTutorial(s);
-             Entity& panel = *s.Find(names::deckPanel);
-             s.Find(names::deckButton)->Get<DeckShow>()->ShowDeck();
-             ShowGroup(panel);
+             // As its button opens it, so the panel carries that button's name.
+             s.Find(names::deckButton)->Get<DeckShow>()->Press();
          }},
         {"panel-sleep.png", 1, 1.8f,
          [](Scene& s) {
