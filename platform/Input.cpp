@@ -2,6 +2,8 @@
 // this one's, so a back end only reports what is held.
 #include "platform/Input.h"
 
+#include <utility>
+
 #include "platform/Components.h"
 #include "platform/Scene.h"
 
@@ -12,7 +14,16 @@ struct State {
     bool cursorVisible = true;
     int presses = 0;  // presses seen so far
     int claimed = 0;  // the last press a click was taken from
+    // A press in touch mode (the game's pointer goes to the input only while it is held) keeps
+    // its release back until a fixed step has run after the press's first frame: the pointer
+    // reaches the press in that frame, and only a step tells the button under it.
+    bool touchMode = false;
+    bool pressFrame = false;    // the last frame began a press
+    long long pressSteps = -1;  // fixed steps run when the frame after the press began
+    int releaseHeld = 0;        // frames the release has waited
 };
+// Beyond this a release goes through: at time scale 0 no fixed step comes.
+constexpr int kReleaseWaitFrames = 3;
 State g_input;
 }  // namespace
 
@@ -34,16 +45,31 @@ bool Input::ClaimPress() {
     return true;
 }
 
+int Input::pressCount() { return g_input.presses; }
+
 bool Input::GetKey(Key key) { return g_input.now.Holds(key); }
 bool Input::GetKeyDown(Key key) { return g_input.now.Holds(key) && !g_input.before.Holds(key); }
 void Input::SetCursorVisible(bool visible) { g_input.cursorVisible = visible; }
 bool Input::cursorVisible() { return g_input.cursorVisible; }
 
+void Input::SetTouchMode(bool on) { g_input.touchMode = on; }
+
 void Input::BeginFrame(const InputState& state, Vec2 screenSize) {
-    g_input.before = g_input.now;
-    g_input.now = state;
-    if (GetButtonDown()) ++g_input.presses;
-    g_input.screenSize = screenSize;
+    State& g = g_input;
+    const long long steps = Scene::HasCurrent() ? Scene::Current().fixedStepCount() : 0;
+    if (std::exchange(g.pressFrame, false)) g.pressSteps = steps;
+    const bool waits = (g.touchMode || g.now.touch) && g.now.held && !state.held && steps == g.pressSteps &&
+                       g.releaseHeld < kReleaseWaitFrames;
+    g.releaseHeld = waits ? g.releaseHeld + 1 : 0;
+    g.before = g.now;
+    g.now = state;
+    if (waits) {
+        g.now.held = true;
+        g.now.screen = g.before.screen;
+    }
+    g.pressFrame = GetButtonDown();
+    if (g.pressFrame) ++g.presses;
+    g.screenSize = screenSize;
 }
 
 Vec2 Input::screenSize() { return g_input.screenSize; }

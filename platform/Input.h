@@ -25,13 +25,20 @@ public:
     static Vec3 worldPosition();
     static bool GetButton();      ///< held
     static bool GetButtonDown();  ///< pressed this frame
-    static bool GetButtonUp();    ///< released this frame
+    /// Released this frame. In touch mode a press reads as held until a fixed step has run
+    /// after its first frame (a few frames at most), so that a tap meets what lies under it.
+    static bool GetButtonUp();
     static bool isTouch();        ///< this frame's input came from a touch
     /// True for the first caller during a press (or in the frame it ends), false after: one
     /// press gives at most one click however many things the pointer meets while it lasts.
     static bool ClaimPress();
+    /// Presses begun so far, the one under way included: a number for "this press".
+    static int pressCount();
     static bool GetKey(Key key);      ///< held
     static bool GetKeyDown(Key key);  ///< pressed this frame
+    /// The game's pointer goes to the input only while it is held (a touch, or the touch mode
+    /// played with a mouse).
+    static void SetTouchMode(bool on);
     static void SetCursorVisible(bool visible);
     static bool cursorVisible();
 

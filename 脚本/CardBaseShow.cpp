@@ -37,10 +37,11 @@ bool Offered(const std::vector<Ref<Entity>>& offer, int cardNum) {
 }  // namespace
 
 void CardBase::ShownCardStep() {
+    MouseCtrl* mouse = MouseCtrl::Instance();
+    // Asked every frame, so that the card knows a press that began before it could take one.
+    const bool clicked = HoverClicked(entity(), isOn && !isChange, mouse->isMobile);
     if (isOn && !isChange) {
         if (m_sprite) m_sprite->sortingOrder = 110;
-        MouseCtrl* mouse = MouseCtrl::Instance();
-        const bool clicked = HoverClicked(entity(), isOn, mouse->isMobile);
         PlayerCtrl* player = PlayerCtrl::Instance();
         if (clicked && isInCreatCard) {
             CardCtrl::Instance()->TakePick(*this);

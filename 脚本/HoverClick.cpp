@@ -1,5 +1,9 @@
 #include "脚本/HoverClick.h"
 
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/Components.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -16,6 +20,53 @@ bool Covered(const Entity& button) {
 bool CarriesCard() {
     const MouseCtrl* mouse = MouseCtrl::Instance();
     return mouse && mouse->isCheck;
+}
+
+bool Hidden(const Entity& button) {
+    const Vec3 scale = button.lossyScale();
+    const auto* group = button.Get<Group>();
+    return scale.x == 0 || scale.y == 0 || (group && group->enabled && group->alpha <= 0);
+}
+
+/// The button could take the pointer now. Covered counts only where the pointer is on it.
+bool Clickable(const Entity& button, bool isOn) {
+    const auto* area = button.Get<TriggerArea>();
+    return area && area->enabled && !Hidden(button) && !HeldByPause(button) && !(isOn && Covered(button));
+}
+
+// What each button remembers between frames: the frame it last asked for a click, and the last
+// press that began before it could be clicked. A button that did not ask in the last frame was
+// away (inactive or switched off) and comes back as new.
+struct Armed {
+    long long seenFrame = -1;
+    int refusedPress = 0;
+};
+std::unordered_map<std::uint64_t, Armed> g_armed;
+long long g_sweptFrame = -1;
+
+std::uint64_t KeyOf(Entity& button) {
+    const EntityId id = button.ref().id();
+    return std::uint64_t{id.slot} << 32 | id.generation;
+}
+
+/// False while the current press began before the button could take it: a finger resting where
+/// a button comes up, or a press held through its fade in, is not a click on it.
+bool TakesThisPress(Entity& button, bool isOn) {
+    const long long frame = Time::frameCount();
+    if (g_sweptFrame != frame) {
+        std::erase_if(g_armed, [frame](const auto& entry) {
+            return entry.second.seenFrame != frame && entry.second.seenFrame != frame - 1;
+        });
+        g_sweptFrame = frame;
+    }
+    Armed& armed = g_armed[KeyOf(button)];
+    const bool pressing = Input::GetButton() || Input::GetButtonUp();
+    const bool cameNow = armed.seenFrame != frame && armed.seenFrame != frame - 1;
+    armed.seenFrame = frame;
+    // What comes up is drawn before it first asks, so a press begun in this frame is a fair one.
+    if (cameNow) armed.refusedPress = Input::pressCount() - (Input::GetButtonDown() ? 1 : 0);
+    if (pressing && !Clickable(button, isOn)) armed.refusedPress = Input::pressCount();
+    return armed.refusedPress != Input::pressCount();
 }
 }  // namespace
 
@@ -35,7 +86,7 @@ void HoverLeave(Entity& button, bool& isOn, bool accepted, float rest) {
 bool HeldByPause(const Entity& e) { return Time::paused() && !e.RunsInPause(); }
 
 bool HoverClicked(Entity& button, bool isOn, bool isMobile) {
-    if (!isOn || HeldByPause(button)) return false;
+    if (!TakesThisPress(button, isOn) || !isOn || HeldByPause(button)) return false;
     // Claimed, so that a press some other reader also waits for (a typing text) does one thing.
     if (!isMobile) return Input::GetButtonDown() && !Covered(button) && Input::ClaimPress();
     return !CarriesCard() && !Covered(button) && Input::ClaimPress();

@@ -49,6 +49,7 @@ void MouseCtrl::Describe(Fields& f) {
 void MouseCtrl::Start() {
     isFollow = true;
     Input::SetCursorVisible(false);
+    Input::SetTouchMode(isMobile);
     if (auto* sprite = entity().Get<SpriteRenderer>()) sprite->enabled = !isMobile;
 }
 

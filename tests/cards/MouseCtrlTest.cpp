@@ -217,6 +217,7 @@ TEST_F(PointerTest, TouchLiftWithoutACardParksThePointer) {
     Build(true);
     game.Touch(1, 1);
     EXPECT_NEAR(mouse->entity().position().x, 1, 1e-4f);
+    game.UntilFixedStep();
     game.Lift();
     EXPECT_EQ(mouse->entity().position(), MouseCtrl::parkedPosition);
     game.Move(-1, -1);  // the pointer moves only while the finger is down

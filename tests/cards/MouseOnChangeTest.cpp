@@ -76,4 +76,17 @@ TEST_F(EndTurnTest, APressThatStartedElsewhereIsNoClick) {
     game.Release();
     EXPECT_FALSE(game.Logged("结束回合"));
 }
+TEST_F(EndTurnTest, APressMadeWhileTheButtonIsGreyedOutEndsNothingWhenReleasedOnceItIsActive) {
+    button->Get<TriggerArea>()->enabled = false;
+    game.Move(8, -2);
+    game.Frames(1);
+    game.UntilFixedStep();
+    game.Press();
+    button->Get<TriggerArea>()->enabled = true;
+    game.Release();
+    EXPECT_FALSE(game.Logged("结束回合"));
+    game.Click(8, -2);
+    EXPECT_TRUE(game.Logged("结束回合"));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/Components.h"
 #include "platform/Input.h"
+#include "platform/Time.h"
 #include "tests/engine/Probe.h"
 #include "tests/support/TestGame.h"
 
@@ -44,6 +45,39 @@ TEST_F(Pointer, PressAndReleaseAreEdgesOfOneFrame) {
     }
 }
 
+// A finger's tap moves the game's pointer in its first frame; a button learns of it at a fixed
+// step after that, so the lift must not come before one, whatever the frame's phase.
+TEST_F(Pointer, ATapIsHeldUntilAFixedStepHasRunAfterItsFirstFrame) {
+    struct Seen {
+        long long steps;
+        bool down, up;
+    };
+    std::vector<Seen> seen;
+    camera->Add<Probe>().onUpdate = [&](Probe&) {
+        seen.push_back({game.scene().fixedStepCount(), Input::GetButtonDown(), Input::GetButtonUp()});
+    };
+    for (float timeScale : {1.f, 0.f}) {
+        Time::SetTimeScale(timeScale);
+        for (int phase = 0; phase < 6; ++phase) {
+            SCOPED_TRACE(testing::Message() << "time scale " << timeScale << ", phase " << phase);
+            game.Frames(phase + 1);
+            seen.clear();
+            game.Touch(1, 1);
+            game.Lift();
+            game.Frames(4);
+            ASSERT_TRUE(seen[0].down);
+            int up = 1;
+            while (up < static_cast<int>(seen.size()) && !seen[up].up) ++up;
+            ASSERT_LT(up, static_cast<int>(seen.size())) << "the lift comes through";
+            if (timeScale > 0) {
+                EXPECT_GT(seen[up - 1].steps, seen[0].steps) << "a step ran after the press's frame";
+            }
+            EXPECT_LE(up, 4) << "and waits a few frames at most";
+        }
+    }
+    Time::SetTimeScale(1);
+}
+
 TEST_F(Pointer, ScreenAndWorldThroughALetterboxedCamera) {
     const Camera& cam = *camera->Get<Camera>();
     struct Case {
@@ -76,6 +110,7 @@ TEST_F(Pointer, WorldPositionFollowsTheHarnessPointer) {
     game.Touch(1, 1);
     EXPECT_TRUE(Input::isTouch());
     EXPECT_TRUE(Input::GetButtonDown());
+    game.UntilFixedStep();
     game.Lift();
     EXPECT_TRUE(Input::GetButtonUp());
 }

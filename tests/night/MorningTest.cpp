@@ -185,7 +185,7 @@ TEST(MorningByTouch, ATapPicksOneCardAndSwapsOneWhileTheNewCardsCoolDown) {
     f.Hold(f.cards().chooseCard[1]->position(), 0.2f);
     EXPECT_TRUE(f.cards().cardBase) << "on touch the finger reaching the card is the tap";
     EXPECT_FALSE(f.cards().cardEffect1) << "the next offer's card under the finger is still cooling down";
-    f.Compose();
+    f.Compose(/*picks=*/3);
     f.GoToMorning();
     f.player().determination = 2;
     f.Hold(f.emotions().dayChooseCard[7]->position(), 0.2f);
@@ -202,7 +202,7 @@ TEST(MorningByTouch, AFingerHeldOnTheOfferMakesOnePickAtNightAndOneSwapInTheMorn
     f.Hold(f.cards().chooseCard[1]->position(), 6);
     EXPECT_TRUE(f.cards().cardBase);
     EXPECT_FALSE(f.cards().cardEffect1) << "the next offer came under the finger and was not picked";
-    f.Compose();
+    f.Compose(/*picks=*/3);
     f.GoToMorning();
     f.player().determination = 3;
     f.Hold(f.emotions().dayChooseCard[7]->position(), 4);

@@ -65,8 +65,8 @@ void NightGame::Pick(int index) {
     ClickAt(cards().chooseCard[index]->position());
 }
 
-void NightGame::Compose() {
-    for (int pick = 0; pick < 4; ++pick) Pick(0);
+void NightGame::Compose(int picks) {
+    for (int pick = 0; pick < picks; ++pick) Pick(0);
     game.Seconds(3);
 }
 

@@ -41,8 +41,8 @@ public:
     void SleepUntilNight();
     /// Clicks offered card `index` of the composition once the whole offer is clickable.
     void Pick(int index);
-    /// The four picks, then until the over-night button is revealed.
-    void Compose();
+    /// The picks still to make (all four by default), then until the over-night button is revealed.
+    void Compose(int picks = 4);
     /// The over-night button, then until the start-day button is revealed.
     void GoToMorning();
     /// The start-day button, then until the next day has opened.

@@ -23,7 +23,8 @@ void MouseOnChange::Update() {
     Entity* top = entity().scene().TopmostClickTarget(Input::worldPosition().xy());
     const bool onButton = top == &entity();
     if (Input::GetButtonDown()) {
-        m_pressed = onButton;
+        // A press made while the button was greyed out is not a click, even if it is active by the release.
+        m_pressed = onButton && Ready();
         return;
     }
     if (m_pressed && onButton) EndTurn();
@@ -38,9 +39,13 @@ void MouseOnChange::OnTriggerExit(Entity& other) {
     if (IsPlayPointer(other)) TweenScale(entity(), 1, kScaleSeconds);
 }
 
-void MouseOnChange::EndTurn() {
+bool MouseOnChange::Ready() const {
     const auto* area = entity().Get<TriggerArea>();
-    if (!area || !area->enabled || HeldByPause(entity())) return;
+    return area && area->enabled && !HeldByPause(entity());
+}
+
+void MouseOnChange::EndTurn() {
+    if (!Ready()) return;
     if (MouseCtrl::Instance()->isOnUI || PlayerCtrl::Instance()->isOver) return;
     RoundCtrl::Instance()->EndTurn();
 }

@@ -16,6 +16,8 @@ public:
     void EndTurn();
 
 private:
+    /// Its area is on and the pause does not hold it.
+    bool Ready() const;
     /// The press started on the button's on-screen area.
     bool m_pressed = false;
 };

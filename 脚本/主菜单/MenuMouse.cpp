@@ -20,6 +20,7 @@ void MenuMouse::Start() {
     fade.Get<Group>()->alpha = 1;
     isFollow = true;
     Input::SetCursorVisible(false);
+    Input::SetTouchMode(isMobile);
     if (auto* sprite = entity().Get<SpriteRenderer>()) sprite->enabled = !isMobile;
     TweenAlpha(fade, 0, 2);
     StartSequence(EmoShow());
