@@ -4,8 +4,10 @@
 // that was opened before it.
 #include <gtest/gtest.h>
 
+#include "platform/Time.h"
 #include "scenes/SceneNames.h"
 #include "tests/menus/GameSceneButtons.h"
+#include "脚本/ChildParts.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/事件/EventCtrl.h"
@@ -59,6 +61,48 @@ TEST_F(PanelClicks, ADeskEventOverTheDeckViewIsAnsweredAndTheViewThenClosesBackT
     EXPECT_EQ(tag(), "mouse");
     EXPECT_FALSE(MouseCtrl::Instance()->isOnUI);
     EXPECT_FALSE(game.Find(names::deckPanel)->Get<Group>()->blocksRaycasts);
+}
+
+// Close (or Escape) at any moment of the settings' opening, and Escape again at any moment of
+// the closing: the panel ends open and the week paused, or closed and running, and a close
+// asked of a panel already showing closes it.
+TEST_F(PanelClicks, TheSettingsEndOpenOrClosedAsTheLastTapAskedWhateverItsMoment) {
+    Entity& panel = *game.Find(names::settingsPanel);
+    Entity& close = *ChildOf(panel, SettingsPart::close);
+    auto closedAndRunning = [&] { return panel.localScale.x == 0 && !Time::paused(); };
+    auto openAndPaused = [&] { return panel.localScale.x == 1 && Time::paused(); };
+    for (bool byKey : {false, true}) {
+        for (int frames = 0; frames <= 40; ++frames) {
+            SCOPED_TRACE(testing::Message() << (byKey ? "Escape " : "Close ") << frames << " frames in");
+            Click(kSettings);
+            game.Frames(frames);
+            // Close is aimed at where it is: only once the panel has half grown is it sure to be met.
+            const bool asked = byKey ? panel.localScale.x > 0 : panel.localScale.x >= 0.5f;
+            if (byKey)
+                game.Key(Key::Escape);
+            else
+                Click(close.position());
+            game.Seconds(1.5f);
+            EXPECT_TRUE(asked ? closedAndRunning() : openAndPaused() || closedAndRunning());
+            if (openAndPaused()) game.Key(Key::Escape);
+            game.Seconds(1.5f);
+            ASSERT_TRUE(closedAndRunning());
+        }
+    }
+    for (int frames = 0; frames <= 30; frames += 2) {
+        SCOPED_TRACE(testing::Message() << "Escape again " << frames << " frames into the closing");
+        game.Key(Key::Escape);
+        game.Seconds(1.5f);
+        ASSERT_TRUE(openAndPaused());
+        game.Key(Key::Escape);
+        game.Frames(frames);
+        game.Key(Key::Escape);
+        game.Seconds(1.5f);
+        EXPECT_TRUE(openAndPaused() || closedAndRunning()) << "scale " << panel.localScale.x;
+        if (openAndPaused()) game.Key(Key::Escape);
+        game.Seconds(1.5f);
+        ASSERT_TRUE(closedAndRunning());
+    }
 }
 
 }  // namespace

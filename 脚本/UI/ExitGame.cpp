@@ -16,15 +16,17 @@ bool ExitGame::Accepts(const std::string& tag) const { return IsAnyPointerTag(ta
 
 Sequence ExitGame::Steps() {
     if (isExit) {
-        // The panel goes at once, and the pause with it, so the fade runs.
-        if (uiPanel) uiPanel->localScale = {0, 0, 0};
+        // The panel goes at once, and the pause with it, so the fade runs; an opening still under
+        // way must not grow it back.
+        if (uiPanel) {
+            KillTweens(*uiPanel);
+            uiPanel->localScale = {0, 0, 0};
+        }
         SceneFade::Instance()->FadeTo(1, 1.5f);
         co_await Wait{1.7};
         SceneManager::LoadScene(0);
         co_return;
     }
-    if (!uiPanel) co_return;
-    TweenScale(*uiPanel, 1.1f, 0.075f);
-    co_await Wait{0.075};
-    if (uiPanel) TweenScale(*uiPanel, 0, 0.35f);
+    // One tween, its small swell first: it takes over an opening still under way.
+    if (uiPanel) TweenScale(*uiPanel, 0, 0.425f).SetEase(Ease::InBack);
 }

@@ -8,6 +8,7 @@
 
 namespace {
 constexpr float kDimmed = 0.4f;
+constexpr float kOpenSeconds = 0.425f;
 }  // namespace
 
 void OpenSetting::Describe(Fields& f) {
@@ -30,8 +31,8 @@ void OpenSetting::Update() {
 }
 
 Sequence OpenSetting::Steps() {
-    if (!uiPanel) co_return;
-    TweenScale(*uiPanel, 1.1f, 0.35f);
-    co_await Wait{0.35};
-    if (uiPanel) TweenScale(*uiPanel, 1, 0.075f);
+    // One tween with its overshoot: a close asked during the opening takes it over, and no
+    // later step of the opening can grow the panel back.
+    if (uiPanel) TweenScale(*uiPanel, 1, kOpenSeconds).SetEase(Ease::OutBack);
+    co_return;
 }
