@@ -9,8 +9,6 @@
 #include "脚本/CardLayout.h"
 #include "脚本/Character.h"
 #include "脚本/ChildParts.h"
-#include "脚本/HoverClick.h"
-#include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
 #include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
@@ -33,8 +31,12 @@ void CharacterShow::Start() {
 
 void CharacterShow::Update() {
     SortChildren();
-    if (CanBePicked() && HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) StartSequence(ClosePanel());
+    GameButton::Update();
 }
+
+bool CharacterShow::Accepts(const std::string& tag) const { return IsPointerTag(tag, PointerMode::panel); }
+
+void CharacterShow::Clicked() { StartSequence(ClosePanel()); }
 
 void CharacterShow::SortChildren() {
     const int order = entity().Get<SpriteRenderer>()->sortingOrder;
@@ -44,20 +46,17 @@ void CharacterShow::SortChildren() {
         if (auto* art = picture->Get<SpriteRenderer>()) art->sortingOrder = order + 1;
 }
 
-bool CharacterShow::CanBePicked() const {
+bool CharacterShow::Ready() const {
     const CardCtrl& cards = *CardCtrl::Instance();
     return cards.IsCharacterOfferOpen() &&
            std::any_of(cards.choiceList.begin(), cards.choiceList.end(),
                        [this](const Ref<Entity>& card) { return card.Get() == &entity(); });
 }
 
-void CharacterShow::OnTriggerEnter(Entity& other) {
-    if (!HoverEnter(entity(), isOn, IsPanelPointer(other), 240)) return;
+void CharacterShow::EnterEffect() {
     Music::Play(Sound::Hover);
     Burst(*PlayerCtrl::Instance()->emoParticle, entity().position(), 120);
 }
-
-void CharacterShow::OnTriggerExit(Entity& other) { HoverLeave(entity(), isOn, IsPanelPointer(other), 200); }
 
 Sequence CharacterShow::ClosePanel() {
     CardCtrl::Instance()->CloseCharacterOffer();

@@ -4,28 +4,33 @@
 // refused, so exactly one character is granted and the turn goes on once.
 // Relies on CardCtrl, Character, RoundCtrl, MouseCtrl, PlayerCtrl and Music.
 #pragma once
-#include "platform/Behaviour.h"
+#include "脚本/UI/GameButton.h"
 
-class CharacterShow : public Behaviour {
+class CharacterShow : public GameButton {
     MW_BEHAVIOUR(CharacterShow)
 public:
     Ref<Entity> character;  ///< the Character template this card grants
     bool isShow = false;    ///< a detail card rather than a choice card
-    bool isOn = false;
 
+    // A choice card rests at 200, the panel's card size.
+    CharacterShow() : GameButton({.hoverScale = 240, .restScale = 200, .leaveNeedsOn = false}) {}
     void Describe(Fields& f) override;
     void Start() override;
     void Update() override;
-    void OnTriggerEnter(Entity& other) override;
-    void OnTriggerExit(Entity& other) override;
 
     /// The pick: the other cards go, the panel closes, the character joins, the turn starts.
     Sequence ClosePanel();
     /// The character joins, flying in from this card.
     void InsCharacter();
 
-private:
+protected:
+    bool Accepts(const std::string& tag) const override;
     /// On offer in CardCtrl.choiceList, and no pick of the panel under way.
-    bool CanBePicked() const;
+    bool Ready() const override;
+    void EnterEffect() override;
+    /// The pick, without a press-in: ClosePanel.
+    void Clicked() override;
+
+private:
     void SortChildren();
 };

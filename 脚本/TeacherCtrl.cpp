@@ -4,8 +4,6 @@
 
 #include "platform/Components.h"
 #include "platform/Tween.h"
-#include "脚本/HoverClick.h"
-#include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
 #include "脚本/PlayerCtrl.h"
 
@@ -41,31 +39,23 @@ Sequence TeacherCtrl::MoveIn() {
     if (first) TweenAlpha(*ChildOf(*first, PagePart::body), 1, 0.5f);
 }
 
-void TeacherCtrl::Update() {
-    if (HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) Press();
-}
+bool TeacherCtrl::Accepts(const std::string& tag) const { return IsPointerTag(tag, PointerMode::panel); }
 
-bool TeacherCtrl::TakesClick() const {
-    return entity().activeInHierarchy() && entity().Get<Group>()->alpha == 1 && !HeldByPause(entity()) &&
-           IsPanelPointer(MouseCtrl::Instance()->entity());
-}
+bool TeacherCtrl::Lit() const { return entity().Get<Group>()->alpha == 1; }
 
-void TeacherCtrl::Press() {
+void TeacherCtrl::Clicked() {
     if (isNext)
         NextPage();
     else
         PreviousPage();
 }
 
-void TeacherCtrl::OnTriggerEnter(Entity& other) {
-    if (!HoverEnter(entity(), isOn, IsPanelPointer(other) && entity().Get<Group>()->alpha == 1, 1.1f)) return;
+void TeacherCtrl::EnterEffect() {
     Music::Play(Sound::Hover);
     Entity* burst = Instantiate(*PlayerCtrl::Instance()->emoParticle, entity().position());
     if (auto* particles = burst->Get<Particles>()) particles->sortingOrder = 120;
     Destroy(burst, 1);
 }
-
-void TeacherCtrl::OnTriggerExit(Entity& other) { HoverLeave(entity(), isOn, IsPanelPointer(other), 1); }
 
 void TeacherCtrl::SetLit(Entity& button, bool lit) {
     auto* group = button.Get<Group>();

@@ -1,34 +1,34 @@
 // The tutorial panel's next and previous buttons: they turn the pages one at a time, dim
 // themselves at either end, and the next button reveals the start button at the last page.
-// Relies on the panel's layout (child 0 the pages, child 3 the start button), MouseCtrl,
-// Music and PlayerCtrl (the particles).
+// A click turns the page without a press-in, and the button stays on for the next click.
+// Relies on the panel's layout (TutorialPart), Music and PlayerCtrl (the particles).
 #pragma once
-#include "platform/Behaviour.h"
+#include "脚本/UI/GameButton.h"
 
-class Group;
-
-class TeacherCtrl : public Behaviour {
+class TeacherCtrl : public GameButton {
     MW_BEHAVIOUR(TeacherCtrl)
 public:
     Ref<Entity> otherPage;  ///< the other page button
     bool isNext = false;
     Ref<Entity> startBtn;  ///< the start button once revealed
-    bool isOn = false;
 
+    TeacherCtrl() : GameButton({.hoverScale = 1.1f, .leaveNeedsOn = false}) {}
     void Describe(Fields& f) override;
     void Start() override;
-    void Update() override;
-    void OnTriggerEnter(Entity& other) override;
-    void OnTriggerExit(Entity& other) override;
 
     void NextPage();
     void PreviousPage();
-    /// The pointer could click this button now (the arrow keys ask).
-    bool TakesClick() const;
-    /// Turns the page as a click does.
-    void Press();
+
+protected:
+    bool Accepts(const std::string& tag) const override;
+    /// A dimmed button neither reacts nor turns a page.
+    bool Hoverable() const override { return Lit(); }
+    bool Ready() const override { return Lit(); }
+    void EnterEffect() override;
+    void Clicked() override;
 
 private:
+    bool Lit() const;
     Sequence MoveIn();
     Sequence InsStartBtn();
     /// Shows page `to` in place of page `from`, sliding in from `offset` beside `from`.

@@ -9,7 +9,6 @@
 #include "脚本/PlayerCtrl.h"
 
 namespace {
-constexpr float kHoverScale = 1.2f;
 constexpr float kPressScale = 0.85f;
 constexpr float kPressSeconds = 0.2f;
 }  // namespace
@@ -17,8 +16,7 @@ constexpr float kPressSeconds = 0.2f;
 void GameButton::Describe(Fields& f) { f("isOn", isOn); }
 
 void GameButton::Update() {
-    if (!HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile) || !Ready()) return;
-    Press();
+    if (HoverClicked(entity(), isOn && Ready(), IsMobile())) Press();
 }
 
 bool GameButton::TakesClick() const {
@@ -28,17 +26,18 @@ bool GameButton::TakesClick() const {
            Accepts(MouseCtrl::Instance()->entity().tag);
 }
 
-void GameButton::Press() {
-    isOn = false;
-    StartSequence(Click());
-}
+void GameButton::Press() { Clicked(); }
+
+bool GameButton::IsMobile() const { return MouseCtrl::Instance()->isMobile; }
 
 void GameButton::OnTriggerEnter(Entity& other) {
-    if (HoverEnter(entity(), isOn, Accepts(other.tag), kHoverScale)) EnterEffect();
+    if (HoverEnter(entity(), isOn, Accepts(other.tag) && Hoverable(), m_feel.hoverScale)) EnterEffect();
 }
 
 // In whatever mode the pointer leaves: a panel that opened under it must not keep the button grown.
-void GameButton::OnTriggerExit(Entity& other) { HoverLeave(entity(), isOn, IsAnyPointerTag(other.tag) && isOn, 1); }
+void GameButton::OnTriggerExit(Entity& other) {
+    HoverLeave(entity(), isOn, IsAnyPointerTag(other.tag) && (isOn || !m_feel.leaveNeedsOn), m_feel.restScale);
+}
 
 void GameButton::InsParticle() {
     Entity* burst = Instantiate(*PlayerCtrl::Instance()->UIParticle, entity().position());
@@ -51,11 +50,16 @@ void GameButton::EnterEffect() {
     Music::Play(Sound::Hover);
 }
 
+void GameButton::Clicked() {
+    isOn = false;
+    StartSequence(Click());
+}
+
 Sequence GameButton::Steps() { co_return; }
 
 Sequence GameButton::Click() {
     BeginClick();
-    Music::Play(Sound::Click);
+    Music::Play(m_feel.clickSound);
     TweenScale(entity(), kPressScale, kPressSeconds);
     co_await Wait{kPressSeconds};
     TweenScale(entity(), 1, kPressSeconds);

@@ -1,10 +1,12 @@
-// The cycle that the game scene's buttons share: hover under the pointer tags a button
-// accepts, the click in the frame step, and the press-in that begins every click before the
-// button's own steps. Relies on MouseCtrl (touch mode), Music and PlayerCtrl (the particle).
+// The cycle every button of the game shares: it grows under the pointer tags it accepts, takes
+// the click in the frame step (HoverClicked's rule) and, unless it answers a click its own way,
+// plays the click sound and presses in before its own steps. The hooks are what buttons differ
+// in. Relies on MouseCtrl (touch mode), Music and PlayerCtrl (the particle).
 #pragma once
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "脚本/Sound.h"
 
 class GameButton : public Behaviour {
 public:
@@ -24,16 +26,34 @@ public:
     void Press();
 
 protected:
+    /// How a button grows under the pointer and sounds when it is clicked.
+    struct Feel {
+        float hoverScale = 1.2f;
+        float restScale = 1;
+        /// Leaving eases back only a button that is on; otherwise any button the pointer leaves.
+        bool leaveNeedsOn = true;
+        Sound clickSound = Sound::Click;
+    };
+    GameButton() = default;
+    explicit GameButton(const Feel& feel) : m_feel(feel) {}
+
     virtual bool Accepts(const std::string& tag) const = 0;
+    /// False while the button neither grows nor turns on under the pointer.
+    virtual bool Hoverable() const { return true; }
+    /// False while the button may not be clicked for a reason of its own.
+    virtual bool Ready() const { return true; }
+    /// The pointer is a finger, which clicks by reaching the button.
+    virtual bool IsMobile() const;
     /// What the button shows when the pointer arrives, besides growing: the particle and sound 2.
     virtual void EnterEffect();
+    /// What a click does: by default the button turns off, sounds, presses in, then runs Steps.
+    virtual void Clicked();
     /// Runs in the frame of the click, before the press-in.
     virtual void BeginClick() {}
     /// The button's own steps, after the press-in.
     virtual Sequence Steps();
-    /// False while the button may not be clicked for a reason of its own.
-    virtual bool Ready() const { return true; }
 
 private:
     Sequence Click();
+    Feel m_feel;
 };

@@ -4,7 +4,6 @@
 
 #include "platform/Input.h"
 #include "platform/Time.h"
-#include "脚本/TeacherCtrl.h"
 #include "脚本/UI/GameButton.h"
 #include "脚本/UI/MouseOnChange.h"
 #include "脚本/UI/SpeedButton.h"
@@ -13,16 +12,17 @@
 #include "脚本/事件/EventCtrl.h"
 
 namespace {
-/// The first of `buttons` that the pointer could click now, or nullptr.
-GameButton* FirstClickable(const std::vector<Ref<Entity>>& buttons) {
-    for (const Ref<Entity>& b : buttons)
-        if (GameButton* button = b ? b->Get<GameButton>() : nullptr; button && button->TakesClick()) return button;
-    return nullptr;
+/// Presses the first of `buttons` that the pointer could click now; false when there is none.
+bool PressFirst(const std::vector<Ref<Entity>>& buttons) {
+    for (const Ref<Entity>& b : buttons) {
+        GameButton* button = b ? b->Get<GameButton>() : nullptr;
+        if (!button || !button->TakesClick()) continue;
+        button->Press();
+        return true;
+    }
+    return false;
 }
 
-void TurnPage(const Ref<Entity>& button) {
-    if (TeacherCtrl* page = button ? button->Get<TeacherCtrl>() : nullptr; page && page->TakesClick()) page->Press();
-}
 }  // namespace
 
 void Shortcuts::Describe(Fields& f) {
@@ -41,19 +41,15 @@ void Shortcuts::Update() {
     if (Time::paused()) return;
     if ((Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::E)) && endTurn)
         endTurn->Get<MouseOnChange>()->EndTurn();
-    if (Input::GetKeyDown(Key::Left)) TurnPage(previousPage);
-    if (Input::GetKeyDown(Key::Right)) TurnPage(nextPage);
+    if (Input::GetKeyDown(Key::Left)) PressFirst({previousPage});
+    if (Input::GetKeyDown(Key::Right)) PressFirst({nextPage});
     if (Input::GetKeyDown(Key::Num1)) ChooseOption(0);
     if (Input::GetKeyDown(Key::Num2)) ChooseOption(1);
-    if (Input::GetKeyDown(Key::Enter))
-        if (GameButton* button = FirstClickable(primary)) button->Press();
+    if (Input::GetKeyDown(Key::Enter)) PressFirst(primary);
 }
 
 void Shortcuts::Escape() {
-    if (GameButton* closer = FirstClickable(closers))
-        closer->Press();
-    else if (GameButton* open = FirstClickable({settingsButton}))
-        open->Press();
+    if (!PressFirst(closers)) PressFirst({settingsButton});
 }
 
 void Shortcuts::ChooseOption(int index) {
@@ -62,8 +58,8 @@ void Shortcuts::ChooseOption(int index) {
         if (event->isDestroying() || !shown) continue;
         Entity* at = shown->Options()[static_cast<std::size_t>(index)];
         EventButton* option = at ? at->Get<EventButton>() : nullptr;
-        if (option && option->TakesChoice()) {
-            option->Choose();
+        if (option && option->TakesClick()) {
+            option->Press();
             return;
         }
     }

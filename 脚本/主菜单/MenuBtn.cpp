@@ -3,10 +3,8 @@
 #include "platform/Components.h"
 #include "platform/SceneManager.h"
 #include "platform/Tween.h"
-#include "脚本/HoverClick.h"
 #include "脚本/Music.h"
 #include "脚本/SceneFade.h"
-#include "脚本/主菜单/MenuHover.h"
 #include "脚本/主菜单/MenuMouse.h"
 
 void MenuBtn::Describe(Fields& f) {
@@ -30,23 +28,9 @@ Sequence MenuBtn::startBtn() {
     TweenScale(entity(), 1, 0.2f);
 }
 
-void MenuBtn::OnTriggerEnter(Entity& other) { menu_hover::Enter(entity(), other, isOn); }
+void MenuBtn::BeginClick() { MenuMouse::Instance()->isLoad = true; }
 
-void MenuBtn::OnTriggerExit(Entity& other) { menu_hover::Leave(entity(), other, isOn); }
-
-void MenuBtn::Update() {
-    MenuMouse* mouse = MenuMouse::Instance();
-    if (mouse->isLoad || !HoverClicked(entity(), isOn, mouse->isMobile)) return;
-    mouse->isLoad = true;
-    isOn = false;
-    StartSequence(Click());
-}
-
-Sequence MenuBtn::Click() {
-    Music::Play(Sound::MenuClick);
-    TweenScale(entity(), 0.85f, 0.2f);
-    co_await Wait{0.2};
-    TweenScale(entity(), 1, 0.2f);
+Sequence MenuBtn::Steps() {
     co_await Wait{0.2};
     if (isExit) SceneManager::Quit();
     if (isStart) {

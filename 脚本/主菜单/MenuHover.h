@@ -1,10 +1,18 @@
-// The hover of the main menu's buttons and box: under the "mouse" pointer, until a button has
-// been clicked, they grow to 1.2 with a particle and sound 2, and shrink back when it leaves.
+// The main menu's buttons and box: under the "mouse" pointer, until a button has been clicked
+// (MenuMouse.isLoad), they grow to 1.2 with the menu's particle and sound 2, and shrink back
+// when it leaves; a click sounds the menu's own click. Relies on MenuMouse and Music.
 #pragma once
+#include "脚本/UI/GameButton.h"
 
-class Entity;
+class MenuHover : public GameButton {
+protected:
+    MenuHover() : GameButton({.clickSound = Sound::MenuClick}) {}
+    bool Accepts(const std::string& tag) const override;
+    bool Hoverable() const override { return !Loading(); }
+    bool Ready() const override { return !Loading(); }
+    bool IsMobile() const override;
+    void EnterEffect() override;
 
-namespace menu_hover {
-void Enter(Entity& button, const Entity& pointer, bool& isOn);
-void Leave(Entity& button, const Entity& pointer, bool& isOn);
-}  // namespace menu_hover
+private:
+    static bool Loading();
+};

@@ -6,10 +6,8 @@
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/HoverClick.h"
-#include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
 #include "脚本/PanelMode.h"
-#include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/事件/EventCtrl.h"
 #include "脚本/事件/OptionHint.h"
@@ -50,10 +48,10 @@ bool EventButton::KindOnField() const {
 }
 
 void EventButton::Update() {
-    if (HoverClicked(entity(), isOn, MouseCtrl::Instance()->isMobile)) Choose();
+    GameButton::Update();
     // A click on a locked option says why nothing happens.
     bool lockedOn = m_lockedOn;
-    if (HoverClicked(entity(), lockedOn, MouseCtrl::Instance()->isMobile)) {
+    if (HoverClicked(entity(), lockedOn, IsMobile())) {
         m_lockedOn = false;
         ShowHint(LockHint(*this));
         StartSequence(Shake());
@@ -71,13 +69,9 @@ Sequence EventButton::Shake() {
     }
 }
 
-bool EventButton::TakesChoice() const {
-    const auto* area = entity().Get<TriggerArea>();
-    return entity().activeInHierarchy() && area && area->enabled && isUnlock && !HeldByPause(entity()) &&
-           IsPanelPointer(MouseCtrl::Instance()->entity());
-}
+bool EventButton::Accepts(const std::string& tag) const { return IsPointerTag(tag, PointerMode::panel); }
 
-void EventButton::Choose() {
+void EventButton::Clicked() {
     isOn = false;
     StartSequence(ScaleChange());
 }
@@ -85,9 +79,7 @@ void EventButton::Choose() {
 void EventButton::OnTriggerEnter(Entity& other) {
     if (IsPanelPointer(other)) ShowHint(isUnlock ? JoinLines(RewardLines(*this)) : LockHint(*this));
     if (IsPanelPointer(other) && !isUnlock) m_lockedOn = true;
-    if (!HoverEnter(entity(), isOn, IsPanelPointer(other) && isUnlock, 1.2f)) return;
-    InsParticle();
-    Music::Play(Sound::Hover);
+    GameButton::OnTriggerEnter(other);
 }
 
 void EventButton::OnTriggerExit(Entity& other) {
@@ -95,10 +87,8 @@ void EventButton::OnTriggerExit(Entity& other) {
         ShowHint("");
         m_lockedOn = false;
     }
-    HoverLeave(entity(), isOn, IsPanelPointer(other) && isOn, 1);
+    GameButton::OnTriggerExit(other);
 }
-
-void EventButton::InsParticle() { Destroy(Instantiate(*PlayerCtrl::Instance()->UIParticle, entity().position()), 1); }
 
 Sequence EventButton::ScaleChange() {
     Music::Play(Sound::Click);

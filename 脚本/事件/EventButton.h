@@ -2,18 +2,17 @@
 // field (judged once, when the event is made), highlighted under the pointer in panel mode,
 // and chosen by a click, or on touch by the touch itself. The choice flies the event off,
 // types its result onto the desk display and hands its rewards to RoundCtrl.
-// Relies on EventCtrl, ResultText, RoundCtrl, EmotionCtrl, MouseCtrl, PlayerCtrl, Music.
+// Relies on EventCtrl, ResultText, RoundCtrl, EmotionCtrl and Music.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
 #include "脚本/GameTypes.h"
+#include "脚本/UI/GameButton.h"
 
-class EventButton : public Behaviour {
+class EventButton : public GameButton {
     MW_BEHAVIOUR(EventButton)
 public:
-    bool isOn = false;
     bool isUnlock = false;  ///< only ever set to true
     ::lockType lockType = ::lockType::none;
     bool isChooseCharacter = false;
@@ -33,12 +32,15 @@ public:
     void OnTriggerEnter(Entity& other) override;
     void OnTriggerExit(Entity& other) override;
 
-    void InsParticle();
     Sequence ScaleChange();
-    /// The pointer could choose this option now: revealed, open and waited for (the 1 and 2 keys ask).
-    bool TakesChoice() const;
-    /// Chooses it as a click does.
-    void Choose();
+
+protected:
+    bool Accepts(const std::string& tag) const override;
+    /// A locked option neither grows nor is chosen.
+    bool Hoverable() const override { return isUnlock; }
+    bool Ready() const override { return isUnlock; }
+    /// The choice: ScaleChange, whose press-in runs with the fill.
+    void Clicked() override;
 
 private:
     bool KindOnField() const;
