@@ -1,19 +1,20 @@
 // A card: its numbers and flags, and how a card entity in the hand shows its cost, eases to
-// the resting place the hand gives it, reacts to the pointer and previews its emotion.
+// the resting place the hand gives it, reacts to the pointer and previews its emotion. A card
+// shown on a choice screen or in the deck view is a button there (CardBaseShow.cpp).
 // Relies on PlayerCtrl (energy, free-card flag) and MouseCtrl (the pointer's card).
 #pragma once
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
 #include "platform/Tween.h"
 #include "脚本/CardNumbers.h"
 #include "脚本/GameTypes.h"
+#include "脚本/UI/GameButton.h"
 
 class SpriteRenderer;
 class Text;
 
-class CardBase : public Behaviour, public CardNumbers {
+class CardBase : public GameButton, public CardNumbers {
     MW_BEHAVIOUR(CardBase)
 public:
     bool isShow = false;
@@ -40,16 +41,16 @@ public:
     bool isChange = false;
     float cd = 0;
     Ref<Entity> _emoShow;
-    bool isOn = false;
 
+    CardBase();
     void Describe(Fields& f) override;
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    /// A shown card grows under the pointer in panel mode.
-    void OnTriggerEnter(Entity& other) override;
+    /// A shown card grows under the pointer in panel mode (GameButton's enter) and eases back,
+    /// unless the offer is fading, when it leaves.
     void OnTriggerExit(Entity& other) override;
 
     /// Fills the placeholders of the description text with the card's numbers.
@@ -60,6 +61,16 @@ public:
     void ChangeCard();
     /// A card of the morning's offer gives way to another of the pool it came from.
     Sequence _ChangeCard();
+
+protected:
+    bool Accepts(const std::string& tag) const override;
+    /// Only a shown card, and not once the morning's offer begins to fade.
+    bool Hoverable() const override;
+    /// A shown card that is not giving way to another.
+    bool Ready() const override { return isShow && !isChange; }
+    void EnterEffect() override;
+    /// Picks the card for the night's card, or swaps it while the morning's determination lasts.
+    void Clicked() override;
 
 private:
     Sequence languageText();

@@ -1,6 +1,6 @@
-// The shown-card side of CardBase: a card displayed on a choice screen or in the deck view
-// grows under the pointer in panel mode; a click picks it for the night's card or swaps it
-// for another card of its pool while the morning's determination lasts.
+// The shown-card side of CardBase, a button of the choice screens and the deck view: it grows
+// under the pointer in panel mode; a click picks it for the night's card or swaps it for
+// another card of its pool while the morning's determination lasts.
 #include <algorithm>
 
 #include "platform/Components.h"
@@ -11,7 +11,6 @@
 #include "脚本/CardBase.h"
 #include "脚本/CardCtrl.h"
 #include "脚本/EmotionCtrl.h"
-#include "脚本/HoverClick.h"
 #include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
 #include "脚本/PanelMode.h"
@@ -36,34 +35,38 @@ bool Offered(const std::vector<Ref<Entity>>& offer, int cardNum) {
 }
 }  // namespace
 
+CardBase::CardBase() : GameButton({.hoverScale = kHoverScale, .restScale = kRestScale}) {}
+
 void CardBase::ShownCardStep() {
-    MouseCtrl* mouse = MouseCtrl::Instance();
-    // Asked every frame, so that the card knows a press that began before it could take one.
-    const bool clicked = HoverClicked(entity(), isOn && !isChange, mouse->isMobile);
-    if (isOn && !isChange) {
-        if (m_sprite) m_sprite->sortingOrder = 110;
-        PlayerCtrl* player = PlayerCtrl::Instance();
-        if (clicked && isInCreatCard) {
-            CardCtrl::Instance()->TakePick(*this);
-        } else if (clicked && player->determination > 0 && cd <= 0 && !OfferFading()) {
-            if (mouse->isMobile) mouse->entity().SetPosition(MouseCtrl::parkedPosition);
-            isChange = true;
-            player->determination--;
-            Music::Play(Sound::Hover);
-            entity().Get<TriggerArea>()->enabled = false;
-            if (m_sprite) m_sprite->sortingOrder = 0;
-            ChangeCard();
-        }
-    } else if (!isChange && m_sprite) {
-        m_sprite->sortingOrder = 100;
-    }
+    if (!isChange && m_sprite) m_sprite->sortingOrder = isOn ? 110 : 100;
+    GameButton::Update();
     if (m_costText) m_costText->colour = Colour::Black();
 }
 
-void CardBase::OnTriggerEnter(Entity& other) {
-    if (!HoverEnter(entity(), isOn, IsPanelPointer(other) && isShow && !OfferFading(), kHoverScale) || cd > 0) return;
+bool CardBase::Accepts(const std::string& tag) const { return IsPointerTag(tag, PointerMode::panel); }
+
+bool CardBase::Hoverable() const { return isShow && !OfferFading(); }
+
+void CardBase::EnterEffect() {
+    if (cd > 0) return;
     Music::Play(Sound::Hover);
     Burst(*PlayerCtrl::Instance()->emoParticle, entity().position() + Vec3{0, 1, 0}, 120);
+}
+
+void CardBase::Clicked() {
+    MouseCtrl* mouse = MouseCtrl::Instance();
+    PlayerCtrl* player = PlayerCtrl::Instance();
+    if (isInCreatCard) {
+        CardCtrl::Instance()->TakePick(*this);
+    } else if (player->determination > 0 && cd <= 0 && !OfferFading()) {
+        if (mouse->isMobile) mouse->entity().SetPosition(MouseCtrl::parkedPosition);
+        isChange = true;
+        player->determination--;
+        Music::Play(Sound::Hover);
+        entity().Get<TriggerArea>()->enabled = false;
+        if (m_sprite) m_sprite->sortingOrder = 0;
+        ChangeCard();
+    }
 }
 
 void CardBase::OnTriggerExit(Entity& other) {
