@@ -16,6 +16,7 @@
 #include "脚本/HoverClick.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
+#include "脚本/Tags.h"
 
 namespace {
 constexpr float kPlayLine = -2;       // a card released at or above it is played
@@ -201,14 +202,14 @@ Sequence MouseCtrl::ResetMousePos() {
 }
 
 void MouseCtrl::OnTriggerStay(Entity& other) {
-    if (other.tag != "card" || isOnUI || isCheck) return;
+    if (other.tag != tags::card || isOnUI || isCheck) return;
     const CardBase* card = other.Get<CardBase>();
     if (!card || card->isUse || !RoundCtrl::Instance()->canCheck) return;
     if (std::find(onCardList.begin(), onCardList.end(), &other) == onCardList.end()) onCardList.push_back(other.ref());
 }
 
 void MouseCtrl::OnTriggerEnter(Entity& other) {
-    if (other.tag != "ground" || !edge || !isCheck) return;
+    if (other.tag != tags::ground || !edge || !isCheck) return;
     const CardBase* card = CardOf(onCard);
     if (card && Allows(*card, other)) InsEdge(other);
 }
@@ -226,14 +227,14 @@ bool MouseCtrl::Allows(const CardBase& card, Entity& tile) const {
 }
 
 void MouseCtrl::OnTriggerExit(Entity& other) {
-    if (other.tag == "card") {
+    if (other.tag == tags::card) {
         if (auto at = std::find(onCardList.begin(), onCardList.end(), &other); at != onCardList.end()) {
             onCardList.erase(at);
             RemoveOne(sortList, other.Get<CardBase>()->startSort);
         }
         return;
     }
-    Ground* tile = other.tag == "ground" ? other.Get<Ground>() : nullptr;
+    Ground* tile = other.tag == tags::ground ? other.Get<Ground>() : nullptr;
     if (!tile || !tile->isCheck) return;
     tile->isCheck = false;
     // Neighbouring tiles overlap the pointer together for a moment: leaving the one behind

@@ -4,13 +4,14 @@
 #include "scenes/SceneNames.h"
 #include "scenes/build/Layers.h"
 #include "scenes/build/Parts.h"
+#include "脚本/Tags.h"
 
 namespace build {
 namespace {
 
 Entity& CardRoot(Builder& b, std::string name) {
     Entity& e = b.Template(std::move(name));
-    e.tag = "card";
+    e.tag = tags::card;
     b.AddArea(e, cardlayout::size);
     return e;
 }

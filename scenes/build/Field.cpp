@@ -4,6 +4,7 @@
 #include "scenes/build/Layers.h"
 #include "scenes/build/Parts.h"
 #include "脚本/PanelMode.h"
+#include "脚本/Tags.h"
 
 namespace build {
 namespace {
@@ -27,7 +28,7 @@ void Grid(Builder& b, const Content& content) {
     int i = 0;
     for (const TileData& tile : content.player.tiles) {
         Entity& e = b.Picture("地块" + std::to_string(i++), &grid, tile.position, "tile", kTileSize, layers::tile);
-        e.tag = "ground";
+        e.tag = tags::ground;
         b.AddArea(e, kTileSize);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "脚本/Emotion.h"
 #include "脚本/Ground.h"
+#include "脚本/Tags.h"
 
 void CardTable::Build(bool touch) {
     scene = &game.Load([&](Scene& s) { BuildCardTable(s, touch); });
@@ -16,7 +17,7 @@ void CardTable::Build(bool touch) {
 
 Entity& CardTable::Tile(Vec2 at, std::optional<bool> nagtive) {
     Entity& tile = scene->Create("tile");
-    tile.tag = "ground";
+    tile.tag = tags::ground;
     tile.localPosition = {at.x, at.y};
     tile.Add<TriggerArea>().size = {1, 1};
     auto& ground = tile.Add<Ground>();

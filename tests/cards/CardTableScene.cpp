@@ -11,11 +11,12 @@
 #include "脚本/Music.h"
 #include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
+#include "脚本/Tags.h"
 
 namespace {
 Entity& MakeCardTemplate(Scene& s) {
     Entity& card = s.CreateTemplate("card");
-    card.tag = "card";
+    card.tag = tags::card;
     card.Add<SpriteRenderer>().size = {1.6f, 2.2f};
     card.Add<TriggerArea>().size = {1.6f, 2.2f};
     s.Create("title", &card).Add<Text>();

@@ -8,11 +8,12 @@
 #include "tests/cards/CardTableScene.h"
 #include "tests/support/ScenePaths.h"
 #include "脚本/MouseCtrl.h"
+#include "脚本/Tags.h"
 
 void EffectBoard::Build(Scene& s) {
     BuildBoardScene(s);
     for (Entity* tile : s.Find("地块")->children()) {
-        tile->tag = "ground";
+        tile->tag = tags::ground;
         tile->Add<TriggerArea>().size = {1.6f, 1.6f};
     }
     Entity& energy = CreateAtPath(s, names::energy);
