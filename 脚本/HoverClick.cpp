@@ -7,12 +7,9 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/Tween.h"
 #include "脚本/MouseCtrl.h"
 
 namespace {
-constexpr float kHoverSeconds = 0.2f;
-
 bool Covered(const Entity& button) {
     return button.scene().ClickTargetOver(button, Input::worldPosition().xy()) != nullptr;
 }
@@ -69,19 +66,6 @@ bool TakesThisPress(Entity& button, bool isOn) {
     return armed.refusedPress != Input::pressCount();
 }
 }  // namespace
-
-bool HoverEnter(Entity& button, bool& isOn, bool accepted, float scale) {
-    if (!accepted || isOn) return false;
-    TweenScale(button, scale, kHoverSeconds);
-    isOn = true;
-    return true;
-}
-
-void HoverLeave(Entity& button, bool& isOn, bool accepted, float rest) {
-    if (!accepted) return;
-    TweenScale(button, rest, kHoverSeconds);
-    isOn = false;
-}
 
 bool HeldByPause(const Entity& e) { return Time::paused() && !e.RunsInPause(); }
 

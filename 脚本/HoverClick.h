@@ -7,13 +7,6 @@
 
 class Entity;
 
-/// The hover of every button: when the arriving pointer is one the button takes (`accepted`)
-/// and it is not on yet, it grows to `scale` over 0.2 s and turns on. True when it did, so that
-/// the caller adds its own sound and particle.
-bool HoverEnter(Entity& button, bool& isOn, bool accepted, float scale);
-/// When the leaving pointer is one the button takes: it eases back to `rest` over 0.2 s and
-/// turns off.
-void HoverLeave(Entity& button, bool& isOn, bool accepted, float rest);
 /// True when `button`, whose pointer flag is `isOn`, takes a click in this frame.
 bool HoverClicked(Entity& button, bool isOn, bool isMobile);
 /// The game is paused and `e` does not run in the pause, so it takes no input.

@@ -9,12 +9,15 @@
 #include "脚本/PlayerCtrl.h"
 
 namespace {
+constexpr float kHoverSeconds = 0.2f;
 constexpr float kPressScale = 0.85f;
 constexpr float kPressSeconds = 0.2f;
 }  // namespace
 
 void GameButton::Describe(Fields& f) { f("isOn", isOn); }
 
+// Asked every frame, gate or not, so that the button knows a press that began before it could
+// take one.
 void GameButton::Update() {
     if (HoverClicked(entity(), isOn && Ready(), IsMobile())) Press();
 }
@@ -31,12 +34,17 @@ void GameButton::Press() { Clicked(); }
 bool GameButton::IsMobile() const { return MouseCtrl::Instance()->isMobile; }
 
 void GameButton::OnTriggerEnter(Entity& other) {
-    if (HoverEnter(entity(), isOn, Accepts(other.tag) && Hoverable(), m_feel.hoverScale)) EnterEffect();
+    if (isOn || !Accepts(other.tag) || !Hoverable()) return;
+    TweenScale(entity(), m_feel.hoverScale, kHoverSeconds);
+    isOn = true;
+    EnterEffect();
 }
 
 // In whatever mode the pointer leaves: a panel that opened under it must not keep the button grown.
 void GameButton::OnTriggerExit(Entity& other) {
-    HoverLeave(entity(), isOn, IsAnyPointerTag(other.tag) && (isOn || !m_feel.leaveNeedsOn), m_feel.restScale);
+    if (!IsAnyPointerTag(other.tag) || (m_feel.leaveNeedsOn && !isOn)) return;
+    TweenScale(entity(), m_feel.restScale, kHoverSeconds);
+    isOn = false;
 }
 
 void GameButton::InsParticle() {
