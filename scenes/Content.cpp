@@ -22,6 +22,7 @@ constexpr FileReader kReaders[] = {
     {"characters.json", content::ReadCharacters},
     {"tutorial.json", content::ReadTutorial},
     {"events.json", content::ReadEvents},
+    {"glossary.json", content::ReadGlossary},
 };
 
 template <class List, class Key>

@@ -1,7 +1,7 @@
 // The game's content as plain data: cards, enchantments, emotions, events, characters,
-// tutorial pages, the player's numbers and the scene's own texts. Read from data/*.json
-// (compiled in) by ParseContent; the scene builders turn it into templates and entities, and
-// the wire functions copy the numbers into the behaviours.
+// tutorial pages, the glossary of rule words, the player's numbers and the scene's own texts.
+// Read from data/*.json (compiled in) by ParseContent; the scene builders turn it into
+// templates and entities, and the wire functions copy the numbers into the behaviours.
 #pragma once
 #include <array>
 #include <map>
@@ -15,6 +15,7 @@
 #include "scenes/EmbeddedData.h"
 #include "脚本/CardNumbers.h"
 #include "脚本/GameTypes.h"
+#include "脚本/UI/GlossaryTerm.h"
 
 /// One text in both languages: the scene holds `zh`, a `Language` holder gets `en`.
 struct LocalText {
@@ -133,6 +134,7 @@ struct Content {
     EventSchedule schedule;
     std::vector<CharacterData> characters;
     std::vector<TutorialPage> tutorial;
+    std::vector<GlossaryTerm> glossary;  ///< the rule words that cards, emotions and options name
     PlayerData player;
     std::map<std::string, LocalText, std::less<>> texts;  ///< the scene's own labels by key
 

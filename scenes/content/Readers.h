@@ -12,4 +12,5 @@ void ReadCharacters(const Node& root, Content& out);    // characters.json
 void ReadTutorial(const Node& root, Content& out);      // tutorial.json
 void ReadPlayer(const Node& root, Content& out);        // player.json
 void ReadTexts(const Node& root, Content& out);         // texts.json
+void ReadGlossary(const Node& root, Content& out);      // glossary.json
 }  // namespace content

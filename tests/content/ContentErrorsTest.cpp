@@ -126,6 +126,9 @@ const Edit kEdits[] = {
     {"player.json", "/drawNum", 0, "player.json: drawNum: must be at least 1"},
     {"player.json", "/arrowNodeNum", 40, "player.json: arrowNodeNum: must be 33 or less"},
     {"texts.json", "/endTurn/en", std::nullopt, "texts.json: endTurn.en: missing"},
+    {"glossary.json", "/terms/1/id", "echo", "glossary.json: terms[1].id: used twice"},
+    {"glossary.json", "/terms/0/en/forms/0", "Echo", "glossary.json: terms[0].en.forms[0]: must be lower case"},
+    {"glossary.json", "/terms/0/zh/forms", json::array(), "glossary.json: terms[0].zh.forms: empty"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Edits, ContentErrors, testing::ValuesIn(kEdits));
