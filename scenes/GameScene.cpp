@@ -22,6 +22,7 @@ void BuildGameScene(Scene& scene, const Content& content, const GameOptions& opt
     build::SleepPanel(ui, canvas, content);
     build::Tutorial(ui, canvas, content);
     build::FadeScreen(ui, canvas, content);
+    build::GlossaryBoxes(world);
 
     build::CardTemplates(world, content);
     build::EmotionTemplates(world, content);

@@ -30,6 +30,7 @@ inline constexpr const char* pointer = "Pointer";      ///< play-mode tag, sprit
 inline constexpr const char* cardArrow = "CardArrow";  ///< group alpha 0
 /// The desk display's reward lines, under its result text.
 inline constexpr const char* deskRewards = "桌面事件/奖励";
+inline constexpr const char* glossary = "词汇";  ///< children: the boxes, inactive; child 0 of each its text
 
 // --- game scene: the canvas ---
 inline constexpr const char* canvas = "Canvas";

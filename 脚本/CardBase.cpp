@@ -11,7 +11,9 @@
 #include "脚本/ChildParts.h"
 #include "脚本/DumpValues.h"
 #include "脚本/MouseCtrl.h"
+#include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
+#include "脚本/UI/GlossaryCtrl.h"
 
 namespace {
 constexpr float kRestSeconds = 0.25f;
@@ -149,6 +151,16 @@ void CardBase::Update() {
     }
     if (isDiscard) TweenScale(entity(), 0, 0.3f);
     Preview(isPointerCard);
+    // Only while it rests under the pointer: a held card is on its way somewhere.
+    const MouseCtrl* mouse = MouseCtrl::Instance();
+    if (isOnHand && isPointerCard && !isUse && !mouse->isCheck && IsPlayPointer(mouse->entity())) ExplainWords();
+}
+
+void CardBase::ExplainWords() const {
+    if (!m_descriptionText) return;
+    std::vector<Rect> avoid{GlossaryCtrl::Bounds(entity())};
+    if (_emoShow) avoid.push_back(GlossaryCtrl::Bounds(*_emoShow));
+    GlossaryCtrl::Hover(m_descriptionText->text, GlossaryCtrl::LineHeight(m_descriptionText->entity()), avoid);
 }
 
 void CardBase::ShowCost() {

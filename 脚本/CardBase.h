@@ -83,6 +83,8 @@ private:
     Vec3 HoverPlace(float scale) const;
     void FollowPointer();
     void Preview(bool isPointerCard);
+    /// Tells the glossary this card is hovered, with its description and what it must not cover.
+    void ExplainWords() const;
 
     // Looked up in Start: the texts and sprites the card recolours and sorts every frame.
     Ref<SpriteRenderer> m_sprite;

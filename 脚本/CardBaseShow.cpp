@@ -39,6 +39,7 @@ CardBase::CardBase() : GameButton({.hoverScale = kHoverScale, .restScale = kRest
 
 void CardBase::ShownCardStep() {
     if (!isChange && m_sprite) m_sprite->sortingOrder = isOn ? 110 : 100;
+    if (isOn && !isChange && !OfferFading()) ExplainWords();
     GameButton::Update();
     if (m_costText) m_costText->colour = Colour::Black();
 }

@@ -13,9 +13,11 @@
 #include "脚本/Ground.h"
 #include "脚本/GroundCtrl.h"
 #include "脚本/HurtNumber.h"
+#include "脚本/MouseCtrl.h"
 #include "脚本/Music.h"
 #include "脚本/PanelMode.h"
 #include "脚本/PlayerCtrl.h"
+#include "脚本/UI/GlossaryCtrl.h"
 #include "脚本/Pulse.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/excited.h"
@@ -62,6 +64,11 @@ void Emotion::Update() {
     // The information card shows this emotion's health as its plate does, not its template's.
     Entity* badge = _emoShow ? ChildOf(*_emoShow, CardPart::badge) : nullptr;
     if (Entity* number = badge ? LabelOf(*badge) : nullptr) number->Get<Text>()->text = Kind().Label(*this);
+    // The hover card outlives a switch to the panels' pointer; the words do not.
+    const bool played = IsPlayPointer(MouseCtrl::Instance()->entity());
+    if (Entity* info = _emoShow && played ? ChildOf(*_emoShow, CardPart::description) : nullptr)
+        GlossaryCtrl::Hover(info->Get<Text>()->text, GlossaryCtrl::LineHeight(*info),
+                            {GlossaryCtrl::Bounds(*_emoShow), GlossaryCtrl::Bounds(*Body())});
     if (cd > 0) cd -= Time::deltaTime();
     if (health <= 0) {
         if (!isDeath) Die();

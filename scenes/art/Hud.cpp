@@ -7,6 +7,7 @@
 #include "scenes/art/Motifs.h"
 #include "scenes/art/Registrars.h"
 #include "scenes/art/Shapes.h"
+#include "脚本/UI/GlossaryCtrl.h"
 
 namespace {
 constexpr double pi = std::numbers::pi;
@@ -44,6 +45,18 @@ void PaintPill(cairo_t* cr, Vec2 s, Rgb colour) {
     Sticker(cr, colour, m, s.y - m, s.y * 0.05);
     RoundedRect(cr, m + s.y * 0.22, m + s.y * 0.08, s.x - 2 * m - s.y * 0.44, s.y * 0.18, s.y * 0.09);
     SetColour(cr, palette::white, 0.35);
+    cairo_fill(cr);
+}
+
+// A glossary note: warm paper on a soft rim, with a ribbon down its left edge.
+void PaintGlossaryBox(cairo_t* cr, Vec2 s) {
+    RoundedRect(cr, 0.05, 0.05, s.x - 0.1, s.y - 0.1, 0.22);
+    Sticker(cr, Hex(0xf2c48a), 0.05, s.y - 0.05, 0.05);
+    RoundedRect(cr, 0.14, 0.14, s.x - 0.28, s.y - 0.28, 0.16);
+    FillSoft(cr, palette::paper, 0.14, s.y);
+    cairo_new_path(cr);
+    RoundedRect(cr, 0.14, 0.3, 0.09, s.y - 0.6, 0.04);
+    SetColour(cr, Hex(0xe07a4a), 0.8);
     cairo_fill(cr);
 }
 
@@ -191,6 +204,7 @@ void RegisterHudPictures() {
     // The desk event's options: long labels need a longer pill, not a stretched one.
     AddPicture("button.wide", {4.3f, 0.95f}, [](cairo_t* cr, Vec2 s) { PaintPill(cr, s, Hex(0xffb77a)); });
     AddPicture("button.small", {1.8f, 0.55f}, [](cairo_t* cr, Vec2 s) { PaintPill(cr, s, Hex(0xffd7a8)); });
+    AddPicture("glossary.box", GlossaryCtrl::boxSize, PaintGlossaryBox);
     AddPicture("slider.track", {4, 0.35f}, PaintSliderTrack);
     AddPicture("slider.knob", {0.5f, 0.5f}, PaintSliderKnob);
     AddPicture("particle.spark", {0.4f, 0.4f}, PaintSpark);

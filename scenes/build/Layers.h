@@ -48,6 +48,9 @@ inline constexpr Layer eventLabel{SortLayer::Ui, 125};
 // The settings button and the speed shown beside it work over events and the night too.
 inline constexpr Layer settingsButton{SortLayer::Ui, 126};
 inline constexpr Layer settingsButtonText{SortLayer::Ui, 127};
+// The rule words' boxes, over every panel, card and event they explain.
+inline constexpr Layer glossary{SortLayer::Ui, 140};
+inline constexpr Layer glossaryText{SortLayer::Ui, 141};
 inline constexpr Layer arrow{SortLayer::Ui, 150};
 inline constexpr Layer fade{SortLayer::Overlay, 0};
 inline constexpr Layer fadePicture{SortLayer::Overlay, 1};

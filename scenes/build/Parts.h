@@ -38,5 +38,6 @@ void SleepPanel(Builder& ui, Entity& canvas, const Content& content);
 void Panels(Builder& ui, Entity& canvas, const Content& content);  // character, deck, settings
 void Tutorial(Builder& ui, Entity& canvas, const Content& content);
 void FadeScreen(Builder& ui, Entity& canvas, const Content& content);
+void GlossaryBoxes(Builder& world);  // the rule words' boxes, hidden until something is hovered
 
 }  // namespace build

@@ -1,8 +1,9 @@
 // The game scene's buttons and panels: the settings button and its panel (close, the leave
 // question, the speed), the tutorial's page and start buttons, the sleep panel's two buttons
 // and the deck view's close button, the keys that press them; the turning glow behind
-// composed and chosen cards.
+// composed and chosen cards; the rule words' boxes.
 #include "platform/Scene.h"
+#include "scenes/Content.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Wiring.h"
 #include "scenes/wire/Need.h"
@@ -12,6 +13,7 @@
 #include "脚本/UI/ButtonOnChange.h"
 #include "脚本/UI/ExitGame.h"
 #include "脚本/UI/ExitNight.h"
+#include "脚本/UI/GlossaryCtrl.h"
 #include "脚本/UI/OpenSetting.h"
 #include "脚本/UI/PausePanel.h"
 #include "脚本/UI/Shortcuts.h"
@@ -68,6 +70,13 @@ void WireTutorial(Scene& scene) {
     ChildOf(panel, TutorialPart::start)->Add<StartGame>();
 }
 
+void WireGlossary(Scene& scene, const Content& content) {
+    Entity& holder = Need(scene, names::glossary);
+    auto& glossary = holder.Add<GlossaryCtrl>();
+    glossary.terms = content.glossary;
+    for (int i = 0; i < holder.childCount(); ++i) glossary.boxes.push_back(holder.GetChild(i)->ref());
+}
+
 void WireSleepPanel(Scene& scene) {
     Entity& panel = Need(scene, names::sleepPanel);
     ChildOf(panel, SleepPart::overNightButton)->Add<ExitNight>().isNight = true;
@@ -76,8 +85,9 @@ void WireSleepPanel(Scene& scene) {
 
 }  // namespace
 
-void WirePanels(Scene& scene, const Content&) {
+void WirePanels(Scene& scene, const Content& content) {
     WireSettings(scene);
+    WireGlossary(scene, content);
     WireTutorial(scene);
     WireSleepPanel(scene);
     WireShortcuts(scene);

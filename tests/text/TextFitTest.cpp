@@ -10,6 +10,7 @@
 #include "platform/draw/Owned.h"
 #include "platform/draw/TextLayout.h"
 #include "tests/scenes/SceneFixture.h"
+#include "脚本/UI/GlossaryCtrl.h"
 #include "脚本/CardBase.h"
 #include "脚本/CardCtrl.h"
 #include "脚本/ChildParts.h"
@@ -124,7 +125,7 @@ void Collect(const Scene& scene, Entity& e, bool english, std::vector<Shown>& ou
 }
 
 // Texts the game writes into boxes as it goes: every option's result and reward lines on the
-// desk display, and what a record card of the day says.
+// desk display, what a record card of the day says, and each rule word's glossary box.
 void CollectWritten(const Scene& scene, bool english, std::vector<Shown>& out) {
     const CardCtrl& cards = *CardCtrl::Instance();
     out.push_back(In(scene, *ChildOf(*cards.customCard, CardPart::description),
@@ -140,6 +141,9 @@ void CollectWritten(const Scene& scene, bool english, std::vector<Shown>& out) {
                 out.push_back(In(scene, rewards, lines));
         }
     }
+    const Entity& box = *LabelOf(*scene.Find(names::glossary)->GetChild(0));
+    for (const GlossaryTerm& term : LoadContent().glossary)
+        out.push_back(In(scene, box, GlossaryCtrl::BoxText(term.In(english))));
 }
 
 class ContentText : public BuiltScene, public testing::WithParamInterface<bool> {};

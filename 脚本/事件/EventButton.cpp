@@ -6,6 +6,7 @@
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/HoverClick.h"
+#include "脚本/UI/GlossaryCtrl.h"
 #include "脚本/Music.h"
 #include "脚本/PanelMode.h"
 #include "脚本/RoundCtrl.h"
@@ -48,6 +49,7 @@ bool EventButton::KindOnField() const {
 }
 
 void EventButton::Update() {
+    if (isOn || m_lockedOn) ExplainWords();
     GameButton::Update();
     // A click on a locked option says why nothing happens.
     bool lockedOn = m_lockedOn;
@@ -56,6 +58,15 @@ void EventButton::Update() {
         ShowHint(LockHint(*this));
         StartSequence(Shake());
     }
+}
+
+void EventButton::ExplainWords() const {
+    const Entity& label = *ChildOf(entity(), OptionPart::label);
+    const Entity* hint = ChildOf(*entity().parent(), EventPart::hint);
+    std::vector<Rect> avoid{GlossaryCtrl::Bounds(entity())};
+    if (hint) avoid.push_back(GlossaryCtrl::Bounds(*hint));
+    GlossaryCtrl::Hover(label.Get<Text>()->text + "\n" + (hint ? hint->Get<Text>()->text : ""),
+                        GlossaryCtrl::LineHeight(label), avoid);
 }
 
 void EventButton::ShowHint(const std::string& hint) const {

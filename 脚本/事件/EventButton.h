@@ -46,6 +46,8 @@ private:
     bool KindOnField() const;
     /// Writes what this option does, or what it waits for, under the options ("" clears it).
     void ShowHint(const std::string& hint) const;
+    /// Tells the glossary the option is hovered: its label and hint, beside which the boxes stand.
+    void ExplainWords() const;
     Sequence Shake();
     bool m_lockedOn = false;  // the pointer rests on this option while it is locked
     void HandOverRewards();
