@@ -38,6 +38,10 @@ bool RunGallery(Engine& engine, const std::string& dir) {
         RunFor(engine, kSettleSeconds);
         if (shot.setUp) shot.setUp(scene);
         RunFor(engine, shot.seconds);
+        if (shot.then) {
+            shot.then(scene);
+            RunFor(engine, shot.thenSeconds);
+        }
         if (!engine.Screenshot((folder / shot.file).string())) {
             Log::Warning("gallery: cannot write " + shot.file);
             written = false;

@@ -16,9 +16,13 @@
 #include "脚本/EmotionCtrl.h"
 #include "脚本/Ground.h"
 #include "脚本/GroundCtrl.h"
+#include "脚本/HandManager.h"
+#include "脚本/MouseCtrl.h"
+#include "脚本/PlayerCtrl.h"
 #include "脚本/PanelMode.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/UI/DeckShow.h"
+#include "脚本/事件/EventButton.h"
 #include "脚本/事件/EventCtrl.h"
 
 namespace {
@@ -98,6 +102,50 @@ void CardPage(Scene& scene, CardGrid grid, const std::vector<std::string>& templ
         Entity& card = scene.Clone(*scene.FindTemplate(templates[i]), at, 0, &sheet);
         card.localScale = Vec3::One() * grid.scale;
     }
+}
+
+// The pointer held still where a player's would rest, in place of the input it follows.
+void PointAt(Vec2 at) {
+    MouseCtrl& mouse = *MouseCtrl::Instance();
+    mouse.isFollow = false;
+    mouse.entity().SetPosition({at.x, at.y, 0});
+}
+
+// A turn with these cards in the hand, the day's opening event left out.
+void HandOf(Scene& scene, const std::vector<std::string>& cards) {
+    CloseTutorial(scene);
+    PlayerCtrl& player = *PlayerCtrl::Instance();
+    player.drawNum = static_cast<int>(cards.size());
+    player.haveCard.clear();
+    for (const std::string& id : cards) player.haveCard.push_back(scene.FindTemplate(id)->ref());
+    RoundCtrl::Instance()->StartTurn();
+}
+
+// On the left of the card's middle, which the next card of the hand leaves uncovered.
+void HoverHandCard(const std::string& id) {
+    for (const Ref<Entity>& card : HandManager::Instance()->handCard)
+        if (card && card->name.starts_with(id)) PointAt(card->LocalToWorld({-cardlayout::size.x * 0.3f, 0.5f}));
+}
+
+// The day's event is this one, so the shot shows the same option every time.
+void OneEvent(Scene& scene, const std::string& id) {
+    CloseTutorial(scene);
+    EventCtrl& events = *EventCtrl::Instance();
+    const Ref<Entity> only = scene.FindTemplate(names::Event(LoadContent().Event(id)))->ref();
+    for (auto* pool :
+         {&events.eventList1, &events.eventList2, &events.eventList3, &events.eventList4, &events.eventList5})
+        *pool = {only};
+    SetPanelMode(true);
+    events.InsEvent(false, false);
+}
+
+void HoverOption(Scene& scene, int index) {
+    std::vector<Entity*> options;
+    scene.Visit([&](Entity& e) {
+        if (e.Get<EventButton>() && e.activeInHierarchy()) options.push_back(&e);
+        return true;
+    });
+    if (index < static_cast<int>(options.size())) PointAt(options[index]->position().xy());
 }
 
 // As many pages as the templates need, "FILE.png" or "FILE-1.png", "FILE-2.png", ….
@@ -190,6 +238,21 @@ std::vector<GalleryShot> GalleryShots() {
              ShowEnding(s);
          }},
         {"emotions.png", 1, 1.5f, EveryEmotion},
+        // Hovered: a hand card, an event's option and an emotion, each with its rule words' boxes.
+        {"hover-card.png", 1, 2.5f,
+         [](Scene& s) {
+             HandOf(s, {"smile", "allTogether", "timeOut", "sayIt"});
+         },
+         [](Scene&) { HoverHandCard("allTogether"); }},
+        {"hover-option.png", 1, 6, [](Scene& s) { OneEvent(s, "forgottenHomework"); },
+         [](Scene& s) { HoverOption(s, 1); }},
+        {"hover-emotion.png", 1, 1,
+         [](Scene& s) {
+             CloseTutorial(s);
+             Stand(s, emotionType::sad, 8);
+             Stand(s, emotionType::excited, 9);
+         },
+         [](Scene&) { PointAt(GroundCtrl::Instance()->groundList.at(9)->position().xy()); }},
         {"effects.png", 1, 0.2f, Effects},
     };
     AddTutorialPages(shots);

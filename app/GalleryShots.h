@@ -12,6 +12,10 @@ struct GalleryShot {
     int scene = 1;      ///< 0 the main menu, 1 the game
     float seconds = 1;  ///< run after the set-up, so starts, tweens and typing settle
     std::function<void(Scene&)> setUp;
+    /// Run once the set-up has settled (the pointer moved onto what it shows hovered), then
+    /// another `thenSeconds` before the picture.
+    std::function<void(Scene&)> then{};
+    float thenSeconds = 1;
 };
 
 /// Every shot in the order they are taken.
