@@ -53,7 +53,7 @@ inline Entity* SpeedButtonOf(const Entity& row, int speed) {
 }
 
 /// The one text child of a banner, a marker, a badge, the draw pile, the energy display, a
-/// health plate or a tick box: what it shows.
+/// health plate, a tick box or a glossary box: what it shows.
 inline Entity* LabelOf(const Entity& e) { return e.GetChild(0); }
 
 /// The preview the card slot holds, or null.

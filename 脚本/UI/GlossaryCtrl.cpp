@@ -5,6 +5,7 @@
 #include "platform/Components.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "脚本/ChildParts.h"
 #include "脚本/UI/GlossaryFinder.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
@@ -83,6 +84,6 @@ void GlossaryCtrl::Update() {
         const Rect& at = places[i];
         box->SetPosition({(at.min.x + at.max.x) / 2, (at.min.y + at.max.y) / 2, 0});
         box->localScale = Vec3::One() * scale;
-        if (Entity* label = box->GetChild(0)) label->Get<Text>()->text = BoxText(words[i]->In(english));
+        if (Entity* label = LabelOf(*box)) label->Get<Text>()->text = BoxText(words[i]->In(english));
     }
 }
