@@ -101,16 +101,20 @@ constexpr Stem kStems[] = {
 // companions of the week, a lucky draw is no card drawn.
 constexpr const char* kOtherMeanings[] = {"draws sad", "替伙伴", "抽奖"};
 
-bool NamesStem(std::string text, const char* stem, bool english) {
+bool InOtherMeaning(const std::string& text, std::size_t at) {
+    for (const std::string_view other : kOtherMeanings)
+        for (auto from = text.find(other); from != std::string::npos; from = text.find(other, from + 1))
+            if (at >= from && at < from + other.size()) return true;
+    return false;
+}
+
+bool NamesStem(std::string text, const std::string_view stem, bool english) {
     if (english)
         std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* other : kOtherMeanings) {
-        const std::string o = other;
-        for (auto at = text.find(o); at != std::string::npos; at = text.find(o)) text.replace(at, o.size(), " ");
+    for (auto at = text.find(stem); at != std::string::npos; at = text.find(stem, at + 1)) {
+        const bool wordStart = !english || at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
+        if (wordStart && !InOtherMeaning(text, at)) return true;
     }
-    const std::string s = stem;
-    for (auto at = text.find(s); at != std::string::npos; at = text.find(s, at + 1))
-        if (!english || at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) return true;
     return false;
 }
 
