@@ -11,6 +11,8 @@
 #include "脚本/Ground.h"
 #include "脚本/GroundCtrl.h"
 #include "脚本/PanelMode.h"
+#include "脚本/PlayerCtrl.h"
+#include "脚本/UI/DeckShow.h"
 #include "脚本/UI/GlossaryCtrl.h"
 #include "脚本/UI/GlossaryFinder.h"
 #include "脚本/事件/Event.h"
@@ -138,6 +140,36 @@ TEST_F(GlossaryBoxes, TheBoxesGoWhenADragStartsOrThePhaseChanges) {
     EXPECT_EQ(glossary().shown, std::vector<std::string>{"lock"});
     SetPanelMode(true);  // as bedtime, an event or a choice opens
     ExpectGone();
+}
+
+TEST_F(GlossaryBoxes, ACardInTheDeckViewShowsItsWordsUntilTheViewCloses) {
+    Load(false, true);
+    StartTurnWith({"smile"});
+    // Opened as its button does (a click here would land on the tutorial still up).
+    Entity& panel = *game.Find(names::deckPanel);
+    game.Find(names::deckButton)->Get<DeckShow>()->ShowDeck();
+    OpenOverlay(panel);
+    panel.Get<Group>()->alpha = 1;
+    panel.Get<Group>()->blocksRaycasts = true;
+    game.Seconds(1.5f);
+    const std::vector<GlossaryTerm>& terms = LoadContent().glossary;
+    Entity* wordy = nullptr;
+    for (const Ref<Entity>& card : PlayerCtrl::Instance()->deckCardUI) {
+        const std::string& text = ChildOf(*card, CardPart::description)->Get<Text>()->text;
+        if (!wordy && card && FindTerms(terms, text, true).size() > 1) wordy = card.Get();
+    }
+    ASSERT_TRUE(wordy) << "the starting deck holds a card naming two rule words";
+    game.Move(wordy->position().x, wordy->position().y);
+    game.Seconds(0.6f);
+    const std::vector<Rect> boxes = ActiveBoxes();
+    EXPECT_EQ(boxes.size(), 2u);
+    for (const Rect& box : boxes) {
+        EXPECT_TRUE(box.Inside(kView));
+        EXPECT_FALSE(box.Overlaps(GlossaryCtrl::Bounds(*wordy)));
+    }
+    game.Key(Key::Escape);  // presses the view's close button
+    ExpectGone();
+    EXPECT_TRUE(PlayerCtrl::Instance()->deckCardUI.empty()) << "the view closed";
 }
 
 TEST_F(GlossaryBoxes, ALiftedFingerTakesTheBoxesWithIt) {
