@@ -99,6 +99,7 @@ void Monkey::Restart() {
     m_game = std::make_unique<TestGame>(m_run.seed);
     m_logSeen = 0;
     RegisterScenes({.english = m_run.english, .touch = m_run.touch});
+    Time::SetSpeed(m_run.speed);
     m_game->LoadScene(0);
 }
 
@@ -186,14 +187,31 @@ void Monkey::ActOnChange() {
                         ? AnyPoint()
                         : targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(m_random)].at;
     const float roll = Uniform(0, 1);
-    if (roll < 0.3f)
+    if (roll < 0.25f)
         Tap(at);
-    else if (roll < 0.55f)
+    else if (roll < 0.45f)
         Rest(at, Uniform(0.2f, 4), true);
-    else if (roll < 0.8f)
+    else if (roll < 0.65f)
         Rest(at, Uniform(0.2f, 4), false);
+    else if (roll < 0.8f)
+        OpenPanel();
+    else if (roll < 0.9f)
+        m_game->Key(static_cast<Key>(std::uniform_int_distribution<int>(0, static_cast<int>(Key::Count) - 1)(m_random)));
     else if (!PlayCard())
         Slide(AnyPoint(), at, static_cast<int>(Uniform(5, 40)));
+}
+
+void Monkey::OpenPanel() {
+    if (m_game->scene().index() != 1) return Tap(AnyPoint());
+    Entity* opener = m_game->Find(Chance(0.7f) ? names::settingsButton : names::deckButton);
+    Tap(opener->position().xy());
+    m_game->Seconds(Uniform(0, 0.7f));
+    std::vector<Target> targets = Targets();
+    std::erase_if(targets, [](const Target& t) { return t.leaves; });
+    if (targets.empty() || Chance(0.4f))
+        m_game->Key(Key::Escape);
+    else
+        Tap(targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(m_random)].at);
 }
 
 void Monkey::Rest(Vec2 at, float seconds, bool pressed) {

@@ -22,7 +22,8 @@ struct MonkeyRun {
     std::uint32_t seed;
     bool english;
     bool touch;
-    int scene;  ///< 0 the main menu, 1 the game scene
+    int scene;        ///< 0 the main menu, 1 the game scene
+    float speed = 1;  ///< the game speed the run starts at (keys may change it)
 };
 
 class Monkey {
@@ -36,7 +37,8 @@ public:
     /// or a short wait.
     void Play();
     /// Takes the way on, waits for the screen to change, and then acts on it at a random
-    /// moment soon after: a tap, a hold, a rest and a move away, or a card slid across it.
+    /// moment soon after: a tap, a hold, a rest and a move away, a card slid across it, a key,
+    /// or a panel opened over it and answered at a random moment of its opening.
     void Provoke();
 
     /// Game time run so far, over every engine.
@@ -71,6 +73,8 @@ private:
     std::vector<Target> Targets() const;
     void Tap(Vec2 at);
     void Slide(Vec2 from, Vec2 to, int steps);
+    /// The settings or the deck view opened over the screen, then a tap or Escape 0-0.7 s later.
+    void OpenPanel();
     /// Slides a random card of the hand to where it is played: a tile for an aimed card,
     /// above the hand for the others.
     bool PlayCard();

@@ -38,7 +38,7 @@ void ExpectProgress(Monkey& monkey, std::uint32_t seed) {
 std::string RunName(const testing::TestParamInfo<MonkeyRun>& info) {
     const MonkeyRun& run = info.param;
     return "Seed" + std::to_string(run.seed) + (run.english ? "En" : "Zh") + (run.touch ? "Touch" : "Mouse") +
-           (run.scene == 0 ? "FromTheMenu" : "FromTheGame");
+           (run.scene == 0 ? "FromTheMenu" : "FromTheGame") + (run.speed > 1 ? "ThreeTimes" : "");
 }
 
 struct RandomInput : testing::TestWithParam<MonkeyRun> {};
@@ -104,13 +104,14 @@ TEST_P(AroundChanges, InputTimedAtEveryChangeBreaksNothing) {
 }
 
 /// Four runs, or MOODWEEK_SOAK_RUNS of them on seeds from 100 on, through every pairing of
-/// language and input.
+/// language, input and game speed.
 std::vector<MonkeyRun> ChangeRuns() {
     const char* runs = std::getenv("MOODWEEK_SOAK_RUNS");
-    if (!runs) return {{11, true, false, 1}, {12, false, true, 1}, {13, false, false, 0}, {14, true, true, 0}};
+    if (!runs)
+        return {{11, true, false, 1}, {12, false, true, 1, 3}, {13, false, false, 0, 3}, {14, true, true, 0}};
     std::vector<MonkeyRun> all;
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(std::atoi(runs)); ++i)
-        all.push_back({100 + i, i % 2 == 0, i % 4 >= 2, static_cast<int>(i % 3 == 0 ? 0 : 1)});
+        all.push_back({100 + i, i % 2 == 0, i % 4 >= 2, static_cast<int>(i % 3 == 0 ? 0 : 1), i % 8 >= 4 ? 3.f : 1.f});
     return all;
 }
 
