@@ -73,5 +73,6 @@ bool HoverClicked(Entity& button, bool isOn, bool isMobile) {
     if (!TakesThisPress(button, isOn) || !isOn || HeldByPause(button)) return false;
     // Claimed, so that a press some other reader also waits for (a typing text) does one thing.
     if (!isMobile) return Input::GetButtonDown() && !Covered(button) && Input::ClaimPress();
-    return !CarriesCard() && !Covered(button) && Input::ClaimPress();
+    // In the pause the carried card stands still with the hand: it cannot be let go on a button.
+    return (!CarriesCard() || Time::paused()) && !Covered(button) && Input::ClaimPress();
 }

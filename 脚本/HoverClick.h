@@ -2,7 +2,9 @@
 // pointer rests on the button; on touch the finger reaching the button is the tap itself,
 // because the pointer moves only while a finger is down. Either way nothing drawn over the
 // button from elsewhere (an open panel) may lie under the pointer, and on touch one finger
-// down gives one click, never while it carries a card.
+// down gives one click, never while it carries a card (but in the pause, where the card stands
+// still). A press that began before the button could take it (it came up, grew in or was
+// uncovered under a resting finger) is no click on it.
 #pragma once
 
 class Entity;

@@ -1,6 +1,7 @@
 #include "脚本/MouseCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Components.h"
 #include "platform/Input.h"
@@ -57,8 +58,13 @@ void MouseCtrl::Start() {
 void MouseCtrl::Update() {
     if (isMobile) TouchRelease();
     if (isFollow) entity().SetPosition(Input::worldPosition());
-    // In the pause the pointer still moves over the settings panel, but the hand stays as it is.
-    if (HeldByPause(entity())) return;
+    // In the pause the pointer still moves over the settings panel, but the hand stays as it is;
+    // a card let go meanwhile goes back once the week runs again, as nothing is played in it.
+    if (HeldByPause(entity())) {
+        m_letGoInPause = m_letGoInPause || (isCheck && Input::GetButtonUp());
+        return;
+    }
+    if (std::exchange(m_letGoInPause, false) && isCheck && !Input::GetButton()) PutBack();
     // A finger keeps the card it touched while it slides up: the card is taken only above the
     // line, and the line lies above the card's own area.
     const bool fingerKeepsCard = isMobile && Input::GetButton();
@@ -141,6 +147,12 @@ void MouseCtrl::Release(CardBase& card) {
     }
     // On touch the lift was handled before the pointer moved.
     if (!isMobile) PlayOrPutBack(card);
+}
+
+void MouseCtrl::PutBack() {
+    FadeArrow(0, 0.15f);
+    StartSequence(_cancelCard());
+    if (isMobile) entity().SetPosition(parkedPosition);
 }
 
 void MouseCtrl::PlayOrPutBack(CardBase& card) {

@@ -52,10 +52,14 @@ private:
     /// Plays the held card when the pointer is high enough and the energy suffices, else puts it back.
     void PlayOrPutBack(CardBase& card);
     bool CanPay(const CardBase& card) const;
+    /// The carried card back to the hand, unplayed.
+    void PutBack();
     bool Allows(const CardBase& card, Entity& tile) const;
     void FadeArrow(float alpha, float duration);
     void RemoveEdges();
     Sequence UseCard(Ref<Entity> card);
     Sequence _cancelCard();
     Sequence ResetMousePos();
+
+    bool m_letGoInPause = false;  ///< the carried card was let go while the week stood still
 };

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 
+#include "platform/Time.h"
 #include "scenes/Content.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "tests/cards/GameSceneCards.h"
 #include "脚本/CardArrow.h"
+#include "脚本/ChildParts.h"
 #include "脚本/CardBase.h"
 #include "脚本/CardEffect.h"
 #include "脚本/HandManager.h"
@@ -202,3 +204,54 @@ TEST_F(GameSceneCards, AFingerCarryingACardAcrossAllCardsLeavesTheDeckViewShut) 
     EXPECT_FALSE(game.Find(names::deckPanel)->Get<Group>()->blocksRaycasts) << "the view opened under the card";
     EXPECT_TRUE(PlayerCtrl::Instance()->deckCardUI.empty());
 }
+
+// The settings button's press lasts 0.2 s before the panel opens and the week stands still: a
+// card taken up meanwhile is still carried in the pause, where its lift reaches no one.
+class CarriedIntoThePause : public GameSceneCards, public testing::WithParamInterface<bool> {};
+
+TEST_P(CarriedIntoThePause, TheCardGoesBackAndThePanelsButtonsTakeTheFinger) {
+    const bool touch = GetParam();
+    Load(touch);
+    StartTurnWith({"smile", "sayIt"});
+    Entity& card = InHand("smile");
+    const Vec3 rest = card.position();
+    const Vec3 settings = game.Find(names::settingsButton)->position();
+    game.Click(settings.x, settings.y);  // a finger's tap is a click as well
+    const Vec2 from = Uncovered(card);
+    if (touch)
+        game.Touch(from.x, from.y);
+    else
+        game.Move(from.x, from.y);
+    game.UntilFixedStep();
+    if (!touch) game.Press();
+    for (int step = 1; step <= 4; ++step) {
+        game.Move(from.x, from.y + static_cast<float>(step));
+        game.Frames(1);
+    }
+    ASSERT_TRUE(MouseCtrl::Instance()->isCheck) << "the card is carried";
+    game.Seconds(0.5f);
+    ASSERT_TRUE(Time::paused()) << "the settings opened";
+    if (touch)
+        game.Lift();
+    else
+        game.Release();
+    game.Seconds(0.5f);
+    Entity& panel = *game.Find(names::settingsPanel);
+    const Vec3 close = ChildOf(panel, SettingsPart::close)->position();
+    if (touch) {
+        game.Touch(close.x, close.y);
+        game.UntilFixedStep();
+        game.Lift();
+    } else {
+        game.Click(close.x, close.y);
+    }
+    game.Seconds(1.5f);
+    EXPECT_FLOAT_EQ(panel.localScale.x, 0) << "Close took the tap";
+    EXPECT_FALSE(Time::paused());
+    EXPECT_FALSE(MouseCtrl::Instance()->isCheck);
+    EXPECT_FALSE(card.Get<CardBase>()->isUse) << "the card was not played";
+    EXPECT_NEAR(card.position().y, rest.y, 0.5f) << "back in the hand";
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, CarriedIntoThePause, testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("Touch") : std::string("Mouse"); });
