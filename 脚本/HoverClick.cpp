@@ -69,8 +69,8 @@ bool TakesThisPress(Entity& button, bool isOn) {
 
 bool HeldByPause(const Entity& e) { return Time::paused() && !e.RunsInPause(); }
 
-bool HoverClicked(Entity& button, bool isOn, bool isMobile) {
-    if (!TakesThisPress(button, isOn) || !isOn || HeldByPause(button)) return false;
+bool HoverClicked(Entity& button, bool isOn, bool isMobile, bool ready) {
+    if (!TakesThisPress(button, isOn) || !isOn || !ready || HeldByPause(button)) return false;
     // Claimed, so that a press some other reader also waits for (a typing text) does one thing.
     if (!isMobile) return Input::GetButtonDown() && !Covered(button) && Input::ClaimPress();
     // In the pause the carried card stands still with the hand: it cannot be let go on a button.

@@ -9,7 +9,8 @@
 
 class Entity;
 
-/// True when `button`, whose pointer flag is `isOn`, takes a click in this frame.
-bool HoverClicked(Entity& button, bool isOn, bool isMobile);
+/// True when `button`, whose pointer flag is `isOn`, takes a click in this frame. A button that
+/// is not `ready` for a reason of its own takes none, and leaves the press to other readers.
+bool HoverClicked(Entity& button, bool isOn, bool isMobile, bool ready);
 /// The game is paused and `e` does not run in the pause, so it takes no input.
 bool HeldByPause(const Entity& e);

@@ -19,7 +19,7 @@ void GameButton::Describe(Fields& f) { f("isOn", isOn); }
 // Asked every frame, gate or not, so that the button knows a press that began before it could
 // take one.
 void GameButton::Update() {
-    if (HoverClicked(entity(), isOn && Ready(), IsMobile())) Press();
+    if (HoverClicked(entity(), isOn, IsMobile(), Ready())) Press();
 }
 
 bool GameButton::TakesClick() const {

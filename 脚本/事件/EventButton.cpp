@@ -53,7 +53,7 @@ void EventButton::Update() {
     GameButton::Update();
     // A click on a locked option says why nothing happens.
     bool lockedOn = m_lockedOn;
-    if (HoverClicked(entity(), lockedOn, IsMobile())) {
+    if (HoverClicked(entity(), lockedOn, IsMobile(), /*ready=*/true)) {
         m_lockedOn = false;
         ShowHint(LockHint(*this));
         StartSequence(Shake());
