@@ -1,6 +1,7 @@
 // The clip registry and the silent device.
 #include "platform/Audio.h"
 
+#include <future>
 #include <utility>
 
 #include "platform/Time.h"
@@ -9,7 +10,11 @@ namespace {
 struct Clip {
     std::string name;
     std::vector<float> samples;
-    Audio::Maker make;  // until the samples are first asked for
+    Audio::Maker make;                      // a lazy clip's: makes its samples whenever they are missing
+    std::future<std::vector<float>> ahead;  // being made on a worker thread
+    std::size_t frames = 0;                 // of the samples, also once they are released
+    bool made = false;
+    int generation = 0;
 };
 std::vector<Clip> g_clips;
 AudioDevice* g_device = nullptr;
@@ -24,13 +29,16 @@ Clip* ClipAt(int clip) {
 }
 
 int Register(const std::string& name, std::vector<float> samples, Audio::Maker make) {
-    if (Clip* c = ClipAt(Audio::FindClip(name))) {
-        c->samples = std::move(samples);
-        c->make = std::move(make);
-        return static_cast<int>(c - g_clips.data());
-    }
-    g_clips.push_back({name, std::move(samples), std::move(make)});
-    return static_cast<int>(g_clips.size()) - 1;
+    Clip* c = ClipAt(Audio::FindClip(name));
+    if (!c) (c = &g_clips.emplace_back())->name = name;
+    if (c->ahead.valid()) c->ahead.wait();  // a worker may still be running the old maker
+    c->ahead = {};
+    c->made = !make;
+    c->frames = samples.size();
+    c->samples = std::move(samples);
+    c->make = std::move(make);
+    ++c->generation;
+    return static_cast<int>(c - g_clips.data());
 }
 }  // namespace
 
@@ -52,8 +60,28 @@ const std::vector<float>& Audio::Samples(int clip) {
     static const std::vector<float> none;
     Clip* c = ClipAt(clip);
     if (!c) return none;
-    if (c->make) c->samples = std::exchange(c->make, nullptr)();
+    if (c->ahead.valid())
+        c->samples = c->ahead.get();
+    else if (!c->made || (c->samples.empty() && c->frames > 0))
+        c->samples = c->make();
+    c->made = true;
+    c->frames = c->samples.size();
     return c->samples;
+}
+
+void Audio::MakeAhead(int clip) {
+    Clip* c = ClipAt(clip);
+    if (c && !c->made && !c->ahead.valid()) c->ahead = std::async(std::launch::async, c->make);
+}
+
+void Audio::Release(int clip) {
+    Clip* c = ClipAt(clip);
+    if (c && c->made && c->make) c->samples = std::vector<float>{};
+}
+
+int Audio::Generation(int clip) {
+    const Clip* c = ClipAt(clip);
+    return c ? c->generation : 0;
 }
 
 const std::string& Audio::ClipName(int clip) {
@@ -62,7 +90,11 @@ const std::string& Audio::ClipName(int clip) {
     return c ? c->name : none;
 }
 
-float Audio::ClipSeconds(int clip) { return static_cast<float>(Samples(clip).size()) / sampleRate; }
+float Audio::ClipSeconds(int clip) {
+    const Clip* c = ClipAt(clip);
+    if (c && !c->made) Samples(clip);
+    return c ? static_cast<float>(c->frames) / sampleRate : 0;
+}
 
 AudioDevice& Audio::Device() { return g_device ? *g_device : Silent(); }
 void Audio::SetDevice(AudioDevice* device) { g_device = device; }

@@ -50,6 +50,13 @@ public:
     static int FindClip(const std::string& name);  ///< -1 when unknown
     static int clipCount();
     static const std::vector<float>& Samples(int clip);
+    /// Starts making a lazy clip's samples on a worker thread; `Samples` waits for them.
+    static void MakeAhead(int clip);
+    /// Frees a lazy clip's samples once a device keeps its own copy; asked for again, they are
+    /// made again. The clip keeps its length.
+    static void Release(int clip);
+    /// Changes whenever the clip is registered again, so a device's copy can tell it is stale.
+    static int Generation(int clip);
     static const std::string& ClipName(int clip);
     static float ClipSeconds(int clip);
     static AudioDevice& Device();

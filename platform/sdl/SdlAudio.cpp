@@ -52,34 +52,49 @@ Mix_Chunk* SdlAudio::Chunk(int clip) {
     if (clip < 0 || clip >= Audio::clipCount()) return nullptr;
     if (static_cast<int>(m_clips.size()) <= clip) m_clips.resize(clip + 1);
     Converted& c = m_clips[clip];
-    const std::vector<float>& samples = Audio::Samples(clip);
-    if (c.chunk && c.source == samples.data() && c.sourceSize == samples.size()) return c.chunk;
+    if (c.chunk && c.generation == Audio::Generation(clip)) return c.chunk;
     if (c.chunk) {
         for (int channel = 0; channel < voices; ++channel)
             if (Mix_GetChunk(channel) == c.chunk) Mix_HaltChannel(channel);
         Mix_FreeChunk(c.chunk);
         c = Converted{};
     }
+    const std::vector<float>& samples = Audio::Samples(clip);
     if (samples.empty()) return nullptr;
 
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, Audio::sampleRate, m_format, m_channels, m_frequency) < 0) {
+    if (!Convert(samples, c.bytes)) {
         Log::Warning("sound '" + Audio::ClipName(clip) + "' not converted: " + SDL_GetError());
         return nullptr;
     }
-    cvt.len = static_cast<int>(samples.size() * sizeof(float));
-    c.bytes.resize(static_cast<std::size_t>(cvt.len) * cvt.len_mult);
-    std::memcpy(c.bytes.data(), samples.data(), cvt.len);
-    cvt.buf = c.bytes.data();
-    if (SDL_ConvertAudio(&cvt) != 0) {
-        Log::Warning("sound '" + Audio::ClipName(clip) + "' not converted: " + SDL_GetError());
-        return nullptr;
-    }
-    c.bytes.resize(cvt.len_cvt);
     c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
-    c.source = samples.data();
-    c.sourceSize = samples.size();
+    c.generation = Audio::Generation(clip);
+    Audio::Release(clip);
     return c.chunk;
+}
+
+bool SdlAudio::Convert(const std::vector<float>& samples, std::vector<Uint8>& out) const {
+    // The usual device, 16-bit at the clips' rate, directly: a piece of music is converted in
+    // the frame that first plays it, and SDL's steps take several times as long.
+    if (m_format == AUDIO_S16SYS && m_frequency == Audio::sampleRate && m_channels > 0) {
+        out.resize(samples.size() * m_channels * sizeof(Sint16));
+        auto* to = reinterpret_cast<Sint16*>(out.data());
+        for (float s : samples) {
+            auto value = static_cast<Sint16>(std::lrint(std::clamp(s, -1.f, 1.f) * 32767));
+            for (int channel = 0; channel < m_channels; ++channel) *to++ = value;
+        }
+        return true;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, Audio::sampleRate, m_format, m_channels, m_frequency) < 0)
+        return false;
+    cvt.len = static_cast<int>(samples.size() * sizeof(float));
+    std::vector<Uint8> work(static_cast<std::size_t>(cvt.len) * cvt.len_mult);
+    std::memcpy(work.data(), samples.data(), cvt.len);
+    cvt.buf = work.data();
+    if (SDL_ConvertAudio(&cvt) != 0) return false;
+    // The conversion needs room for its widest step; the sound keeps only what it plays.
+    out.assign(work.begin(), work.begin() + cvt.len_cvt);
+    return true;
 }
 
 int SdlAudio::Play(int clip, float volume, bool loop) {

@@ -1,6 +1,6 @@
 // Plays the registered clips through SDL2_mixer: each clip is converted once to the device's
-// format; each voice is a mixer channel. A voice id names one playing, so an old id never
-// reaches the sound that later took over its channel.
+// format, which is then the only copy kept; each voice is a mixer channel. A voice id names one
+// playing, so an old id never reaches the sound that later took over its channel.
 #pragma once
 #include <SDL_mixer.h>
 
@@ -24,13 +24,14 @@ public:
 
 private:
     struct Converted {
-        const float* source = nullptr;  // the samples it was made from, to notice a replaced clip
-        std::size_t sourceSize = 0;
+        int generation = 0;  // of the clip it was made from, to notice a replaced clip
         std::vector<Uint8> bytes;
         Mix_Chunk* chunk = nullptr;
     };
     SdlAudio(int frequency, Uint16 format, int channels);
     Mix_Chunk* Chunk(int clip);
+    /// Mono float samples in the device's format.
+    bool Convert(const std::vector<float>& samples, std::vector<Uint8>& out) const;
     /// The channel a voice id still owns, or -1.
     int ChannelOf(int voice) const;
 

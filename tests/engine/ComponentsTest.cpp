@@ -55,6 +55,38 @@ TEST(Audio, ALazyClipIsMadeOnceWhenFirstAskedFor) {
     EXPECT_EQ(made, 1);
 }
 
+TEST(Audio, AReleasedClipKeepsItsLengthAndIsMadeAgainWhenAskedForAndOneMadeAheadIsTheSame) {
+    int made = 0;
+    auto maker = [&] {
+        ++made;
+        std::vector<float> s(Audio::sampleRate / 2);
+        for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<float>(i % 100) / 100;
+        return s;
+    };
+    const int clip = Audio::RegisterLazyClip("test-released", maker);
+    const std::vector<float> first = Audio::Samples(clip);
+    Audio::Release(clip);
+    EXPECT_NEAR(Audio::ClipSeconds(clip), 0.5f, 1e-6);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(Audio::Samples(clip), first);
+    EXPECT_EQ(made, 2);
+
+    // Made on a worker thread; registering again meanwhile waits for it, so nothing is left running.
+    const int ahead = Audio::RegisterLazyClip("test-ahead", maker);
+    Audio::MakeAhead(ahead);
+    EXPECT_EQ(Audio::Samples(ahead), first);
+    EXPECT_EQ(made, 3);
+    const int generation = Audio::Generation(ahead);
+    Audio::MakeAhead(Audio::RegisterLazyClip("test-ahead", maker));
+    EXPECT_EQ(Audio::RegisterClip("test-ahead", {0.25f}), ahead);
+    EXPECT_EQ(made, 4);
+    EXPECT_EQ(Audio::Samples(ahead), std::vector<float>{0.25f});
+    EXPECT_GT(Audio::Generation(ahead), generation);
+    // Samples given at registration have no maker to make them again: they stay.
+    Audio::Release(ahead);
+    EXPECT_EQ(Audio::Samples(ahead), std::vector<float>{0.25f});
+}
+
 TEST_F(Parts, AudioSourceRestartsOnPlayKeepsTimeSilentlyAndPassesVolume) {
     const int clip = Audio::RegisterClip("test-beep", std::vector<float>(Audio::sampleRate / 10, 0.f));
     EXPECT_EQ(Audio::FindClip("test-beep"), clip);

@@ -1,5 +1,6 @@
 // The mixer device on SDL's dummy sound driver (no sound card needed): voices play, stop and
-// never reach a later sound on the same channel; no device means silence and one warning.
+// never reach a later sound on the same channel; a clip is converted once and only the device's
+// copy kept; no device means silence and one warning.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,6 +36,40 @@ TEST(SdlAudio, VoicesPlayStopAndKeepToTheirOwnSound) {
     EXPECT_EQ(device->Play(-1, 1, false), -1);
     EXPECT_EQ(device->Play(Audio::clipCount(), 1, false), -1);
     EXPECT_EQ(device->Play(Audio::RegisterClip("test/empty", {}), 1, false), -1);
+}
+
+TEST(SdlAudio, AClipIsConvertedOnceIntoTheDevicesOwnCopyTheOnlyOneKept) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto device = SdlAudio::Open();
+    ASSERT_TRUE(device);
+    int made = 0;
+    const std::vector<float> samples = {0, 0.5f, -0.5f, 1, -1, 2, -2, 0.25f};
+    int clip = Audio::RegisterLazyClip("test/steps", [&] { return ++made, samples; });
+    int voice = device->Play(clip, 1, false);
+    ASSERT_GE(voice, 0);
+    EXPECT_NEAR(Audio::ClipSeconds(clip), 8.f / Audio::sampleRate, 1e-9);
+    const Mix_Chunk* chunk = Mix_GetChunk(voice & 63);
+    ASSERT_TRUE(chunk);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    // The dummy driver takes the mixer's usual 16-bit format at the clips' rate.
+    ASSERT_EQ(format, AUDIO_S16SYS);
+    ASSERT_EQ(frequency, Audio::sampleRate);
+    ASSERT_EQ(chunk->alen, samples.size() * channels * sizeof(Sint16));
+    const auto* pcm = reinterpret_cast<const Sint16*>(chunk->abuf);
+    const Sint16 want[] = {0, 16384, -16384, 32767, -32767, 32767, -32767, 8192};
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        for (int c = 0; c < channels; ++c) EXPECT_NEAR(pcm[i * channels + c], want[i], 1) << i << " " << c;
+    // Played again, the device's copy serves: the clip is not made again.
+    device->Stop(voice);
+    EXPECT_GE(device->Play(clip, 1, false), 0);
+    EXPECT_EQ(made, 1);
+    // Registered anew, the new samples are converted.
+    Audio::RegisterClip("test/steps", {0.5f});
+    int renewed = device->Play(clip, 1, false);
+    ASSERT_GE(renewed, 0);
+    EXPECT_EQ(Mix_GetChunk(renewed & 63)->alen, channels * sizeof(Sint16));
 }
 
 TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAfterOneWarning) {
