@@ -64,6 +64,10 @@ int Game::Run() {
 
     Log::SetEcho(true);
     OpenSettings(o);
+    // The content, pictures and sounds come first, so that a window's opening music is made
+    // while the window opens. Headless runs play nothing: they make it only if asked.
+    if (!RegisterScenes(GameOptions{o.english, o.touch})) return fail("the game's content is damaged", 1);
+    if (!o.headless) MakeOpeningMusicAhead();
     std::string error;
     std::unique_ptr<Backend> backend = MakeBackend(o, error);
     if (!backend) return fail(error, 1);
@@ -72,7 +76,6 @@ int Game::Run() {
     Engine engine(std::move(backend), seed);
     Log::Info("seed " + std::to_string(seed));
     Time::SetSpeed(static_cast<float>(o.speed));
-    if (!RegisterScenes(GameOptions{o.english, o.touch})) return fail("the game's content is damaged", 1);
     if (!o.gallery.empty()) return RunGallery(engine, o.gallery) ? 0 : 1;
 
     // Every window run keeps its recording, so that a fault seen once can be replayed.

@@ -23,7 +23,8 @@ void MenuAudio(Builder& world) {
         float volume;
         bool loop;
     };
-    for (const Sound& s : {Sound{"sound.20", 0.4f, true}, Sound{"menu.1", 0.8f, false}, Sound{"menu.2", 0.6f, false}}) {
+    for (const Sound& s :
+         {Sound{names::openingMusic, 0.4f, true}, Sound{"menu.1", 0.8f, false}, Sound{"menu.2", 0.6f, false}}) {
         auto& source = world.Node(s.clip, &music).Add<AudioSource>();
         source.clip = Audio::FindClip(s.clip);
         source.volume = s.volume;

@@ -98,4 +98,7 @@ inline constexpr const char* menuQuit = "Canvas/退出";
 inline constexpr const char* menuTick = "Canvas/跳过教程";  ///< child 0/0 the tick label
 inline constexpr const char* menuFade = "Canvas/黑白屏";
 
+// --- both scenes ---
+inline constexpr const char* openingMusic = "sound.20";  ///< the day music's clip, which both scenes open with
+
 }  // namespace names

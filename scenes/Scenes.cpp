@@ -2,16 +2,20 @@
 // here, once, so the app can stop before any scene is built.
 #include "scenes/Scenes.h"
 
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "scenes/Content.h"
 #include "scenes/GameScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/SceneNames.h"
 #include "scenes/art/Art.h"
 
 namespace {
 GameOptions g_options;
 }
+
+void MakeOpeningMusicAhead() { Audio::MakeAhead(Audio::FindClip(names::openingMusic)); }
 
 const GameOptions& CurrentOptions() { return g_options; }
 

@@ -11,5 +11,9 @@ struct GameOptions {
 /// Returns false (after logging why) when the content is damaged.
 bool RegisterScenes(const GameOptions& options);
 
+/// Starts making the music both scenes open with on a worker thread, so that it is ready by
+/// their first frame instead of holding that frame up.
+void MakeOpeningMusicAhead();
+
 /// The options the scenes were registered with (what the wire functions read for touch mode).
 const GameOptions& CurrentOptions();
