@@ -9,6 +9,7 @@ struct SpriteInfo {
     std::string name;
     int width = 1, height = 1;  ///< pixels it is painted at before scaling
     Vec2 worldSize;
+    bool plain = false;  ///< one colour all over: painted at its own pixels and stretched
 };
 
 namespace SpriteRegistry {

@@ -102,6 +102,8 @@ const TextureCache::Texture* ListRenderer::PictureTexture(const DrawItem& item, 
     // At size 1 the picture shows its world size.
     float unit = view.pixelsPerUnit * std::max(Pictures::WorldSize(id).x / Pictures::Width(id),
                                                Pictures::WorldSize(id).y / Pictures::Height(id));
+    // One colour stretched looks the same at any size, unless a fill cuts its edge.
+    if (Pictures::Plain(id) && fill >= 1) scale = unit = 1;
     return m_cache.Get(
         key, scale, unit,
         [&](float s) {
@@ -173,8 +175,24 @@ void ListRenderer::Copy(const TextureCache::Texture& t, const Part& part, const 
         target = {std::round(centre.x - part.crop.w / 2.f), std::round(centre.y - part.crop.h / 2.f),
                   static_cast<float>(part.crop.w), static_cast<float>(part.crop.h)};
     }
-    int flip = (part.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (part.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    // The texture holds only the inked part of what was painted: what the crop keeps of it goes
+    // where it would have gone, turned about the same centre.
+    SDL_Rect kept;
+    if (!SDL_IntersectRect(&part.crop, &t.inked, &kept)) return;
+    bool flipX = part.size.x < 0, flipY = part.size.y < 0;
+    SDL_FRect to = target;
+    SDL_FPoint pivot{};
+    bool whole = SDL_RectEquals(&kept, &part.crop);
+    if (!whole) {
+        float scaleX = target.w / part.crop.w, scaleY = target.h / part.crop.h;
+        int left = flipX ? part.crop.x + part.crop.w - kept.x - kept.w : kept.x - part.crop.x;
+        int top = flipY ? part.crop.y + part.crop.h - kept.y - kept.h : kept.y - part.crop.y;
+        to = {target.x + left * scaleX, target.y + top * scaleY, kept.w * scaleX, kept.h * scaleY};
+        pivot = {target.x + target.w / 2 - to.x, target.y + target.h / 2 - to.y};
+    }
+    SDL_Rect source{kept.x - t.inked.x, kept.y - t.inked.y, kept.w, kept.h};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-    SDL_RenderCopyExF(m_renderer, t.texture, &part.crop, &target, -item.rotation, nullptr,
+    SDL_RenderCopyExF(m_renderer, t.texture, &source, &to, -item.rotation, whole ? nullptr : &pivot,
                       static_cast<SDL_RendererFlip>(flip));
 }

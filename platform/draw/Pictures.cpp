@@ -26,8 +26,8 @@ const SpriteInfo& At(int id) {
 }
 }  // namespace
 
-Sprite Pictures::Register(const std::string& name, int width, int height, Vec2 worldSize, Painter painter) {
-    int id = SpriteRegistry::Put({name, std::max(width, 1), std::max(height, 1), worldSize});
+Sprite Pictures::Register(const std::string& name, int width, int height, Vec2 worldSize, Painter painter, bool plain) {
+    int id = SpriteRegistry::Put({name, std::max(width, 1), std::max(height, 1), worldSize, plain});
     auto& painters = Painters();
     if (id >= static_cast<int>(painters.size())) painters.resize(id + 1);
     painters[id] = std::move(painter);
@@ -39,6 +39,7 @@ const std::string& Pictures::Name(int id) { return At(id).name; }
 Vec2 Pictures::WorldSize(int id) { return At(id).worldSize; }
 int Pictures::Width(int id) { return At(id).width; }
 int Pictures::Height(int id) { return At(id).height; }
+bool Pictures::Plain(int id) { return At(id).plain; }
 
 cairo_surface_t* Pictures::Paint(int id, float scale) {
     const SpriteInfo& e = At(id);

@@ -1,5 +1,6 @@
 #include "platform/draw/Surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -28,29 +29,35 @@ std::uint32_t Unpremultiply(std::uint32_t p) {
     return a << 24 | channel(16) | channel(8) | channel(0);
 }
 
+const std::uint32_t* Row(cairo_surface_t* surface, int y) {
+    std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) + offset);
+}
+
+SDL_Rect Whole(cairo_surface_t* surface) {
+    return {0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
+}
+
 // Cairo's ARGB32 and SDL's ARGB8888 are both native-endian 32-bit words; only the alpha differs.
-void CopyStraight(cairo_surface_t* surface, void* out, int outPitch) {
-    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+void CopyStraight(cairo_surface_t* surface, const SDL_Rect& part, void* out, int outPitch) {
     cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int y = 0; y < part.h; ++y) {
+        const std::uint32_t* row = Row(surface, part.y + y) + part.x;
         auto* to = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(out) + std::ptrdiff_t{y} * outPitch);
-        for (int x = 0; x < w; ++x) to[x] = Unpremultiply(row[x]);
+        for (int x = 0; x < part.w; ++x) to[x] = Unpremultiply(row[x]);
     }
 }
 }  // namespace
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, cairo_surface_t* surface) {
-    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, cairo_surface_t* surface, const SDL_Rect& part) {
+    int w = part.w, h = part.h;
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) {
         Log::Warning(std::string("texture not made: ") + SDL_GetError());
         return nullptr;
     }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
-    CopyStraight(surface, pixels.data(), w * 4);
+    CopyStraight(surface, part, pixels.data(), w * 4);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -64,7 +71,7 @@ SDL_Surface* MakeSurface(cairo_surface_t* surface) {
         Log::Warning(std::string("surface not made: ") + SDL_GetError());
         return nullptr;
     }
-    CopyStraight(surface, out->pixels, out->pitch);
+    CopyStraight(surface, Whole(surface), out->pixels, out->pitch);
     return out;
 }
 
@@ -90,14 +97,35 @@ void MaskRadial(cairo_surface_t* surface, float fill) {
     cairo_surface_flush(surface);
 }
 
+SDL_Rect InkedPart(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    SDL_Rect whole = Whole(surface);
+    int left = whole.w, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < whole.h; ++y) {
+        const std::uint32_t* row = Row(surface, y);
+        int first = 0;
+        while (first < whole.w && !(row[first] >> 24)) ++first;
+        if (first == whole.w) continue;
+        int last = whole.w - 1;
+        while (!(row[last] >> 24)) --last;
+        left = std::min(left, first), right = std::max(right, last);
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    if (right < 0) return {0, 0, 1, 1};
+    // A clear pixel all round, so a scaled copy blends its edges into nothing, as the whole would.
+    SDL_Rect inked{std::max(left - 1, 0), std::max(top - 1, 0), 0, 0};
+    inked.w = std::min(right + 2, whole.w) - inked.x;
+    inked.h = std::min(bottom + 2, whole.h) - inked.y;
+    return inked;
+}
+
 bool IsOpaque(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x)
+    SDL_Rect whole = Whole(surface);
+    for (int y = 0; y < whole.h; ++y) {
+        const std::uint32_t* row = Row(surface, y);
+        for (int x = 0; x < whole.w; ++x)
             if (row[x] >> 24 != 255) return false;
     }
     return true;

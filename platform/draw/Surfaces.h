@@ -4,13 +4,17 @@
 #include <SDL.h>
 #include <cairo.h>
 
-/// A static texture with straight alpha (SDL blends unpremultiplied colours); nullptr on failure.
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, cairo_surface_t* surface);
+/// A static texture with straight alpha (SDL blends unpremultiplied colours) of `part` of the
+/// surface; nullptr on failure.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, cairo_surface_t* surface, const SDL_Rect& part);
 /// An ARGB8888 SDL surface with straight alpha, as window icons take; nullptr on failure.
 SDL_Surface* MakeSurface(cairo_surface_t* surface);
 /// Every pixel made white, its alpha kept.
 void Whiten(cairo_surface_t* surface);
 /// Keeps the share `fill` of a full turn, starting at the bottom and going clockwise.
 void MaskRadial(cairo_surface_t* surface, float fill);
+/// The smallest part outside which every pixel is clear, with a clear pixel's margin where
+/// there is room (a single pixel when nothing is inked).
+SDL_Rect InkedPart(cairo_surface_t* surface);
 /// Whether every pixel of the surface is opaque (it stops at the first that is not).
 bool IsOpaque(cairo_surface_t* surface);

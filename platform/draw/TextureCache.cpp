@@ -15,6 +15,8 @@ constexpr long long framesKept = 300;  // about five seconds unused
 int Step(float scale) { return static_cast<int>(std::lround(std::log2(scale) * stepsPerOctave)); }
 float StepScale(int step) { return std::exp2(static_cast<float>(step) / stepsPerOctave); }
 
+std::size_t Bytes(const TextureCache::Texture& t) { return static_cast<std::size_t>(t.inked.w) * t.inked.h * 4; }
+
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -62,15 +64,18 @@ TextureCache::Texture* TextureCache::Make(Scales& scales, int step, const Painte
     double start = m_clock();
     Painted painted = paint(scales.unit * StepScale(step));
     Texture t;
-    t.texture = MakeTexture(m_renderer, painted.surface);
+    int width = cairo_image_surface_get_width(painted.surface),
+        height = cairo_image_surface_get_height(painted.surface);
+    t.inked = m_limits.inkedOnly ? InkedPart(painted.surface) : SDL_Rect{0, 0, width, height};
+    t.texture = MakeTexture(m_renderer, painted.surface, t.inked);
     t.scale = painted.scale;
-    t.width = cairo_image_surface_get_width(painted.surface);
-    t.height = cairo_image_surface_get_height(painted.surface);
+    t.width = width;
+    t.height = height;
     t.opaque = IsOpaque(painted.surface);
     cairo_surface_destroy(painted.surface);
     m_paintedSeconds += m_clock() - start;
     if (!t.texture) return nullptr;
-    m_bytes += static_cast<std::size_t>(t.width) * t.height * 4;
+    m_bytes += Bytes(t);
     return &(scales.steps[step] = t);
 }
 
@@ -86,7 +91,7 @@ TextureCache::Texture* TextureCache::Nearest(Steps& steps, int step) {
 void TextureCache::Drop(Texture& t) {
     SDL_DestroyTexture(t.texture);
     t.texture = nullptr;
-    m_bytes -= static_cast<std::size_t>(t.width) * t.height * 4;
+    m_bytes -= Bytes(t);
 }
 
 void TextureCache::DropOverBudget() {

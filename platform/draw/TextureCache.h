@@ -4,7 +4,8 @@
 // painted at the step's scale: a thing at rest is painted texel for pixel, and a scale tween
 // asks for the same few sizes again (and Pango for the same few font sizes). Painting within a
 // frame is bounded by time: once a frame's budget is spent, a texture already painted at the
-// nearest scale stands in until a later frame. Textures not used for a while are dropped, and
+// nearest scale stands in until a later frame. A texture may keep only the inked part of what
+// was painted (a text's box is mostly clear). Textures not used for a while are dropped, and
 // the least recently used beyond a memory budget (a typed text makes a new texture with every
 // letter).
 #pragma once
@@ -23,6 +24,9 @@ struct TextureLimits {
     /// Painting time a frame may spend while older textures can stand in; 0: no bound
     /// (a screenshot paints everything it shows).
     double paintSeconds = 0;
+    /// Whether a texture keeps only the inked part of what was painted. Without it (screenshots)
+    /// every copy samples the whole, so its pixels never move by the rounding of a part.
+    bool inkedOnly = false;
 };
 
 class TextureCache {
@@ -35,9 +39,10 @@ public:
     using Clock = std::function<double()>;  ///< seconds
     struct Texture {
         SDL_Texture* texture = nullptr;
-        float scale = 1;  ///< pixels of the texture per unit of what it shows
-        int width = 0, height = 0;
-        bool opaque = false;  ///< every pixel
+        float scale = 1;            ///< pixels of the texture per unit of what it shows
+        int width = 0, height = 0;  ///< of what was painted
+        SDL_Rect inked{};           ///< the part of it the texture keeps: clear pixels cost no memory
+        bool opaque = false;        ///< every pixel
         long long lastUsed = 0;
     };
     explicit TextureCache(SDL_Renderer* renderer, TextureLimits limits = {}, Clock clock = {});

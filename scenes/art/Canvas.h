@@ -17,3 +17,5 @@ constexpr float sharpDensity = 128;
 constexpr float screenDensity = 64;
 
 void AddPicture(const std::string& name, Vec2 size, WorldPainter painter, float density = sharpDensity);
+/// A picture of one colour all over (a fade): painted once, small, and stretched.
+void AddPlainPicture(const std::string& name, Vec2 size, Colour colour);

@@ -150,11 +150,6 @@ void PaintPointer(cairo_t* cr, Vec2 s) {
     cairo_fill(cr);
 }
 
-void PaintFade(cairo_t* cr, Vec2) {
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-}
-
 void PaintArrowNode(cairo_t* cr, Vec2 s) {
     Ellipse(cr, s.x / 2, s.y / 2, s.x * 0.36, s.y * 0.36);
     Sticker(cr, palette::gold, 0, s.y, s.x * 0.08);
@@ -211,7 +206,7 @@ void RegisterHudPictures() {
     AddPicture("particle.heart", {0.4f, 0.4f}, PaintParticleHeart);
     AddPicture("glow", {1.8f, 1.8f}, PaintGlow);
     AddPicture("pointer", {0.5f, 0.5f}, PaintPointer);
-    AddPicture("fade", {21.4f, 12}, PaintFade, 1);
+    AddPlainPicture("fade", {21.4f, 12}, Colour::Black());
     AddPicture("lock.icon", {0.5f, 0.5f},
                [](cairo_t* cr, Vec2 s) { DrawMotif(cr, Motif::lock, s.x / 2, s.y / 2, s.x * 0.9); });
     AddPicture("arrow.node", {0.3f, 0.3f}, PaintArrowNode);

@@ -1,10 +1,16 @@
 // The window's executor under a cover: a scene's first frame, under its closed fade, is
 // presented before what the fade hides is painted; a fade that shows what is under it waits
-// for nothing.
+// for nothing. A texture that keeps only its inked part, and a plain picture painted small and
+// stretched, look as the whole would.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <cairo.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/draw/ListRenderer.h"
 #include "platform/draw/Owned.h"
@@ -52,4 +58,116 @@ TEST(ListRendererTest, WhatAClosedFadeHidesIsPaintedAfterTheFirstFrame) {
     list.items.back().colour.a = 1;
     list.items.back().size = {20, 12};
     EXPECT_TRUE(ListRenderer(renderer.get(), TextureLimits{std::size_t{64} << 20, 0.004}).Draw(list, screen));
+}
+
+namespace {
+// A picture inked only in its top-right quarter, with a notch that tells turns and flips apart.
+Sprite Corner() {
+    return Pictures::Register("test/corner", 32, 18, {4, 2.25f}, [](cairo_t* cr, int, int) {
+        cairo_set_source_rgb(cr, 0.9, 0.2, 0.1);
+        cairo_rectangle(cr, 18, 2, 12, 6);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.1, 0.3, 0.9);
+        cairo_rectangle(cr, 18, 2, 4, 3);
+        cairo_fill(cr);
+    });
+}
+
+struct Target {
+    Owned<SDL_Surface, SDL_FreeSurface> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888)};
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    std::uint32_t At(int x, int y) const {
+        return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+    }
+};
+
+// Where a colour's pixels lie on average, and how many there are.
+struct Ink {
+    float x = 0, y = 0;
+    int pixels = 0;
+};
+
+Ink InkOf(const Target& t, std::uint32_t rgb) {
+    Ink ink;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x) {
+            std::uint32_t p = t.At(x, y);
+            int off = 0;
+            for (int shift : {16, 8, 0})
+                off = std::max(off,
+                               std::abs(static_cast<int>((p >> shift) & 255) - static_cast<int>((rgb >> shift) & 255)));
+            if (off > 40) continue;
+            ink.x += x, ink.y += y, ++ink.pixels;
+        }
+    if (ink.pixels) ink.x /= ink.pixels, ink.y /= ink.pixels;
+    return ink;
+}
+}  // namespace
+
+TEST(ListRendererTest, ATextureThatKeepsOnlyItsInkedPartDrawsItWhereTheWholeWould) {
+    Sprite corner = Corner();
+    struct Case {
+        const char* name;
+        void (*change)(DrawItem&);
+    };
+    const Case cases[] = {
+        {"texel for pixel", [](DrawItem&) {}},
+        {"scaled",
+         [](DrawItem& i) {
+             i.size = {5.3f, 3};
+         }},
+        {"turned", [](DrawItem& i) { i.rotation = 30; }},
+        {"mirrored and turned", [](DrawItem& i) { i.size.x = -i.size.x, i.rotation = 90; }},
+        {"upside down", [](DrawItem& i) { i.size.y = -i.size.y; }},
+        {"cut into by a fill across", [](DrawItem& i) { i.fill = 0.7f; }},
+        {"cut into by a fill upward", [](DrawItem& i) { i.fill = 0.8f, i.fillMethod = FillMethod::Vertical; }},
+        {"filled short of its ink", [](DrawItem& i) { i.fill = 0.4f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        DrawItem item = Item(corner, {4, 2.25f}, 1);
+        item.position = {0.7f, -0.3f};
+        c.change(item);
+        list.items.push_back(item);
+        Target whole, inked;
+        ListRenderer(whole.renderer.get()).Draw(list, {320, 180});
+        ListRenderer(inked.renderer.get(), TextureLimits{.inkedOnly = true}).Draw(list, {320, 180});
+        SDL_RenderFlush(whole.renderer.get());
+        SDL_RenderFlush(inked.renderer.get());
+        // The software renderer's rounding may move a part by a pixel; a part in the wrong place
+        // moves by its offset in the picture, or to the other side.
+        for (std::uint32_t colour : {0xe6331au, 0x1a4de6u}) {
+            Ink want = InkOf(whole, colour), got = InkOf(inked, colour);
+            EXPECT_NEAR(got.x, want.x, 1.5f) << std::hex << colour;
+            EXPECT_NEAR(got.y, want.y, 1.5f) << std::hex << colour;
+            EXPECT_NEAR(got.pixels, want.pixels, want.pixels / 5 + 2) << std::hex << colour;
+        }
+    }
+}
+
+TEST(ListRendererTest, APlainPictureIsPaintedAtItsOwnPixelsHoweverLargeItShows) {
+    std::vector<int> paintedWidths;
+    Sprite plain = Pictures::Register(
+        "test/plain", 8, 6, {21.4f, 12},
+        [&](cairo_t* cr, int, int) {
+            paintedWidths.push_back(cairo_image_surface_get_width(cairo_get_target(cr)));
+            cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
+            cairo_paint(cr);
+        },
+        true);
+    Target target;
+    DrawList list;
+    list.items.push_back(Item(plain, {21.4f, 12}, 1));
+    ListRenderer drawing(target.renderer.get());
+    drawing.Draw(list, {320, 180});
+    SDL_RenderFlush(target.renderer.get());
+    EXPECT_EQ(paintedWidths, std::vector<int>{8});
+    for (auto [x, y] : {std::pair{0, 0}, {319, 179}, {160, 90}}) EXPECT_EQ(target.At(x, y) & 0xffffff, 0x336699u);
+    // A fill cuts its edge, and that edge must be as sharp as any other picture's.
+    list.items[0].fill = 0.5f;
+    drawing.Draw(list, {320, 180});
+    ASSERT_EQ(paintedWidths.size(), 2u);
+    EXPECT_GT(paintedWidths[1], 300);
 }
