@@ -3,6 +3,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -192,4 +193,10 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options) { return std::make_unique<SdlBackend>(options); }
+std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options) {
+    // Textures, pictures being painted and music are large blocks that come and go. At a fixed
+    // size each goes back to the system when freed; the allocator's own threshold would rise to
+    // the largest block freed and leave the next ones as holes in the heap, so memory climbed.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    return std::make_unique<SdlBackend>(options);
+}
