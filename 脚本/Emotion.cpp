@@ -64,9 +64,9 @@ void Emotion::Update() {
     // The information card shows this emotion's health as its plate does, not its template's.
     Entity* badge = _emoShow ? ChildOf(*_emoShow, CardPart::badge) : nullptr;
     if (Entity* number = badge ? LabelOf(*badge) : nullptr) number->Get<Text>()->text = Kind().Label(*this);
-    // The hover card outlives a switch to the panels' pointer; the words do not.
-    const bool played = IsPlayPointer(MouseCtrl::Instance()->entity());
-    if (Entity* info = _emoShow && played ? ChildOf(*_emoShow, CardPart::description) : nullptr)
+    // A panel taking the pointer leaves no trigger exit behind, so the hover ends here too.
+    if (_emoShow && !IsPlayPointer(MouseCtrl::Instance()->entity())) EndHover();
+    if (Entity* info = _emoShow ? ChildOf(*_emoShow, CardPart::description) : nullptr)
         GlossaryCtrl::Hover(info->Get<Text>()->text, GlossaryCtrl::LineHeight(*info),
                             {GlossaryCtrl::Bounds(*_emoShow), GlossaryCtrl::Bounds(*Body())});
     if (cd > 0) cd -= Time::deltaTime();
@@ -328,8 +328,12 @@ void Emotion::OnTriggerStay(Entity& other) {
 }
 
 void Emotion::OnTriggerExit(Entity& other) {
-    if (!IsPlayPointer(other)) return;
+    if (IsPlayPointer(other)) EndHover();
+}
+
+void Emotion::EndHover() {
     if (_emoShow) Destroy(_emoShow.Get());
+    _emoShow = {};
     TweenScale(entity(), 1, 0.2f);
 }
 

@@ -38,6 +38,8 @@ public:
     void OnTriggerStay(Entity& other) override;
     void OnTriggerExit(Entity& other) override;
     void OnDestroy() override;
+    /// Takes the hover card away and the emotion back to its size.
+    void EndHover();
 
     // --- operations ---
     /// A hit with its shake, sound and floating number; `isEat` names a negative one's defeat.

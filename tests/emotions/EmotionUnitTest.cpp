@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "tests/emotions/Board.h"
+#include "脚本/PanelMode.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
 namespace {
@@ -242,6 +243,7 @@ TEST_F(EmotionUnit, HurtPlayerTakesTheHealthOrNineHundredNinetyNineForAnxious) {
 
 TEST_F(EmotionUnit, HoverShowsTheInformationCardOnlyAfterTheDelayAndIntoAnEmptySlot) {
     Emotion& happy = Put(emotionType::happy, 5, 0, 0);
+    SetPanelMode(false);  // a card shown while a panel holds the pointer goes at once
     Entity& pointer = game.scene().Create("pointer");
     pointer.tag = "mouse";
     Entity& slot = *game.Find("Canvas/操作/卡牌位置");

@@ -1,6 +1,7 @@
 // The rule words' boxes: where they stand (inside the screen, off what is hovered), and that
 // they follow the hover: a hand card, an emotion, an event option, and nothing once the hover
-// ends, a drag starts, the phase changes or the finger lifts.
+// ends, a drag starts, the phase changes or the finger lifts. An emotion's hover card goes with
+// them.
 #include <gtest/gtest.h>
 
 #include "scenes/Content.h"
@@ -179,6 +180,35 @@ TEST_F(GlossaryBoxes, ALiftedFingerTakesTheBoxesWithIt) {
     EXPECT_EQ(glossary().shown, std::vector<std::string>{"lock"});
     game.Lift();
     ExpectGone();
+}
+
+TEST_F(GlossaryBoxes, AnEmotionsHoverCardGoesWhenAPanelTakesThePointerOrTheFingerLifts) {
+    for (bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch, lifted" : "mouse, an event arrives");
+        Load(touch, true);
+        game.Seconds(4.1f);
+        game.scene().Visit([](Entity& e) {
+            if (e.Get<Event>()) e.SetActive(false);
+            return true;
+        });
+        Entity& tile = *GroundCtrl::Instance()->groundList.at(9);
+        Emotion& excited = *GroundCtrl::Place(*game.scene().FindTemplate(names::Emotion(emotionType::excited)),
+                                              *tile.Get<Ground>(), false);
+        SetPanelMode(false);
+        if (touch)
+            game.Touch(tile.position().x, tile.position().y);
+        else
+            game.Move(tile.position().x, tile.position().y);
+        game.Seconds(0.6f);
+        ASSERT_TRUE(excited._emoShow);
+        if (touch)
+            game.Lift();
+        else
+            SetPanelMode(true);  // the pointer stays on the emotion
+        game.Frames(6);
+        EXPECT_FALSE(excited._emoShow);
+        EXPECT_EQ(PlayerCtrl::CardSlot()->childCount(), 0);
+    }
 }
 
 TEST_F(GlossaryBoxes, AnEmotionAndAnOptionShowTheirWordsOffWhatIsHovered) {
