@@ -59,7 +59,8 @@ void Banner(Builder& b, Entity& parent, const char* name, Vec2 at, const char* p
 
 void Hud(Builder& ui, Entity& canvas, const Content& content) {
     Entity& hud = ui.Node("操作", &canvas);
-    ui.Node("卡牌位置", &hud, {-8.9f, 0.7f});
+    // Low enough that a hover card leaves the clock's turn count readable above it.
+    ui.Node("卡牌位置", &hud, {-8.9f, 0.1f});
     Counter(ui, hud, "费用", {-8.2f, -3.6f}, "energy", {1.2f, 1.2f}, "0/0");
     Counter(ui, hud, "抽牌", {-9.3f, -5.1f}, "drawpile", {1.0f, 1.3f}, "0");
     Entity& heart = ui.Picture("精神", &hud, {-9.7f, -3.6f}, "heart", {1.2f, 1.2f}, layers::hud);
