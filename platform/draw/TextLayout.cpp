@@ -19,6 +19,9 @@ namespace {
 constexpr const char* fontFamilies = "Sans, WenQuanYi Micro Hei";
 constexpr float shrinkStep = 0.94f;  // each try is this much smaller than the last
 constexpr float slackPixels = 0.5f;  // rounding of the extents, not overflow
+// Below this line height a text is a blur (a card flying in from the pile) and the pixels'
+// rounding alone decides whether it fits: its cut is no fault worth a warning.
+constexpr float readablePixels = 8;
 
 using Font = Owned<PangoFontDescription, pango_font_description_free>;
 
@@ -186,8 +189,8 @@ FittedText FitText(cairo_t* cr, const TextStyle& style, float ppu) {
     FittedText fitted;
     fitted.fontSize = style.fontSize;
     fitted.layout = MakeLayout(cr, style, style.fontSize, ppu);
+    const float floor = style.fontSize * std::min(1.f, style.minScale);
     if (style.box.x > 0) {
-        const float floor = style.fontSize * std::min(1.f, style.minScale);
         while (!Inside(fitted.layout.get(), style, ppu)) {
             if (fitted.fontSize <= floor) {
                 fitted.fits = false;
@@ -204,7 +207,7 @@ FittedText FitText(cairo_t* cr, const TextStyle& style, float ppu) {
             pango_layout_set_height(fitted.layout.get(), static_cast<int>(style.box.y * ppu * PANGO_SCALE));
             pango_layout_set_ellipsize(fitted.layout.get(), PANGO_ELLIPSIZE_END);
         }
-        WarnCut(style.text);
+        if (floor * ppu >= readablePixels) WarnCut(style.text);
     }
     fitted.lines = pango_layout_get_line_count(fitted.layout.get());
     return fitted;

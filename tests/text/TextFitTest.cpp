@@ -95,6 +95,17 @@ TEST(TextFit, TooLongAtTheFloorIsCutWithAnEllipsisAndAWarning) {
     EXPECT_TRUE(Log::Contains("text cut to fit its box: " + text + " end"));
 }
 
+TEST(TextFit, ATextDrawnTooSmallToReadWarnsOfNoCut) {
+    // A card flying in from the draw pile is drawn at a fifth of its size, where the pixels'
+    // rounding alone decides whether its description fits.
+    Log::Clear();
+    Measure m;
+    const std::string text = "Place a Brave with 2 health. It swallows weaker negative neighbours.";
+    const TextStyle description{text, 0.28f, Colour::Black(), {1.84f, 1.42f}, TextAlign::Centre, false, {}, 0.95f};
+    for (float ppu : {12.9830494f, 6.25f}) EXPECT_FALSE(m.Fit(description, ppu).fits) << ppu;
+    EXPECT_FALSE(Log::Contains("text cut to fit its box: " + text));
+}
+
 // ---- every text of the content ----
 
 struct Shown {
