@@ -10,6 +10,11 @@ void PointerEvents::BeginFrame() {
     if (m_releaseDue) m_state.held = false;
     m_releaseDue = false;
     m_pressedThisFrame = false;
+    // The moves held back behind a press follow it one frame after it landed.
+    if (m_heldMove && m_pressWait == 0) {
+        m_state.screen = *m_heldMove;
+        m_heldMove.reset();
+    }
     if (m_pressWait > 0 && --m_pressWait == 0) {
         m_state.held = true;
         m_pressedThisFrame = true;
@@ -53,6 +58,11 @@ void PointerEvents::Handle(const SDL_Event& e, Vec2 window, Vec2 output) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || m_fingerDown) break;
+            // A press still waiting lands where the button went down, not where a drag has gone since.
+            if (m_pressWait > 0 || m_heldMove) {
+                m_heldMove = mouseAt(e.motion.x, e.motion.y);
+                break;
+            }
             m_state.screen = mouseAt(e.motion.x, e.motion.y);
             m_state.touch = false;
             break;
