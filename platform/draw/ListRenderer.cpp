@@ -9,6 +9,8 @@
 #include "platform/draw/TextPainter.h"
 
 namespace {
+constexpr float legiblePixels = 6;  // a line of text any lower cannot be read
+
 Uint8 Byte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.f, 1.f) * 255)); }
 
 template <class T>
@@ -56,6 +58,7 @@ void SetMods(SDL_Texture* texture, Colour tint, float alpha, SDL_BlendMode blend
 
 bool ListRenderer::Draw(const DrawList& list, Vec2 screen) {
     Viewport view = Viewport::Fit(list, screen);
+    m_cache.TakePaintedAside();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
@@ -106,7 +109,7 @@ const TextureCache::Texture* ListRenderer::PictureTexture(const DrawItem& item, 
     if (Pictures::Plain(id) && fill >= 1) scale = unit = 1;
     return m_cache.Get(
         key, scale, unit,
-        [&](float s) {
+        [=](float s) {
             cairo_surface_t* surface = Pictures::Paint(id, s);
             if (radial) MaskRadial(surface, percent / 100.f);
             if (silhouette) Whiten(surface);
@@ -153,11 +156,11 @@ void ListRenderer::DrawText(const DrawItem& item, const TextStyle& style, const 
     if (item.colour.a <= 0 || ppu <= 0 || item.size.x == 0 || style.fontSize <= 0) return;
     const TextureCache::Texture* t = m_cache.Get(
         TextKey(style), ppu, view.pixelsPerUnit,
-        [&](float s) {
+        [style](float s) {
             PaintedText painted = PaintText(style, s);
             return TextureCache::Painted{painted.surface, painted.pixelsPerUnit};
         },
-        m_underCover);
+        m_underCover || style.fontSize * ppu < legiblePixels);
     if (!t) return;
     // Only the item's alpha tints a text: its colours are the style's and the colour tags'.
     SetMods(t->texture, Colour::White(), item.colour.a, SDL_BLENDMODE_BLEND);

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,9 +179,12 @@ bool Inside(PangoLayout* layout, const TextStyle& style, float ppu) {
     return inside;
 }
 
-// Once per text, so that a text redrawn every frame does not flood the log.
+// Once per text, so that a text redrawn every frame does not flood the log. Texts are also
+// painted aside, on another thread.
 void WarnCut(const std::string& text) {
+    static std::mutex mutex;
     static std::set<std::string> warned;
+    std::lock_guard lock(mutex);
     if (warned.insert(text).second) Log::Warning("text cut to fit its box: " + text);
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "platform/draw/Surfaces.h"
@@ -11,6 +12,8 @@
 namespace {
 constexpr float stepsPerOctave = 24;   // at most 1.5 % off the scale asked for
 constexpr long long framesKept = 300;  // about five seconds unused
+// The frame a first size painted aside is wanted in: it is never forgotten.
+constexpr long long keptWanted = std::numeric_limits<long long>::max();
 
 int Step(float scale) { return static_cast<int>(std::lround(std::log2(scale) * stepsPerOctave)); }
 float StepScale(int step) { return std::exp2(static_cast<float>(step) / stepsPerOctave); }
@@ -25,9 +28,13 @@ double SteadySeconds() {
 float TextureCache::LadderScale(float scale, float unit) { return unit * StepScale(Step(scale / unit)); }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, TextureLimits limits, Clock clock)
-    : m_renderer(renderer), m_limits(limits), m_clock(clock ? std::move(clock) : Clock(SteadySeconds)) {}
+    : m_renderer(renderer),
+      m_limits(limits),
+      m_clock(clock ? std::move(clock) : Clock(SteadySeconds)),
+      m_aside(limits.paintAside ? std::make_unique<PaintWorker>() : nullptr) {}
 
 TextureCache::~TextureCache() {
+    m_aside.reset();  // no paint may come in while the textures go
     for (auto& [key, scales] : m_entries)
         for (auto& [step, t] : scales.steps) SDL_DestroyTexture(t.texture);
 }
@@ -39,19 +46,26 @@ const TextureCache::Texture* TextureCache::Get(const std::string& key, float sca
     Scales& scales = m_entries[key];
     if (scales.unit != unit) {  // the window changed size: the old ladder shows nothing at rest
         for (auto& [s, t] : scales.steps) Drop(t);
-        scales = {unit, {}};
+        scales = {unit, {}, false};
     }
-    // What may wait waits through the first frame too, so that frame is presented at once.
-    bool wait = mayWait && m_limits.paintSeconds > 0 && (m_frame == 0 || OverPaintBudget());
+    // What may wait waits through the first frame too, so that frame is presented at once;
+    // painted aside, it always waits.
+    bool wait = mayWait && m_limits.paintSeconds > 0 && (m_aside || m_frame == 0 || OverPaintBudget());
     Texture* t = nullptr;
-    if (auto it = scales.steps.find(step); it != scales.steps.end())
+    if (auto it = scales.steps.find(step); it != scales.steps.end()) {
         t = &it->second;
-    else if (!OverPaintBudget() && !wait)
-        t = Make(scales, step, paint);
-    else if ((t = Nearest(scales.steps, step)) || wait)
-        ++m_standIns;  // its own comes in a later frame
-    else
+    } else if (Texture* nearest = Nearest(scales.steps, step); nearest && (m_aside || wait || OverPaintBudget())) {
+        t = nearest;  // its own comes in a later frame
+        ++m_standIns;
+        if (m_aside) m_aside->Want(key, step, unit, unit * StepScale(step), paint, m_frame);
+    } else if (wait) {
+        ++m_standIns;
+        // The first size asked for is kept wanted until it is painted: it stands in for the rest.
+        if (m_aside && !scales.asked) m_aside->Want(key, step, unit, unit * StepScale(step), paint, keptWanted);
+        scales.asked = m_aside != nullptr;
+    } else {
         t = Make(scales, step, paint);  // nothing else could show it
+    }
     if (t) t->lastUsed = m_frame;
     return t;
 }
@@ -63,6 +77,12 @@ bool TextureCache::OverPaintBudget() const {
 TextureCache::Texture* TextureCache::Make(Scales& scales, int step, const Painter& paint) {
     double start = m_clock();
     Painted painted = paint(scales.unit * StepScale(step));
+    Texture* t = Adopt(scales, step, painted);
+    m_paintedSeconds += m_clock() - start;
+    return t;
+}
+
+TextureCache::Texture* TextureCache::Adopt(Scales& scales, int step, Painted painted) {
     Texture t;
     int width = cairo_image_surface_get_width(painted.surface),
         height = cairo_image_surface_get_height(painted.surface);
@@ -73,10 +93,23 @@ TextureCache::Texture* TextureCache::Make(Scales& scales, int step, const Painte
     t.height = height;
     t.opaque = IsOpaque(painted.surface);
     cairo_surface_destroy(painted.surface);
-    m_paintedSeconds += m_clock() - start;
     if (!t.texture) return nullptr;
     m_bytes += Bytes(t);
     return &(scales.steps[step] = t);
+}
+
+void TextureCache::TakePaintedAside() {
+    if (!m_aside) return;
+    for (PaintWorker::Done& done : m_aside->TakeDone()) {
+        auto entry = m_entries.find(done.key);
+        // Dropped meanwhile, or painted for a window size it no longer has.
+        if (entry == m_entries.end() || entry->second.unit != done.unit || entry->second.steps.contains(done.step)) {
+            cairo_surface_destroy(done.painted.surface);
+            continue;
+        }
+        entry->second.asked = false;
+        if (Texture* t = Adopt(entry->second, done.step, done.painted)) t->lastUsed = m_frame;
+    }
 }
 
 TextureCache::Texture* TextureCache::Nearest(Steps& steps, int step) {
@@ -115,8 +148,9 @@ void TextureCache::EndFrame() {
     for (auto entry = m_entries.begin(); entry != m_entries.end();) {
         Steps& steps = entry->second.steps;
         std::erase_if(steps, [](const auto& s) { return s.second.texture == nullptr; });
-        entry = steps.empty() ? m_entries.erase(entry) : std::next(entry);
+        entry = steps.empty() && !entry->second.asked ? m_entries.erase(entry) : std::next(entry);
     }
+    if (m_aside) m_aside->ForgetOlderThan(m_frame);
     ++m_frame;
     m_paintedSeconds = 0;
     m_standIns = 0;

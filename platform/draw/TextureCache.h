@@ -4,8 +4,10 @@
 // painted at the step's scale: a thing at rest is painted texel for pixel, and a scale tween
 // asks for the same few sizes again (and Pango for the same few font sizes). Painting within a
 // frame is bounded by time: once a frame's budget is spent, a texture already painted at the
-// nearest scale stands in until a later frame. A texture may keep only the inked part of what
-// was painted (a text's box is mostly clear). Textures not used for a while are dropped, and
+// nearest scale stands in until a later frame. The window's cache paints aside, on a thread of its
+// own, every size that something already painted can stand in for, and what barely shows. A
+// texture may keep only the inked part of what was painted (a text's box is mostly clear).
+// Textures not used for a while are dropped, and
 // the least recently used beyond a memory budget (a typed text makes a new texture with every
 // letter).
 #pragma once
@@ -15,8 +17,11 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
+
+#include "platform/draw/PaintWorker.h"
 
 /// What a cache may keep and spend.
 struct TextureLimits {
@@ -27,15 +32,15 @@ struct TextureLimits {
     /// Whether a texture keeps only the inked part of what was painted. Without it (screenshots)
     /// every copy samples the whole, so its pixels never move by the rounding of a part.
     bool inkedOnly = false;
+    /// Whether a size that another can stand in for is painted aside, on a thread of its own.
+    bool paintAside = false;
 };
 
 class TextureCache {
 public:
-    struct Painted {
-        cairo_surface_t* surface;  ///< the cache destroys it
-        float scale;               ///< what it was painted at
-    };
-    using Painter = std::function<Painted(float scale)>;
+    using Painted = PaintedPixels;  ///< the cache destroys its surface
+    /// Painting aside calls it on another thread: it must hold what it paints by value.
+    using Painter = PaintWorker::Painter;
     using Clock = std::function<double()>;  ///< seconds
     struct Texture {
         SDL_Texture* texture = nullptr;
@@ -52,8 +57,11 @@ public:
 
     /// The texture of `key` at `scale` (or near it) on the ladder from `unit`; nullptr when
     /// none could be made. `mayWait` (something that barely shows): nullptr too when none is
-    /// painted yet and painting is bounded, in the first frame or once its time is spent.
+    /// painted yet and painting is bounded, in the first frame, once its time is spent, or
+    /// whenever it is painted aside.
     const Texture* Get(const std::string& key, float scale, float unit, const Painter& paint, bool mayWait = false);
+    /// Makes textures of what was painted aside since the last call.
+    void TakePaintedAside();
     /// Ends a frame: drops what has not been used for a while, and more when over budget.
     void EndFrame();
     std::size_t bytes() const { return m_bytes; }
@@ -67,8 +75,10 @@ private:
     struct Scales {
         float unit = 0;
         Steps steps;
+        bool asked = false;  ///< its first texture is being painted aside
     };
     Texture* Make(Scales& scales, int step, const Painter& paint);
+    Texture* Adopt(Scales& scales, int step, Painted painted);
     static Texture* Nearest(Steps& steps, int step);
     bool OverPaintBudget() const;
     void DropOverBudget();
@@ -82,4 +92,5 @@ private:
     long long m_frame = 0;
     double m_paintedSeconds = 0;
     int m_standIns = 0;
+    std::unique_ptr<PaintWorker> m_aside;  // last: its thread stops before the rest goes
 };

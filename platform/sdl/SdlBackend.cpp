@@ -23,9 +23,9 @@
 
 namespace {
 constexpr double longestFrame = 0.1;  // after a stall the game steps on instead of leaping
-// Pixels kept as textures, painting time a frame may spend while older ones stand in, and only
-// what is inked kept.
-constexpr TextureLimits textureLimits{std::size_t{64} << 20, 0.004, true};
+// Pixels kept as textures, painting time a frame may spend on what nothing can stand in for
+// (the rest is painted aside, so no frame waits for it), and only what is inked kept.
+constexpr TextureLimits textureLimits{std::size_t{64} << 20, 0.004, true, true};
 constexpr int minWidth = 320, minHeight = 180;
 constexpr int iconPixels = 64;  // desktops show it at 16 to 64 pixels
 

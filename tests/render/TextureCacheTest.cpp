@@ -1,12 +1,14 @@
 // Textures are painted once per content and step of the scale ladder, at the step's scale,
 // re-painted only for a new step or content, spread over frames when a frame's painting time
-// is spent, and dropped once long unused.
+// is spent, or painted aside while the nearest stands in, and dropped once long unused.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/draw/Owned.h"
@@ -143,4 +145,56 @@ TEST_F(TextureCacheTest, WhatMayWaitIsLeftOutOfTheFirstFrameAndPaintedAsTimeAllo
     Limit({});
     EXPECT_TRUE(cache->Get(
         "under", 1, 1, [&](float s) { return Painted(s); }, true));
+}
+
+namespace {
+// Painted aside, on the cache's own thread: it touches nothing the test reads.
+TextureCache::Painted Square(float s) {
+    int side = static_cast<int>(10 * s);
+    return TextureCache::Painted{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side), s};
+}
+
+// Frames of `key` asked at `scale` until one draws a texture `width` wide (or a few seconds pass).
+const TextureCache::Texture* FramesUntil(TextureCache& cache, const std::string& key, float scale, int width,
+                                         bool mayWait = false) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        cache.TakePaintedAside();
+        const TextureCache::Texture* t = cache.Get(key, scale, 1, Square, mayWait);
+        cache.EndFrame();
+        if ((t && t->width == width) || std::chrono::steady_clock::now() > until) return t;
+        std::this_thread::yield();
+    }
+}
+}  // namespace
+
+TEST_F(TextureCacheTest, PaintedAsideTheNearestStandsInAtOnceUntilItsOwnSizeComes) {
+    Limit({std::size_t{64} << 20, 0.010, false, true});
+    EXPECT_EQ(Get("card", 1)->width, 10);  // nothing could stand in: painted at once
+    cache->EndFrame();
+    EXPECT_EQ(paints, 1);
+    const TextureCache::Texture* standIn = cache->Get("card", 1.5f, 1, Square);
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->width, 10);
+    EXPECT_FALSE(cache->complete());
+    cache->EndFrame();
+    const TextureCache::Texture* own = FramesUntil(*cache, "card", 1.5f, 14);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->width, 14);
+    EXPECT_TRUE(cache->complete());
+    EXPECT_EQ(paints, 1);  // the fixture's painter ran only on this thread
+}
+
+TEST_F(TextureCacheTest, PaintedAsideWhatBarelyShowsWaitsAndItsFirstSizeStandsInForTheRest) {
+    Limit({std::size_t{64} << 20, 0.010, false, true});
+    EXPECT_FALSE(cache->Get("tiny", 0.5f, 1, Square, true));
+    EXPECT_FALSE(cache->complete());
+    cache->EndFrame();
+    // Growing on, it asks for other sizes; the first is not forgotten, so something comes.
+    const TextureCache::Texture* first = FramesUntil(*cache, "tiny", 0.7f, 5, true);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->width, 5);
+    const TextureCache::Texture* grown = FramesUntil(*cache, "tiny", 0.7f, 7, true);
+    ASSERT_TRUE(grown);
+    EXPECT_EQ(grown->width, 7);
 }

@@ -1,0 +1,58 @@
+#include "platform/draw/PaintWorker.h"
+
+#include <algorithm>
+#include <utility>
+
+PaintWorker::PaintWorker() : m_thread([this] { Run(); }) {}
+
+PaintWorker::~PaintWorker() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+    for (Done& d : m_done) cairo_surface_destroy(d.painted.surface);
+}
+
+void PaintWorker::Want(const std::string& key, int step, float unit, float scale, Painter paint, long long frame) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_busy && m_busyStep == step && m_busyKey == key) return;
+        auto same = [&](const Job& j) { return j.step == step && j.key == key; };
+        if (auto it = std::find_if(m_waiting.begin(), m_waiting.end(), same); it != m_waiting.end()) {
+            it->frame = frame;
+            return;
+        }
+        m_waiting.push_back({key, step, unit, scale, std::move(paint), frame});
+    }
+    m_wake.notify_one();
+}
+
+void PaintWorker::ForgetOlderThan(long long frame) {
+    std::lock_guard lock(m_mutex);
+    std::erase_if(m_waiting, [&](const Job& j) { return j.frame < frame; });
+}
+
+std::vector<PaintWorker::Done> PaintWorker::TakeDone() {
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_done, {});
+}
+
+void PaintWorker::Run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stop || !m_waiting.empty(); });
+        if (m_stop) return;
+        Job job = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        m_busy = true;
+        m_busyKey = job.key;
+        m_busyStep = job.step;
+        lock.unlock();
+        PaintedPixels painted = job.paint(job.scale);
+        lock.lock();
+        m_busy = false;
+        m_done.push_back({std::move(job.key), job.step, job.unit, painted});
+    }
+}

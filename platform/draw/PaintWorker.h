@@ -1,0 +1,63 @@
+// Paints pixels on a thread of its own, so the window's frames never wait on Pango or Cairo for
+// a size that something already painted can stand in for. Only pixels are made here: textures
+// are made of them on the drawing thread, which owns the SDL renderer. What was asked for but
+// not asked again in the latest frame is forgotten before it is painted (the steps a tween has
+// already passed).
+#pragma once
+#include <cairo.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct PaintedPixels {
+    cairo_surface_t* surface;  ///< whoever takes it destroys it
+    float scale;               ///< what it was painted at
+};
+
+class PaintWorker {
+public:
+    using Painter = std::function<PaintedPixels(float scale)>;
+    struct Done {
+        std::string key;
+        int step;
+        float unit;
+        PaintedPixels painted;
+    };
+
+    PaintWorker();
+    ~PaintWorker();
+    PaintWorker(const PaintWorker&) = delete;
+    PaintWorker& operator=(const PaintWorker&) = delete;
+
+    /// Asks for `key` at ladder `step` of `unit`, painted by `paint(scale)`, in `frame`; asking
+    /// again for what is waiting or being painted only keeps it wanted.
+    void Want(const std::string& key, int step, float unit, float scale, Painter paint, long long frame);
+    /// Forgets what waits and was last wanted before `frame`.
+    void ForgetOlderThan(long long frame);
+    /// What has been painted since the last call.
+    std::vector<Done> TakeDone();
+
+private:
+    struct Job {
+        std::string key;
+        int step;
+        float unit, scale;
+        Painter paint;
+        long long frame;
+    };
+    void Run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_waiting;
+    std::string m_busyKey;  // being painted now, with m_busyStep
+    int m_busyStep = 0;
+    bool m_busy = false, m_stop = false;
+    std::vector<Done> m_done;
+    std::thread m_thread;  // last: it starts once everything above is made
+};

@@ -1,0 +1,53 @@
+// The painting thread paints each thing asked for once, in the order asked, and forgets what
+// waits but was not asked for again in the latest frame.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "platform/draw/PaintWorker.h"
+
+namespace {
+PaintedPixels Pixel(float s) { return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1), s}; }
+
+std::multiset<std::string> TakeUntil(PaintWorker& worker, std::size_t count) {
+    std::multiset<std::string> keys;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (keys.size() < count && std::chrono::steady_clock::now() < until) {
+        for (PaintWorker::Done& d : worker.TakeDone()) {
+            keys.insert(d.key);
+            cairo_surface_destroy(d.painted.surface);
+        }
+        std::this_thread::yield();
+    }
+    return keys;
+}
+}  // namespace
+
+TEST(PaintWorker, PaintsEachOnceAndForgetsWhatTheLatestFrameNoLongerWants) {
+    PaintWorker worker;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> started;
+    worker.Want(
+        "busy", 0, 1, 1,
+        [&, released](float s) {
+            started.set_value();
+            released.wait();
+            return Pixel(s);
+        },
+        0);
+    started.get_future().wait();
+    worker.Want("busy", 0, 1, 1, Pixel, 1);    // being painted: not again
+    worker.Want("passed", 0, 1, 1, Pixel, 1);  // a step a tween has left behind
+    worker.Want("current", 0, 1, 1, Pixel, 1);
+    worker.Want("current", 0, 1, 1, Pixel, 2);  // asked again: once, and still wanted
+    worker.ForgetOlderThan(2);
+    release.set_value();
+    EXPECT_EQ(TakeUntil(worker, 2), (std::multiset<std::string>{"busy", "current"}));
+    worker.Want("later", 3, 1, 1, Pixel, 3);
+    EXPECT_EQ(TakeUntil(worker, 1), std::multiset<std::string>{"later"});  // nothing else came
+}
