@@ -8,14 +8,14 @@
 namespace build {
 namespace {
 
-constexpr Vec2 kOptionSize{4.3f, 0.95f};
+constexpr Vec2 kOptionSize{4.3f, 0.85f};
 
 void Option(Builder& b, Entity& event, EventPart part, Vec2 at, const EventOption& option) {
     Entity& e = AsPart(part, b.Node("选项", &event, at));
     b.AddPicture(e, "button.wide", kOptionSize, layers::eventButton);
     b.AddArea(e, kOptionSize).enabled = false;
     AsPart(OptionPart::label,
-           b.Label("文字", &e, {}, option.label, {.size = 0.28f, .box = {3.7f, 0.9f}}, layers::eventLabel));
+           b.Label("文字", &e, {}, option.label, {.size = 0.28f, .box = {3.7f, 0.8f}}, layers::eventLabel));
     Image& fill =
         b.AddImage(AsPart(OptionPart::fill, b.Node("选中", &e)), "button.wide", kOptionSize, layers::eventFill);
     fill.fillAmount = 0;
@@ -38,16 +38,16 @@ void EventTemplates(Builder& world, const Content& content) {
         AsPart(EventPart::text,
                world.Label("文字", &e, {2.35f, 0.9f}, data.text,
                            {.size = 0.3f, .box = {4.6f, 3.3f}, .align = TextAlign::Left}, layers::eventText));
-        Option(world, e, EventPart::firstOption, {-2.45f, -1.75f}, data.options[0]);
-        Option(world, e, EventPart::lastOption, {2.45f, -1.75f}, data.options[1]);
+        Option(world, e, EventPart::firstOption, {-2.45f, -1.35f}, data.options[0]);
+        Option(world, e, EventPart::lastOption, {2.45f, -1.35f}, data.options[1]);
         AsPart(EventPart::name,
                world.Label("名字", &e, {0, 2.85f}, {data.eventName, data.englishName},
                            {.size = 0.4f, .colour = Colour::White(), .bold = true, .outline = Colour::Hex(0x2b4a8a)},
                            layers::eventLabel));
         // What the option under the pointer will do, or what it waits for: up to three lines
-        // between the options and the panel's frame.
-        world.AddText(AsPart(EventPart::hint, world.Node("提示", &e, {0, -2.65f})), "",
-                      {.size = 0.24f, .colour = Colour::Hex(0x6b4a2b), .box = {9.6f, 0.6f}}, layers::eventLabel);
+        // between the options and the panel's frame, as large as the room there allows.
+        world.AddText(AsPart(EventPart::hint, world.Node("提示", &e, {0, -2.41f})), "",
+                      {.size = 0.34f, .colour = Colour::Hex(0x6b4a2b), .box = {9.6f, 1.05f}}, layers::eventLabel);
     }
 }
 

@@ -39,11 +39,11 @@ void Desk(Builder& b) {
     Entity& picture = AsPart(EventPart::picture, b.Node("图片", &desk, {0, 0.9f}));
     picture.localScale = Vec3::One() * 1.9f;
     b.AddPicture(picture, "", {1.5f, 1.1f}, layers::deskPicture);
-    b.AddText(AsPart(EventPart::text, b.Node("文字", &desk, {0, -1.0f})), "", {.size = 0.22f, .box = {3.3f, 1.1f}},
+    b.AddText(AsPart(EventPart::text, b.Node("文字", &desk, {0, -0.83f})), "", {.size = 0.22f, .box = {3.3f, 1.2f}},
               layers::deskText);
     // What the chosen option did, under its story, which rarely says it.
-    b.AddText(b.Node("奖励", &desk, {0, -2.0f}), "",
-              {.size = 0.22f, .colour = Colour::Hex(0x6b4a2b), .box = {3.3f, 0.8f}, .bold = true}, layers::deskText);
+    b.AddText(b.Node("奖励", &desk, {0, -1.97f}), "",
+              {.size = 0.32f, .colour = Colour::Hex(0x6b4a2b), .box = {3.3f, 1.0f}, .bold = true}, layers::deskText);
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ void Collect(const Scene& scene, Entity& e, bool english, std::vector<Shown>& ou
 }
 
 // Texts the game writes into boxes as it goes: every option's result and reward lines on the
-// desk display, what a record card of the day says, and each rule word's glossary box.
+// desk display, its hint under the options, what a record card of the day says, and each rule
+// word's glossary box.
 void CollectWritten(const Scene& scene, bool english, std::vector<Shown>& out) {
     const CardCtrl& cards = *CardCtrl::Instance();
     out.push_back(In(scene, *ChildOf(*cards.customCard, CardPart::description),
@@ -148,8 +149,12 @@ void CollectWritten(const Scene& scene, bool english, std::vector<Shown>& out) {
         for (EventPart part : {EventPart::firstOption, EventPart::lastOption}) {
             const EventButton& option = *ChildOf(event, part)->Get<EventButton>();
             out.push_back(In(scene, story, english ? option.englishresult : option.result));
-            if (const std::string lines = JoinLines(RewardLines(option)); !lines.empty())
+            const Entity& hint = *ChildOf(event, EventPart::hint);
+            if (const std::string lines = JoinLines(RewardLines(option)); !lines.empty()) {
                 out.push_back(In(scene, rewards, lines));
+                out.push_back(In(scene, hint, lines));
+            }
+            if (const std::string lock = LockHint(option); !lock.empty()) out.push_back(In(scene, hint, lock));
         }
     }
     const Entity& box = *LabelOf(*scene.Find(names::glossary)->GetChild(0));
