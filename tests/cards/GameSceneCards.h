@@ -46,19 +46,27 @@ struct GameSceneCards : ::testing::Test {
     static Vec2 Uncovered(const Entity& card) { return card.LocalToWorld({-cardlayout::size.x * 0.3f, 0.5f}); }
 
     void Slide(Entity& card, Vec2 to, bool touch) {
-        const Vec2 from = Uncovered(card);
-        if (touch)
-            game.Touch(from.x, from.y);
-        else
-            game.Move(from.x, from.y);
-        game.UntilFixedStep();
-        game.UntilFixedStep();
-        if (!touch) game.Press();
+        const Vec2 from = Take(card, touch, 2);
         for (int step = 1; step <= 30; ++step) {
             game.Move(math::Lerp(from.x, to.x, step / 30.f), math::Lerp(from.y, to.y, step / 30.f));
             game.Frames(1);
         }
         game.Seconds(0.5f);
+        LetGo(touch);
+    }
+    /// The finger down on the card (or the mouse there, pressed once `fixedSteps` have seen it);
+    /// gives the point it is taken at.
+    Vec2 Take(Entity& card, bool touch, int fixedSteps) {
+        const Vec2 from = Uncovered(card);
+        if (touch)
+            game.Touch(from.x, from.y);
+        else
+            game.Move(from.x, from.y);
+        for (int i = 0; i < fixedSteps; ++i) game.UntilFixedStep();
+        if (!touch) game.Press();
+        return from;
+    }
+    void LetGo(bool touch) {
         if (touch)
             game.Lift();
         else

@@ -217,13 +217,7 @@ TEST_P(CarriedIntoThePause, TheCardGoesBackAndThePanelsButtonsTakeTheFinger) {
     const Vec3 rest = card.position();
     const Vec3 settings = game.Find(names::settingsButton)->position();
     game.Click(settings.x, settings.y);  // a finger's tap is a click as well
-    const Vec2 from = Uncovered(card);
-    if (touch)
-        game.Touch(from.x, from.y);
-    else
-        game.Move(from.x, from.y);
-    game.UntilFixedStep();
-    if (!touch) game.Press();
+    const Vec2 from = Take(card, touch, 1);
     for (int step = 1; step <= 4; ++step) {
         game.Move(from.x, from.y + static_cast<float>(step));
         game.Frames(1);
@@ -231,10 +225,7 @@ TEST_P(CarriedIntoThePause, TheCardGoesBackAndThePanelsButtonsTakeTheFinger) {
     ASSERT_TRUE(MouseCtrl::Instance()->isCheck) << "the card is carried";
     game.Seconds(0.5f);
     ASSERT_TRUE(Time::paused()) << "the settings opened";
-    if (touch)
-        game.Lift();
-    else
-        game.Release();
+    LetGo(touch);
     game.Seconds(0.5f);
     Entity& panel = *game.Find(names::settingsPanel);
     const Vec3 close = ChildOf(panel, SettingsPart::close)->position();
