@@ -19,4 +19,8 @@ protected:
     void EnterEffect() override {}  ///< grows only: no particle, no sound
     Sequence Steps() override;
     bool Ready() const override;
+
+private:
+    /// Not dimmed: its panel is closed, the game goes on and the fade screen is not over it.
+    bool Shown() const;
 };
