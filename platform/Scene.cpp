@@ -126,7 +126,12 @@ const std::vector<Entity*>& Scene::ListTree() {
         FillTreeOrder(m_roots, m->tree);
         m->treeListedAt = m->shape;
         m->kinds = 0;
-        for (const Entity* e : m->tree) m->kinds |= e->frameKinds();
+        for (auto& list : m->byKind) list.entities.clear();
+        for (Entity* e : m->tree) {
+            m->kinds |= e->frameKinds();
+            for (auto& list : m->byKind)
+                if (e->frameKinds() & list.bits) list.entities.push_back(e);
+        }
     }
     return m->tree;
 }

@@ -11,14 +11,13 @@
 #include "platform/Tween.h"
 
 namespace {
-/// The behaviours of active entities that pass `want`, collected into `out` before any is
-/// called; only entities whose mask has `bits` are looked at.
+/// The behaviours of the active entities of `listed` that pass `want`, collected into `out`
+/// before any is called.
 template <class Want>
-const std::vector<Behaviour*>& Collect(const std::vector<Entity*>& tree, unsigned bits, Want want,
-                                       std::vector<Behaviour*>& out) {
+const std::vector<Behaviour*>& Collect(const std::vector<Entity*>& listed, Want want, std::vector<Behaviour*>& out) {
     out.clear();
-    for (Entity* e : tree) {
-        if (!(e->frameKinds() & bits) || !e->activeInHierarchy()) continue;
+    for (Entity* e : listed) {
+        if (!e->activeInHierarchy()) continue;
         for (Behaviour* b : e->behaviours())
             if (b->enabled && want(*b)) out.push_back(b);
     }
@@ -30,13 +29,11 @@ float FrameSeconds(const Entity& e) { return e.RunsInPause() ? Time::unpausedDel
 
 bool Runs(const Behaviour& b) { return b.enabled && b.entity().activeInHierarchy(); }
 
-/// Calls `fn` on every enabled C of the active entities, unless the scene has none.
+/// Calls `fn` on every enabled C of the active entities of `listed`, those with C.
 template <class C, class Fn>
-void EachActive(const std::vector<Entity*>& tree, unsigned sceneKinds, Fn fn) {
-    static_assert(framekind::bit<C>, "a kind the frame visits");
-    if (!(sceneKinds & framekind::bit<C>)) return;
-    for (Entity* e : tree) {
-        if (!(e->frameKinds() & framekind::bit<C>) || !e->activeInHierarchy()) continue;
+void EachActive(const std::vector<Entity*>& listed, Fn fn) {
+    for (Entity* e : listed) {
+        if (!e->activeInHierarchy()) continue;
         for (auto& c : e->components())
             if (auto* t = detail::As<C>(c.get()); t && t->enabled) fn(*t);
     }
@@ -44,8 +41,9 @@ void EachActive(const std::vector<Entity*>& tree, unsigned sceneKinds, Fn fn) {
 }  // namespace
 
 void Scene::RunFrame() {
-    const auto& tree = ListTree();  // always m->tree, re-listed where the tree may have changed
-    EachActive<Slider>(tree, m->kinds, [](Slider& s) { s.TrackPointer(); });
+    // Re-listed where the tree may have changed; each pass walks the entities of its kind.
+    ListTree();
+    EachActive<Slider>(m->With(framekind::bit<Slider>), [](Slider& s) { s.TrackPointer(); });
 
     m->fixedAccumulator += Time::deltaTime();
     while (m->fixedAccumulator + TimeEpsilon >= Time::fixedDeltaTime) {
@@ -54,10 +52,11 @@ void Scene::RunFrame() {
         ListTree();
         if (m->kinds & hook::FixedUpdate) {
             const auto fixedUpdates = [](const Behaviour& b) { return b.m_started && (b.hooks() & hook::FixedUpdate); };
-            for (Behaviour* b : Collect(tree, hook::FixedUpdate, fixedUpdates, m->due))
+            for (Behaviour* b : Collect(m->With(hook::FixedUpdate), fixedUpdates, m->due))
                 if (Runs(*b)) b->FixedUpdate();
         }
-        m->triggers.Step(ListTree());
+        ListTree();
+        m->triggers.Step(m->With(framekind::bit<TriggerArea>));
     }
     // In the pause the pointer still meets what runs in it: contacts are stepped on unpaused
     // time, and no FixedUpdate runs.
@@ -65,26 +64,27 @@ void Scene::RunFrame() {
     while (m->pausedAccumulator + TimeEpsilon >= Time::fixedDeltaTime) {
         m->pausedAccumulator -= Time::fixedDeltaTime;
         ++m->fixedSteps;
-        m->triggers.Step(ListTree());
+        ListTree();
+        m->triggers.Step(m->With(framekind::bit<TriggerArea>));
     }
 
     ListTree();
     const auto unstarted = [](const Behaviour& b) { return b.m_awoken && !b.m_started; };
-    for (Behaviour* b : Collect(tree, hook::Start, unstarted, m->due)) {
+    for (Behaviour* b : Collect(m->With(hook::Start), unstarted, m->due)) {
         if (!Runs(*b) || b->m_started) continue;
         b->m_started = true;
         b->Start();
     }
-    EachActive<Particles>(tree, m->kinds, [](Particles& p) {
+    EachActive<Particles>(m->With(framekind::bit<Particles>), [](Particles& p) {
         if (p.playOnStart && !p.m_started) p.Play();
     });
-    EachActive<AudioSource>(tree, m->kinds, [](AudioSource& a) { a.PlayOnAwakeOnce(); });
+    EachActive<AudioSource>(m->With(framekind::bit<AudioSource>), [](AudioSource& a) { a.PlayOnAwakeOnce(); });
 
     // Listed after Start: what Start or Update makes now waits for the next frame.
     ListTree();
     if (m->kinds & hook::Update) {
         const auto updates = [](const Behaviour& b) { return b.m_started && (b.hooks() & hook::Update); };
-        for (Behaviour* b : Collect(tree, hook::Update, updates, m->due))
+        for (Behaviour* b : Collect(m->With(hook::Update), updates, m->due))
             if (Runs(*b)) b->Update();
     }
 
@@ -92,9 +92,9 @@ void Scene::RunFrame() {
 
     AdvanceTweens(Time::deltaTime(), Time::unscaledDeltaTime(), Time::unpausedDeltaTime());
     ListTree();
-    EachActive<Animator>(tree, m->kinds, [](Animator& a) { a.Advance(FrameSeconds(a.entity())); });
-    EachActive<Particles>(tree, m->kinds, [](Particles& p) { p.Advance(FrameSeconds(p.entity())); });
-    EachActive<AudioSource>(tree, m->kinds, [](AudioSource& a) { a.SyncVolume(); });
+    EachActive<Animator>(m->With(framekind::bit<Animator>), [](Animator& a) { a.Advance(FrameSeconds(a.entity())); });
+    EachActive<Particles>(m->With(framekind::bit<Particles>), [](Particles& p) { p.Advance(FrameSeconds(p.entity())); });
+    EachActive<AudioSource>(m->With(framekind::bit<AudioSource>), [](AudioSource& a) { a.SyncVolume(); });
 
     FlushDestructions();
 }

@@ -1,9 +1,11 @@
 // Engine-internal: what a scene keeps besides its tree: scheduler, trigger contacts,
 // destruction queues and the fixed-step clock.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "platform/FrameKinds.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
 #include "platform/TriggerWorld.h"
@@ -28,6 +30,26 @@ struct Scene::Impl {
     std::vector<Entity*> tree;
     std::uint64_t shape = 0, treeListedAt = ~std::uint64_t{0};  // changes counted, and when `tree` was listed
     unsigned kinds = 0;                                         // every frame kind and hook the listed tree holds
+    /// The listed tree's entities of one frame kind or hook, in tree order: a pass over them
+    /// skips the many entities that have nothing for it. Listed with `tree`, and as stale.
+    struct KindList {
+        unsigned bits;
+        std::vector<Entity*> entities;
+    };
+    std::array<KindList, 8> byKind{{{framekind::bit<Slider>, {}},
+                                    {framekind::bit<Particles>, {}},
+                                    {framekind::bit<AudioSource>, {}},
+                                    {framekind::bit<Animator>, {}},
+                                    {framekind::bit<TriggerArea>, {}},
+                                    {hook::FixedUpdate, {}},
+                                    {hook::Start, {}},
+                                    {hook::Update, {}}}};
+    /// The list of `bits`, one of byKind's.
+    const std::vector<Entity*>& With(unsigned bits) const {
+        for (const KindList& list : byKind)
+            if (list.bits == bits) return list.entities;
+        return tree;
+    }
     std::vector<Behaviour*> due;
 };
 

@@ -144,10 +144,10 @@ void Tell(const Contact& c, Report what) {
 }
 }  // namespace
 
-void TriggerWorld::Gather(const std::vector<Entity*>& tree) {
+void TriggerWorld::Gather(const std::vector<Entity*>& listed) {
     m_areas.clear();
     m_bounds.clear();
-    for (Entity* e : tree) {
+    for (Entity* e : listed) {
         if (!(e->frameKinds() & framekind::bit<TriggerArea>) || !e->activeInHierarchy()) continue;
         int index = 0;
         for (auto& c : e->components()) {
@@ -228,10 +228,10 @@ bool TriggerWorld::SameAreasAsBefore() const {
                       [](const Area& x, const Area& y) { return x.id == y.id && x.index == y.index; });
 }
 
-void TriggerWorld::Step(const std::vector<Entity*>& tree) {
+void TriggerWorld::Step(const std::vector<Entity*>& listed) {
     std::swap(m_previousAreas, m_areas);
     std::swap(m_previousTouching, m_touching);
-    Gather(tree);
+    Gather(listed);
     Sweep();
     const auto before = [&](std::uint64_t pair) { return ContactOf(m_previousAreas, pair); };
     const auto now = [&](std::uint64_t pair) { return ContactOf(m_areas, pair); };

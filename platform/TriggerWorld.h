@@ -20,8 +20,8 @@ class TriggerArea;
 
 class TriggerWorld {
 public:
-    /// One fixed step's detection and reports; `tree` is every entity in tree order.
-    void Step(const std::vector<Entity*>& tree);
+    /// One fixed step's detection and reports over `listed`, the entities with trigger areas in tree order.
+    void Step(const std::vector<Entity*>& listed);
 
     /// An area in world space for this step. The area pointer is good while the entity
     /// lives (components are never taken off an entity); the entity is named by its id too,
@@ -37,7 +37,7 @@ public:
     };
 
 private:
-    void Gather(const std::vector<Entity*>& tree);
+    void Gather(const std::vector<Entity*>& listed);
     void SortByX();
     void Sweep();
     /// The same areas in the same order as in the last step.
