@@ -4,6 +4,10 @@
 #include "platform/SceneImpl.h"
 #include "platform/Time.h"
 
+Behaviour::~Behaviour() {
+    if (m_awoken && !m_started) --s_awaitingStart;
+}
+
 // A type named without MW_BEHAVIOUR may override anything.
 unsigned Behaviour::OverriddenHooks() const { return hook::All; }
 

@@ -45,6 +45,8 @@ public:
     static void Destroy(Entity* entity, float delay = 0);
 
     bool started() const { return m_started; }
+    /// Engine side: behaviours awoken and not yet started, in every scene.
+    static int AwaitingStart() { return s_awaitingStart; }
 
     /// Engine side: the calls of the frame and of trigger reports that this type overrides
     /// (hook:: bits), so that the others are never made. MW_BEHAVIOUR answers for its type.
@@ -55,6 +57,7 @@ public:
 protected:
     Behaviour() = default;
     Behaviour(const Behaviour& o) : Component(o) {}
+    ~Behaviour() override;
 
 private:
     friend class Scene;
@@ -64,6 +67,7 @@ private:
     unsigned m_hooks = 0;
     bool m_started = false;
     bool m_awoken = false;
+    static inline int s_awaitingStart = 0;
 };
 
 namespace hook {

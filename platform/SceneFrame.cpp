@@ -69,12 +69,15 @@ void Scene::RunFrame() {
     }
 
     ListTree();
+    // Most frames start nothing: the pass waits for a behaviour that has woken.
     const auto unstarted = [](const Behaviour& b) { return b.m_awoken && !b.m_started; };
-    for (Behaviour* b : Collect(m->With(hook::Start), unstarted, m->due)) {
-        if (!Runs(*b) || b->m_started) continue;
-        b->m_started = true;
-        b->Start();
-    }
+    if (Behaviour::AwaitingStart() > 0)
+        for (Behaviour* b : Collect(m->With(hook::Start), unstarted, m->due)) {
+            if (!Runs(*b) || b->m_started) continue;
+            b->m_started = true;
+            --Behaviour::s_awaitingStart;
+            b->Start();
+        }
     EachActive<Particles>(m->With(framekind::bit<Particles>), [](Particles& p) {
         if (p.playOnStart && !p.m_started) p.Play();
     });
