@@ -29,7 +29,10 @@ struct Affine {
 };
 
 Affine LocalMatrix(const Entity& e) {
-    const float r = e.localRotation * math::Deg2Rad, cs = std::cos(r), sn = std::sin(r);
+    // Most entities stand upright: cos and sin of +0 are exactly 1 and +0, so skipping them
+    // changes no bit (a -0 keeps the call, for its sign).
+    const bool upright = e.localRotation == 0 && !std::signbit(e.localRotation);
+    const float r = e.localRotation * math::Deg2Rad, cs = upright ? 1.f : std::cos(r), sn = upright ? 0.f : std::sin(r);
     return {cs * e.localScale.x, sn * e.localScale.x, -sn * e.localScale.y,
             cs * e.localScale.y, e.localPosition.x,   e.localPosition.y};
 }
@@ -45,6 +48,7 @@ namespace lifecycle {
 void Activate(Behaviour& b) {
     if (!b.m_awoken) {
         b.m_awoken = true;
+        ++Behaviour::s_awaitingStart;
         b.Awake();
     }
     if (b.enabled) b.OnEnable();
