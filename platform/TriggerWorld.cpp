@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -44,6 +46,25 @@ bool Overlap(const Area& a, const Area& b) {
     if (a.circle) return geometry::Overlap(a.round, b.box);
     if (b.circle) return geometry::Overlap(b.round, a.box);
     return geometry::Overlap(a.box, b.box);
+}
+
+/// The same shape in the same place, to the bit: its overlaps come out as they did.
+bool SamePlace(const Area& a, const Area& b) {
+    return a.circle == b.circle && std::memcmp(&a.box, &b.box, sizeof a.box) == 0 &&
+           std::memcmp(&a.round, &b.round, sizeof a.round) == 0;
+}
+
+bool Finite(const geometry::Bounds& b) {
+    return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y);
+}
+
+/// The sweep's test of two bounds: the one that comes first by left edge (then by index)
+/// reaches the other's left edge, and they meet in y.
+bool Meet(const geometry::Bounds& p, int i, const geometry::Bounds& q, int j) {
+    const bool pFirst = p.min.x < q.min.x || (p.min.x == q.min.x && i < j);
+    const geometry::Bounds& a = pFirst ? p : q;
+    const geometry::Bounds& o = pFirst ? q : p;
+    return o.min.x <= a.max.x && !(o.max.y < a.min.y) && !(a.max.y < o.min.y);
 }
 
 /// Sorts pairs of area indices below `areas` by counting, low half then high half: a
@@ -223,6 +244,33 @@ void TriggerWorld::Sweep() {
     SortPairs(m_touching, count, m_sortScratch, m_sortCounts);
 }
 
+bool TriggerWorld::SweepMoved() {
+    const std::size_t count = m_areas.size();
+    m_moved.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!Finite(m_bounds[i])) return false;  // the sweep's order has no place for them
+        if (!SamePlace(m_areas[i], m_previousAreas[i])) m_moved.push_back(static_cast<int>(i));
+    }
+    if (m_moved.size() * 4 > count) return false;
+    m_isMoved.assign(count, 0);
+    for (int i : m_moved) m_isMoved[static_cast<std::size_t>(i)] = 1;
+    m_touching.clear();
+    for (std::uint64_t pair : m_previousTouching)
+        if (!m_isMoved[pair >> 32] && !m_isMoved[pair & 0xffffffffu]) m_touching.push_back(pair);
+    for (int i : m_moved) {
+        const Area& x = m_areas[static_cast<std::size_t>(i)];
+        for (std::size_t k = 0; k < count; ++k) {
+            const int j = static_cast<int>(k);
+            if (j == i || (m_isMoved[k] && j < i)) continue;  // a pair of two moved areas once
+            const Area& y = m_areas[k];
+            if (x.entity != y.entity && Meet(m_bounds[static_cast<std::size_t>(i)], i, m_bounds[k], j) && Overlap(x, y))
+                m_touching.push_back(PairOf(i, j));
+        }
+    }
+    SortPairs(m_touching, count, m_sortScratch, m_sortCounts);
+    return true;
+}
+
 bool TriggerWorld::SameAreasAsBefore() const {
     return std::equal(m_areas.begin(), m_areas.end(), m_previousAreas.begin(), m_previousAreas.end(),
                       [](const Area& x, const Area& y) { return x.id == y.id && x.index == y.index; });
@@ -232,11 +280,12 @@ void TriggerWorld::Step(const std::vector<Entity*>& listed) {
     std::swap(m_previousAreas, m_areas);
     std::swap(m_previousTouching, m_touching);
     Gather(listed);
-    Sweep();
+    const bool sameAreas = SameAreasAsBefore();
+    if (!(sameAreas && SweepMoved())) Sweep();
     const auto before = [&](std::uint64_t pair) { return ContactOf(m_previousAreas, pair); };
     const auto now = [&](std::uint64_t pair) { return ContactOf(m_areas, pair); };
 
-    if (SameAreasAsBefore()) {
+    if (sameAreas) {
         // A pair of indices names the same contact in both steps, and both lists are sorted,
         // so one walk over each tells them apart.
         std::size_t at = 0;

@@ -40,6 +40,9 @@ private:
     void Gather(const std::vector<Entity*>& listed);
     void SortByX();
     void Sweep();
+    /// The sweep's pairs found again from the last step's, where few areas moved since: false
+    /// (and nothing found) when it does not pay or the areas are not the same.
+    bool SweepMoved();
     /// The same areas in the same order as in the last step.
     bool SameAreasAsBefore() const;
     // Kept between steps so that a step allocates nothing once the scene has settled.
@@ -55,5 +58,7 @@ private:
     std::vector<std::uint64_t> m_previousTouching;  // last step's pairs, as m_touching
     std::vector<std::uint64_t> m_sortScratch;       // for sorting the pairs
     std::vector<std::uint32_t> m_sortCounts;
+    std::vector<int> m_moved;               // areas whose place changed since the last step
+    std::vector<unsigned char> m_isMoved;   // by area
     ContactSet m_set, m_previousSet;  // when the areas changed between steps
 };
