@@ -1,5 +1,7 @@
 #include "脚本/CardArrow.h"
 
+#include <cstring>
+
 #include "platform/Input.h"
 #include "脚本/DumpValues.h"
 
@@ -7,6 +9,11 @@ namespace {
 constexpr Vec3 kHidden{-1000, -1000, 0};
 constexpr float kAboveCard = 1.8f;
 constexpr float kShrinkPerNode = 0.03f;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 Vec2 Bezier(const std::vector<Vec2>& p, float t) {
     const float u = 1 - t;
@@ -38,8 +45,29 @@ void CardArrow::Start() {
 }
 
 void CardArrow::Update() {
+    if (arrowNodes.size() < 2) return;
+    // Laid out every frame that something moved: the trigonometry of fifteen nodes is a good
+    // share of a quiet frame, and the arrow mostly stands still, hidden.
+    if (!StillLaidOut()) LayOut();
+    if (follow) entity().SetPosition(follow->position() + Vec3{0, kAboveCard, 0});
+}
+
+bool CardArrow::StillLaidOut() const {
+    const Entity& self = entity();
+    if (self.parent() || m_laid.size() != arrowNodes.size() || !SameBits(PoseOf(self), m_from) ||
+        !SameBits(Input::worldPosition().xy(), m_to) || !SameBits(scaleFactor, m_scaleFactor) ||
+        m_factors.size() != controlPointFactors.size() ||
+        std::memcmp(m_factors.data(), controlPointFactors.data(), m_factors.size() * sizeof(Vec2)) != 0)
+        return false;
+    for (std::size_t i = 0; i < arrowNodes.size(); ++i)
+        if (!arrowNodes[i] || arrowNodes[i]->parent() != &self || !SameBits(PoseOf(*arrowNodes[i]), m_laid[i]))
+            return false;
+    return true;
+}
+
+void CardArrow::LayOut() {
     const int n = static_cast<int>(arrowNodes.size());
-    if (n < 2) return;
+    m_from = PoseOf(entity());
     controlPoints[0] = entity().position().xy();
     controlPoints[3] = Input::worldPosition().xy();
     const Vec2 d = controlPoints[3] - controlPoints[0];
@@ -59,5 +87,9 @@ void CardArrow::Update() {
         node.localScale = {s, s, 1};
     }
     arrowNodes[0]->SetRotation(arrowNodes[1]->rotation());
-    if (follow) entity().SetPosition(follow->position() + Vec3{0, kAboveCard, 0});
+    m_to = controlPoints[3];
+    m_scaleFactor = scaleFactor;
+    m_factors = controlPointFactors;
+    m_laid.clear();
+    for (const Ref<Entity>& node : arrowNodes) m_laid.push_back(PoseOf(*node));
 }

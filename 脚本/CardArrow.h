@@ -21,4 +21,21 @@ public:
     void Describe(Fields& f) override;
     void Start() override;
     void Update() override;
+
+private:
+    struct Pose {
+        Vec3 position;
+        float rotation;
+        Vec3 scale;
+    };
+    static Pose PoseOf(const Entity& e) { return {e.localPosition, e.localRotation, e.localScale}; }
+    void LayOut();
+    /// Laid out from the same place, to the same point, to the bit, and the nodes untouched
+    /// since: laying them out again would write the very same numbers.
+    bool StillLaidOut() const;
+    Pose m_from{};
+    Vec2 m_to{};
+    float m_scaleFactor = 0;
+    std::vector<Vec2> m_factors;
+    std::vector<Pose> m_laid;  // each node as last laid out
 };
