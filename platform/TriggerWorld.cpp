@@ -257,6 +257,7 @@ bool TriggerWorld::SweepMoved() {
     m_touching.clear();
     for (std::uint64_t pair : m_previousTouching)
         if (!m_isMoved[pair >> 32] && !m_isMoved[pair & 0xffffffffu]) m_touching.push_back(pair);
+    const std::size_t kept = m_touching.size();  // in order already
     for (int i : m_moved) {
         const Area& x = m_areas[static_cast<std::size_t>(i)];
         for (std::size_t k = 0; k < count; ++k) {
@@ -267,7 +268,11 @@ bool TriggerWorld::SweepMoved() {
                 m_touching.push_back(PairOf(i, j));
         }
     }
-    SortPairs(m_touching, count, m_sortScratch, m_sortCounts);
+    const auto found = m_touching.begin() + static_cast<std::ptrdiff_t>(kept);
+    std::sort(found, m_touching.end());
+    m_sortScratch.resize(m_touching.size());
+    std::merge(m_touching.begin(), found, found, m_touching.end(), m_sortScratch.begin());
+    m_touching.swap(m_sortScratch);
     return true;
 }
 

@@ -234,25 +234,30 @@ TEST(TriggerCount, AreasThatChangePlacesBetweenStepsTouchTheirNewNeighboursOnly)
         }
     });
     auto place = [&](auto slotOf) {
-        for (int i = 0; i < count; ++i)
-            areas[static_cast<std::size_t>(i)]->localPosition = {0.9f * static_cast<float>(slotOf(i)), 0, 0};
+        for (int i = 0; i < count; ++i) areas[static_cast<std::size_t>(i)]->localPosition = {0.9f * slotOf(i), 0, 0};
     };
     auto reports = [&](const char* what) {
         int n = 0;
         for (auto& line : journal) n += line.find(what) != std::string::npos;
         return n;
     };
-    place([](int i) { return i; });
+    place([](int i) { return static_cast<float>(i); });
     game.UntilFixedStep();
     struct Case {
         const char* name;
-        int (*slotOf)(int);
-        int enters, exits;  // reports, two per pair
+        float (*slotOf)(int);
+        int enters, exits, stays;  // reports, two per pair
     };
+    constexpr int pairs = count - 1;
     const Case cases[] = {
-        {"row reversed: the same neighbours", [](int i) { return count - 1 - i; }, 0, 0},
-        {"row shuffled: every pair new", [](int i) { return i * 7 % count; }, 2 * (count - 1), 2 * (count - 1)},
-        {"back in order", [](int i) { return i; }, 2 * (count - 1), 2 * (count - 1)},
+        {"row reversed: the same neighbours", [](int i) { return static_cast<float>(count - 1 - i); }, 0, 0, 2 * pairs},
+        {"row shuffled: every pair new", [](int i) { return static_cast<float>(i * 7 % count); }, 2 * pairs, 2 * pairs,
+         0},
+        {"back in order", [](int i) { return static_cast<float>(i); }, 2 * pairs, 2 * pairs, 0},
+        // The others stand still: only the moved area's pairs change.
+        {"the first between slots 10 and 11", [](int i) { return i == 0 ? 10.5f : static_cast<float>(i); }, 2 * 2,
+         2 * 1, 2 * (pairs - 1)},
+        {"and back", [](int i) { return static_cast<float>(i); }, 2 * 1, 2 * 2, 2 * (pairs - 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,7 +266,7 @@ TEST(TriggerCount, AreasThatChangePlacesBetweenStepsTouchTheirNewNeighboursOnly)
         game.UntilFixedStep();
         EXPECT_EQ(reports("Enter"), c.enters);
         EXPECT_EQ(reports("Exit"), c.exits);
-        EXPECT_EQ(reports("Stay"), 2 * (count - 1) - c.enters);
+        EXPECT_EQ(reports("Stay"), c.stays);
     }
 }
 
