@@ -29,8 +29,10 @@ Sequence HurtNumber::Life() {
 
 Entity* HurtNumber::Float(Entity& numberTemplate, Vec3 at, const std::string& text) {
     Entity* number = Instantiate(numberTemplate, at);
-    float u = Random::Range(-0.6f, 0.6f);
-    float v = Random::Range(0.5f, 0.7f);
+    // Looks only: a number's drift must not shift the game's draws, which would make a seed's
+    // week depend on when the hits land (and so on the language's typing time).
+    const float u = Random::Look().Range(-0.6f, 0.6f);
+    const float v = Random::Look().Range(0.5f, 0.7f);
     int below = 0;
     Scene::Current().Visit([&](Entity& e) {
         const HurtNumber* other = e.Get<HurtNumber>();
