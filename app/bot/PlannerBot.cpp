@@ -8,10 +8,13 @@
 #include "app/bot/Screen.h"
 #include "platform/Entity.h"
 #include "脚本/CardBase.h"
+#include "脚本/Character.h"
+#include "脚本/CharacterShow.h"
 #include "脚本/Emotion.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/Ground.h"
 #include "脚本/GroundCtrl.h"
+#include "脚本/PlayerCtrl.h"
 #include "脚本/RoundCtrl.h"
 #include "脚本/事件/EventButton.h"
 
@@ -31,6 +34,25 @@ float Threat(const Emotion& e) {
         default: break;
     }
     return e.lockTime > 0 ? threat * 0.6f : threat;
+}
+
+/// A companion's worth by its number (1 to 9), as its detail card tells it: what it adds to
+/// every turn comes first (energy, draws, a free positive), then bonuses that need the right
+/// emotions or cards on the field.
+constexpr float kCompanionWorth[] = {0, 5, 4, 3, 2, 6, 4, 8, 9, 10};
+
+float CompanionWorth(const Entity& card) {
+    const CharacterShow* shown = card.Get<CharacterShow>();
+    const Character* companion = shown && shown->character ? shown->character->Get<Character>() : nullptr;
+    const int n = companion ? companion->characterNum : 0;
+    return n >= 1 && n <= 9 ? kCompanionWorth[n] : 0;
+}
+
+/// What a heal adds: from half health on, it fills the heart.
+float HealthGain(int heal) {
+    if (heal <= 0) return 0;
+    const int health = PlayerCtrl::Instance()->health;
+    return static_cast<float>(health < 50 ? heal : 100 - health);
 }
 
 int Count(const std::vector<Ref<Entity>>& list) {
@@ -81,7 +103,10 @@ public:
         });
     }
 
-    Entity* PickCharacter(const std::vector<Entity*>& offer) override { return Any(offer); }
+    Entity* PickCharacter(const std::vector<Entity*>& offer) override {
+        return *std::max_element(offer.begin(), offer.end(),
+                                 [](Entity* a, Entity* b) { return CompanionWorth(*a) < CompanionWorth(*b); });
+    }
 
     Entity* Compose(const std::vector<Entity*>& offer) override { return Best(offer); }
 
@@ -117,8 +142,9 @@ private:
     }
 
     static float Reward(const EventButton& option) {
-        float reward = option.addHealth + 6.f * option.addDetermination +
-                       12.f * (option.isChooseCharacter || option.isRandomCharacter);
+        // The best of three companions beats one by chance.
+        float reward = HealthGain(option.addHealth) + 6.f * option.addDetermination +
+                       12.f * option.isRandomCharacter + 20.f * option.isChooseCharacter;
         reward += 3.f * option.allDamage * Count(EmotionCtrl::Instance()->nagEmoList);
         for (const auto* list : {&option.insList, &option.insList1})
             for (const Ref<Entity>& e : *list)
