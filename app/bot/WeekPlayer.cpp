@@ -196,10 +196,11 @@ void WeekPlayer::Watch(WeekRecord& record) {
         record.ending = record.ending || plays(Sound::AnxiousDies) > 0;
         record.death = record.death || plays(Sound::DeathPanel) > 0;
     }
-    // The hits of sleep time are over once the composition offers cards or the game is lost.
+    // The hits of sleep time are over once the composition offers cards or the game is lost;
+    // a win in Friday's evening is no sleep.
     if (!round().isNight)
         m_sleptToday = false;
-    else if (!m_sleptToday && (Offered(CardCtrl::Instance()->chooseCard) || player().isOver)) {
+    else if (!m_sleptToday && (Offered(CardCtrl::Instance()->chooseCard) || (player().isOver && !record.ending))) {
         m_sleptToday = true;
         record.healthAfterSleep.push_back(player().health);
     }

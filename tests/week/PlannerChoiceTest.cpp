@@ -34,7 +34,7 @@ TEST_F(PlannerChoices, TakesTheCompanionWorthMostWhereverItStands) {
 
 TEST_F(PlannerChoices, ChoosesItsCompanionUnlessTheHealOfARandomOneFillsTheHeart) {
     OpenWith("schoolFair");
-    Entity& fair = Show(1, 1);
+    Entity& fair = Show(0, 1);
     UntilOptionsOpen(fair);
     ASSERT_TRUE(Button(fair, 0).isChooseCharacter);
     ASSERT_TRUE(Button(fair, 1).isRandomCharacter && Button(fair, 1).addHealth > 0);
