@@ -19,7 +19,8 @@ void GameButton::Describe(Fields& f) { f("isOn", isOn); }
 // Asked every frame, gate or not, so that the button knows a press that began before it could
 // take one.
 void GameButton::Update() {
-    if (HoverClicked(entity(), isOn, IsMobile(), Ready())) Press();
+    // The gate only counts under the pointer, and some gates walk the scene: not every frame.
+    if (HoverClicked(entity(), isOn, IsMobile(), isOn && Ready())) Press();
 }
 
 bool GameButton::TakesClick() const {
