@@ -178,6 +178,27 @@ TEST_P(EventChoice, AnOpenOptionIsChosenAndItsResultTypedOntoTheDesk) {
     }
 }
 
+// A key answers one option while the pointer rests on the other: the click that follows must not
+// answer the event a second time, or both rewards come and the turn flow runs twice.
+TEST_F(EventOnScreen, AnEventAnsweredByKeyTakesNoSecondAnswerFromAClickOnTheOtherOption) {
+    OpenWith("lateBus", /*english=*/true, /*touch=*/false, OpenOptions);
+    Entity& event = Show(0, 1);
+    UntilOptionsOpen(event);
+    const EventOption& first = content().Event("lateBus").options[0];
+    const Vec3 other = Option(event, 1).position();
+    game.Move(other.x, other.y);
+    game.Seconds(0.3f);
+    ASSERT_TRUE(Option(event, 1).Get<EventButton>()->isOn) << "the pointer rests on the second option";
+
+    game.Key(Key::Num1);
+    game.Press();
+    game.Release();
+    game.Seconds(10);
+    EXPECT_EQ(events().eventShow->Get<ResultText>()->result, first.result.en);
+    EXPECT_EQ(EmotionCtrl::Instance()->nagEmoList.size(), first.insList.size());
+    EXPECT_EQ(round().turnNum, 1) << "the turn started once";
+}
+
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, EventChoice, testing::Bool(),
                          [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
 

@@ -48,6 +48,12 @@ bool EventButton::KindOnField() const {
     return false;
 }
 
+bool EventButton::EventOpen() const {
+    const Entity* event = entity().parent();
+    const Group* group = event ? event->Get<Group>() : nullptr;
+    return !group || group->blocksRaycasts;
+}
+
 void EventButton::Update() {
     if (isOn || m_lockedOn) ExplainWords();
     GameButton::Update();

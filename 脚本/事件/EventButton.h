@@ -38,12 +38,14 @@ protected:
     bool Accepts(const std::string& tag) const override;
     /// A locked option neither grows nor is chosen.
     bool Hoverable() const override { return isUnlock; }
-    bool Ready() const override { return isUnlock; }
+    bool Ready() const override { return isUnlock && EventOpen(); }
     /// The choice: ScaleChange, whose press-in runs with the fill.
     void Clicked() override;
 
 private:
     bool KindOnField() const;
+    /// The event still takes an answer: once one option is chosen, its sibling takes none.
+    bool EventOpen() const;
     /// Writes what this option does, or what it waits for, under the options ("" clears it).
     void ShowHint(const std::string& hint) const;
     /// Tells the glossary the option is hovered: its label and hint, beside which the boxes stand.
