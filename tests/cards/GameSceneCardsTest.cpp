@@ -155,10 +155,7 @@ TEST_F(GameSceneCards, EveryHoveredCardOfAFullHandShowsWholeOnScreen) {
                 SCOPED_TRACE(i);
                 Entity& card = *hand[i];
                 const Vec2 on = Uncovered(card);
-                if (touch)
-                    game.Touch(on.x, on.y);
-                else
-                    game.Move(on.x, on.y);
+                game.PointAt(on.x, on.y, touch);
                 game.Seconds(0.6f);
                 ASSERT_EQ(MouseCtrl::Instance()->onCard, &card);
                 EXPECT_NEAR(card.localScale.x, touch ? 1.8f : 1.5f, 0.01f);

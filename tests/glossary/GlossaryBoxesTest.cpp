@@ -69,11 +69,25 @@ protected:
     }
     void Hover(Entity& card, bool touch) {
         const Vec2 on = Uncovered(card);
-        if (touch)
-            game.Touch(on.x, on.y);
-        else
-            game.Move(on.x, on.y);
+        game.PointAt(on.x, on.y, touch);
         game.Seconds(0.6f);
+    }
+    /// An Excited on the field with the pointer resting on it, once the day's opening event is put
+    /// away and the field takes the pointer again.
+    Emotion& HoverAnExcited(bool touch) {
+        Load(touch, true);
+        game.Seconds(4.1f);
+        game.scene().Visit([](Entity& e) {
+            if (e.Get<Event>()) e.SetActive(false);
+            return true;
+        });
+        Entity& tile = *GroundCtrl::Instance()->groundList.at(9);
+        Emotion& excited = *GroundCtrl::Place(*game.scene().FindTemplate(names::Emotion(emotionType::excited)),
+                                              *tile.Get<Ground>(), false);
+        SetPanelMode(false);
+        game.PointAt(tile.position().x, tile.position().y, touch);
+        game.Seconds(0.6f);
+        return excited;
     }
     // The pointer moves in a frame's step, its leaving is reported at a later fixed step, and
     // the boxes go in the frames after: a few frames, well under a tenth of a second.
@@ -185,21 +199,7 @@ TEST_F(GlossaryBoxes, ALiftedFingerTakesTheBoxesWithIt) {
 TEST_F(GlossaryBoxes, AnEmotionsHoverCardGoesWhenAPanelTakesThePointerOrTheFingerLifts) {
     for (bool touch : {false, true}) {
         SCOPED_TRACE(touch ? "touch, lifted" : "mouse, an event arrives");
-        Load(touch, true);
-        game.Seconds(4.1f);
-        game.scene().Visit([](Entity& e) {
-            if (e.Get<Event>()) e.SetActive(false);
-            return true;
-        });
-        Entity& tile = *GroundCtrl::Instance()->groundList.at(9);
-        Emotion& excited = *GroundCtrl::Place(*game.scene().FindTemplate(names::Emotion(emotionType::excited)),
-                                              *tile.Get<Ground>(), false);
-        SetPanelMode(false);
-        if (touch)
-            game.Touch(tile.position().x, tile.position().y);
-        else
-            game.Move(tile.position().x, tile.position().y);
-        game.Seconds(0.6f);
+        Emotion& excited = HoverAnExcited(touch);
         ASSERT_TRUE(excited._emoShow);
         if (touch)
             game.Lift();
@@ -212,19 +212,7 @@ TEST_F(GlossaryBoxes, AnEmotionsHoverCardGoesWhenAPanelTakesThePointerOrTheFinge
 }
 
 TEST_F(GlossaryBoxes, AnEmotionAndAnOptionShowTheirWordsOffWhatIsHovered) {
-    Load(false, true);
-    game.Seconds(4.1f);
-    // The day's opening event is put away; the field takes the pointer again.
-    game.scene().Visit([](Entity& e) {
-        if (e.Get<Event>()) e.SetActive(false);
-        return true;
-    });
-    Entity& tile = *GroundCtrl::Instance()->groundList.at(9);
-    Emotion& excited = *GroundCtrl::Place(*game.scene().FindTemplate(names::Emotion(emotionType::excited)),
-                                          *tile.Get<Ground>(), false);
-    SetPanelMode(false);
-    game.Move(tile.position().x, tile.position().y);
-    game.Seconds(0.6f);
+    Emotion& excited = HoverAnExcited(false);
     ASSERT_TRUE(excited._emoShow);
     EXPECT_EQ(glossary().shown, (std::vector<std::string>{"burst", "neighbour"}));
     for (const Rect& box : ActiveBoxes()) {

@@ -46,6 +46,8 @@ public:
     void Click(float x, float y) { m_pointer->Click(x, y); }
     void Touch(float x, float y) { m_pointer->Touch(x, y); }
     void Lift() { m_pointer->Lift(); }
+    /// Rests the pointer at a point: a finger put down there, or the mouse moved onto it.
+    void PointAt(float x, float y, bool touch) { touch ? Touch(x, y) : Move(x, y); }
     void Key(::Key key) { m_pointer->Key(key); }
     Vec2 pointer() const { return m_pointer->position(); }
     WorldPointer& hands() { return *m_pointer; }
