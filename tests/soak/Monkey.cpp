@@ -1,6 +1,8 @@
 #include "tests/soak/Monkey.h"
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <utility>
 
 #include "app/Dump.h"
@@ -36,6 +38,15 @@ constexpr float kHalfWidth = 10.7f, kHalfHeight = 6;
 /// The game's own warning when a morning swap finds no card: a refusal, not a fault.
 constexpr const char* kNoCardToSwap = "无可用卡牌";
 
+/// Acts kept in the trail: a few minutes of play before a failure.
+constexpr std::size_t kTrailLength = 600;
+
+std::string Spot(Vec2 at) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.3f %.3f", at.x, at.y);
+    return text;
+}
+
 bool OnScreen(Vec3 p) { return std::abs(p.x) < kHalfWidth && std::abs(p.y) < kHalfHeight; }
 
 /// The alpha a subtree's groups leave the entity, and whether it has any size at all.
@@ -58,7 +69,9 @@ int WayOn(const Entity& e) {
     if (const auto* button = e.Get<MenuBtn>()) return button->isStart ? 3 : 0;
     if (e.Get<ExitNight>() || e.Get<StartGame>()) return 3;
     if (const auto* card = e.Get<CardBase>()) return card->isInCreatCard ? 2 : 0;
-    if (e.Get<TeacherCtrl>()) return 2;
+    // Paging back through the tutorial is no way on: taken at random with paging forward, it
+    // walks the pages to and fro, once for most of a minute before the first day began.
+    if (const auto* page = e.Get<TeacherCtrl>()) return page->isNext ? 2 : 0;
     if (const auto* exit = e.Get<ExitGame>()) return exit->isExit ? 0 : 1;
     if (e.Get<MouseOnChange>() || e.Get<ButtonOnChange>()) return 1;
     return 0;
@@ -94,7 +107,10 @@ Monkey::Monkey(const MonkeyRun& run) : m_run(run), m_random(run.seed) {
 }
 
 void Monkey::Restart() {
-    if (m_game) m_pastSeconds = seconds();
+    if (m_game) {
+        Note("restart");
+        m_pastSeconds = seconds();
+    }
     m_game.reset();
     m_game = std::make_unique<TestGame>(m_run.seed);
     m_logSeen = 0;
@@ -176,7 +192,9 @@ void Monkey::Provoke() {
             return;
         }
     }
-    m_game->Seconds(Uniform(0, 1.5f));
+    const float wait = Uniform(0, 1.5f);
+    Note("changed; acting in " + std::to_string(wait) + " s");
+    m_game->Seconds(wait);
     ActOnChange();
 }
 
@@ -196,7 +214,7 @@ void Monkey::ActOnChange() {
     else if (roll < 0.8f)
         OpenPanel();
     else if (roll < 0.9f)
-        m_game->Key(static_cast<Key>(std::uniform_int_distribution<int>(0, static_cast<int>(Key::Count) - 1)(m_random)));
+        PressKey(static_cast<Key>(std::uniform_int_distribution<int>(0, static_cast<int>(Key::Count) - 1)(m_random)));
     else if (!PlayCard())
         Slide(AnyPoint(), at, static_cast<int>(Uniform(5, 40)));
 }
@@ -209,12 +227,13 @@ void Monkey::OpenPanel() {
     std::vector<Target> targets = Targets();
     std::erase_if(targets, [](const Target& t) { return t.leaves; });
     if (targets.empty() || Chance(0.4f))
-        m_game->Key(Key::Escape);
+        PressKey(Key::Escape);
     else
         Tap(targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(m_random)].at);
 }
 
 void Monkey::Rest(Vec2 at, float seconds, bool pressed) {
+    Note((pressed ? "hold " : "rest ") + Spot(at) + " for " + std::to_string(seconds) + " s");
     // A finger only moves the pointer while it is down: on touch a rest is a held finger.
     if (m_run.touch)
         m_game->Touch(at.x, at.y);
@@ -234,6 +253,20 @@ void Monkey::Rest(Vec2 at, float seconds, bool pressed) {
 void Monkey::Keep(const std::string& stem) {
     WriteDump(m_game->scene(), stem + ".json");
     m_game->engine().Screenshot(stem + ".png");
+    std::ofstream trail(stem + ".trail");
+    for (const std::string& act : m_trail) trail << act << '\n';
+}
+
+void Monkey::Note(const std::string& act) {
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "frame %lld, %.3f s, ", Time::frameCount(), Time::time());
+    m_trail.push_back(stamp + Phase() + ": " + act);
+    if (m_trail.size() > kTrailLength) m_trail.pop_front();
+}
+
+void Monkey::PressKey(Key key) {
+    Note("key " + std::string(KeyName(key)));
+    m_game->Key(key);
 }
 
 std::vector<Monkey::Target> Monkey::Targets() const {
@@ -250,6 +283,7 @@ std::vector<Monkey::Target> Monkey::Targets() const {
 }
 
 void Monkey::Tap(Vec2 at) {
+    Note("tap " + Spot(at));
     if (!m_run.touch) {
         m_game->Click(at.x, at.y);
         return;
@@ -261,6 +295,7 @@ void Monkey::Tap(Vec2 at) {
 }
 
 void Monkey::Slide(Vec2 from, Vec2 to, int steps) {
+    Note("slide " + Spot(from) + " to " + Spot(to) + " in " + std::to_string(steps) + " frames");
     if (m_run.touch)
         m_game->Touch(from.x, from.y);
     else
@@ -310,7 +345,9 @@ void Monkey::Fool() {
     } else if (roll < 0.9f) {
         PlayCard();
     } else {
-        m_game->Seconds(Uniform(0, 2));
+        const float wait = Uniform(0, 2);
+        Note("wait " + std::to_string(wait) + " s");
+        m_game->Seconds(wait);
     }
 }
 
@@ -326,6 +363,7 @@ void Monkey::Play() {
     // The end-turn button waits while the player plays a card or two.
     if (best <= 1 && Chance(0.4f) && PlayCard()) return;
     if (ways.empty()) {
+        Note("wait 0.5 s");
         m_game->Seconds(0.5f);
         return;
     }

@@ -10,6 +10,7 @@
 // restarts.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <random>
 #include <string>
@@ -49,7 +50,8 @@ public:
     int Day() const;
     /// What has gone wrong since the last call; empty when nothing has.
     std::string Faults();
-    /// Writes the state dump and a screenshot as STEM.json and STEM.png, to look at a failure.
+    /// Writes the state dump, a screenshot and the trail of the last acts as STEM.json,
+    /// STEM.png and STEM.trail, to look at a failure.
     void Keep(const std::string& stem);
     TestGame& game() { return *m_game; }
 
@@ -63,6 +65,8 @@ private:
         float settle;
     };
     void Restart();
+    /// Adds an act to the trail, stamped with the frame, the game time and the phase.
+    void Note(const std::string& act);
     /// What the screens show now, changing whenever a phase changes.
     std::string Phase() const;
     /// One random act on what takes taps now.
@@ -72,6 +76,7 @@ private:
     std::string GameFaults() const;
     std::vector<Target> Targets() const;
     void Tap(Vec2 at);
+    void PressKey(Key key);
     void Slide(Vec2 from, Vec2 to, int steps);
     /// The settings or the deck view opened over the screen, then a tap or Escape 0-0.7 s later.
     void OpenPanel();
@@ -88,4 +93,5 @@ private:
     double m_pastSeconds = 0;
     std::size_t m_logSeen = 0;
     std::string m_pending;  ///< faults met inside an act, for the next Faults()
+    std::deque<std::string> m_trail;
 };

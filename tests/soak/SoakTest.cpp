@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/soak/Monkey.h"
+#include "脚本/RoundCtrl.h"
 
 namespace {
 /// Game time the week may stand still while the player keeps taking the way on: a turn's
@@ -28,7 +29,8 @@ void ExpectProgress(Monkey& monkey, std::uint32_t seed) {
         if (monkey.seconds() - since >= kLongestStill) {
             const std::string stem = testing::TempDir() + "stuck-" + std::to_string(seed);
             monkey.Keep(stem);
-            FAIL() << "stuck at " << from << "; the screen is in " << stem << ".png, the state in .json";
+            FAIL() << "stuck at " << from << "; the screen is in " << stem
+                   << ".png, the state in .json, the last acts in .trail";
         }
         monkey.Play();
         ASSERT_EQ(monkey.Faults(), "") << "at " << monkey.Progress();
@@ -80,6 +82,17 @@ TEST_P(PlayingOn, TheWeekNeverStandsStillForLong) {
     EXPECT_TRUE(secondDayOrEnd) << "the first night or the week is over by now; at " << monkey.Progress();
 }
 
+// The way on through the tutorial is its next page, then its start button. Paged to and fro
+// instead, one soak run stood most of a minute in the tutorial and was taken for a week that
+// stood still in the first day's opening, which takes a few seconds more.
+TEST(PlayingOnTheTutorial, PagesForwardToTheFirstDay) {
+    for (std::uint32_t seed : {1u, 3u, 5u, 7u, 9u, 11u, 13u, 15u}) {
+        Monkey monkey({seed, seed % 4 == 1, seed % 8 >= 5, 1});
+        while (!RoundCtrl::Instance()->isInSwitch && monkey.seconds() < 8) monkey.Play();
+        EXPECT_TRUE(RoundCtrl::Instance()->isInSwitch) << "seed " << seed << " still in the tutorial";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Soak, PlayingOn, testing::Values(MonkeyRun{7, true, false, 1}, MonkeyRun{8, false, true, 0}),
                          RunName);
 
@@ -103,15 +116,17 @@ TEST_P(AroundChanges, InputTimedAtEveryChangeBreaksNothing) {
     RecordProperty("daysBegun", daysBegun);
 }
 
-/// Four runs, or MOODWEEK_SOAK_RUNS of them on seeds from 100 on, through every pairing of
-/// language, input and game speed.
+/// Four runs, or MOODWEEK_SOAK_RUNS of them on seeds from MOODWEEK_SOAK_FIRST (100 unless
+/// set) on, through every pairing of language, input and game speed.
 std::vector<MonkeyRun> ChangeRuns() {
     const char* runs = std::getenv("MOODWEEK_SOAK_RUNS");
     if (!runs)
         return {{11, true, false, 1}, {12, false, true, 1, 3}, {13, false, false, 0, 3}, {14, true, true, 0}};
+    const char* first = std::getenv("MOODWEEK_SOAK_FIRST");
+    const std::uint32_t from = first ? static_cast<std::uint32_t>(std::atoi(first)) : 100;
     std::vector<MonkeyRun> all;
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(std::atoi(runs)); ++i)
-        all.push_back({100 + i, i % 2 == 0, i % 4 >= 2, static_cast<int>(i % 3 == 0 ? 0 : 1), i % 8 >= 4 ? 3.f : 1.f});
+        all.push_back({from + i, i % 2 == 0, i % 4 >= 2, static_cast<int>(i % 3 == 0 ? 0 : 1), i % 8 >= 4 ? 3.f : 1.f});
     return all;
 }
 
