@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/DrawList.h"
+#include "platform/draw/SoftwareCopies.h"
 #include "platform/draw/TextureCache.h"
 #include "platform/draw/Viewport.h"
 
@@ -16,8 +17,10 @@ public:
         Vec2 offset, size;
     };
 
-    explicit ListRenderer(SDL_Renderer* renderer, TextureLimits limits = {})
-        : m_renderer(renderer), m_cache(renderer, limits) {}
+    /// `quickCopies` off: SDL's software renderer draws every copy its own way (the same pixels,
+    /// slower).
+    explicit ListRenderer(SDL_Renderer* renderer, TextureLimits limits = {}, bool quickCopies = true)
+        : m_renderer(renderer), m_cache(renderer, limits), m_copies(renderer, quickCopies) {}
     /// Draws the whole list onto a target of `screen` pixels (the caller presents it); false
     /// when a texture stood in for one not yet painted, so drawing the same list again differs.
     bool Draw(const DrawList& list, Vec2 screen);
@@ -33,5 +36,6 @@ private:
 
     SDL_Renderer* m_renderer;
     TextureCache m_cache;
+    SoftwareCopies m_copies;
     bool m_underCover = false;  // what is drawn now barely shows: its painting may wait
 };

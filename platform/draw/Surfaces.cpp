@@ -130,3 +130,14 @@ bool IsOpaque(cairo_surface_t* surface) {
     }
     return true;
 }
+
+std::optional<std::uint32_t> UniformColour(cairo_surface_t* surface, const SDL_Rect& part) {
+    cairo_surface_flush(surface);
+    std::uint32_t first = Row(surface, part.y)[part.x];
+    for (int y = 0; y < part.h; ++y) {
+        const std::uint32_t* row = Row(surface, part.y + y) + part.x;
+        for (int x = 0; x < part.w; ++x)
+            if (row[x] != first) return std::nullopt;
+    }
+    return Unpremultiply(first);
+}

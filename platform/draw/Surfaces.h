@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstdint>
+#include <optional>
+
 /// A static texture with straight alpha (SDL blends unpremultiplied colours) of `part` of the
 /// surface; nullptr on failure.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, cairo_surface_t* surface, const SDL_Rect& part);
@@ -18,3 +21,6 @@ void MaskRadial(cairo_surface_t* surface, float fill);
 SDL_Rect InkedPart(cairo_surface_t* surface);
 /// Whether every pixel of the surface is opaque (it stops at the first that is not).
 bool IsOpaque(cairo_surface_t* surface);
+/// The colour (straight ARGB, as the texture holds it) of every pixel of `part`, if they are all
+/// one; it stops at the first that differs.
+std::optional<std::uint32_t> UniformColour(cairo_surface_t* surface, const SDL_Rect& part);

@@ -92,6 +92,8 @@ TextureCache::Texture* TextureCache::Adopt(Scales& scales, int step, Painted pai
     t.width = width;
     t.height = height;
     t.opaque = IsOpaque(painted.surface);
+    t.serial = ++m_made;
+    t.colour = UniformColour(painted.surface, t.inked);
     cairo_surface_destroy(painted.surface);
     if (!t.texture) return nullptr;
     m_bytes += Bytes(t);

@@ -15,9 +15,11 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -48,6 +50,8 @@ public:
         int width = 0, height = 0;  ///< of what was painted
         SDL_Rect inked{};           ///< the part of it the texture keeps: clear pixels cost no memory
         bool opaque = false;        ///< every pixel
+        long long serial = 0;       ///< new with every texture made
+        std::optional<std::uint32_t> colour;  ///< of every pixel kept, straight ARGB, if all are one
         long long lastUsed = 0;
     };
     explicit TextureCache(SDL_Renderer* renderer, TextureLimits limits = {}, Clock clock = {});
@@ -88,6 +92,7 @@ private:
     TextureLimits m_limits;
     Clock m_clock;
     std::size_t m_bytes = 0;
+    long long m_made = 0;
     std::unordered_map<std::string, Scales> m_entries;
     long long m_frame = 0;
     double m_paintedSeconds = 0;

@@ -1,7 +1,7 @@
 // The window's executor under a cover: a scene's first frame, under its closed fade, is
 // presented before what the fade hides is painted; a fade that shows what is under it waits
 // for nothing. A texture that keeps only its inked part, and a plain picture painted small and
-// stretched, look as the whole would.
+// stretched, look as the whole would. The software renderer's quick copies give its own pixels.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -170,4 +171,64 @@ TEST(ListRendererTest, APlainPictureIsPaintedAtItsOwnPixelsHoweverLargeItShows) 
     drawing.Draw(list, {320, 180});
     ASSERT_EQ(paintedWidths.size(), 2u);
     EXPECT_GT(paintedWidths[1], 300);
+}
+
+namespace {
+Sprite Wash(const char* name, double r, double g, double b, double a) {
+    return Pictures::Register(name, 16, 9, {4, 2.25f}, [=](cairo_t* cr, int, int) {
+        cairo_set_source_rgba(cr, r, g, b, a);
+        cairo_paint(cr);
+    });
+}
+
+bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                        static_cast<const char*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4))
+            return false;
+    return true;
+}
+}  // namespace
+
+TEST(ListRendererTest, QuickSoftwareCopiesGiveSdlsOwnPixelsFrameAfterFrame) {
+    Sprite corner = Corner(), dim = Wash("test/quick/dim", 0, 0, 0, 1),
+           wash = Wash("test/quick/wash", 0.8, 0.3, 0.1, 0.5);
+    DrawList list;
+    list.background = Colour{0.3f, 0.5f, 0.2f, 1};
+    auto add = [&](Sprite s, Vec2 at, Vec2 size, Colour colour) {
+        DrawItem d = Item(s, size, colour.a);
+        d.position = at;
+        d.colour = colour;
+        list.items.push_back(d);
+        return &list.items.back();
+    };
+    add(corner, {0.3f, 0.2f}, {5.3f, 3}, {1, 1, 1, 1});
+    add(corner, {-8.9f, 4.1f}, {6.1f, 3.3f}, {0.9f, 0.6f, 1, 0.8f});  // out over the edge
+    add(corner, {5, -4}, {4.7f, 2.5f}, {1, 1, 1, 1})->flash = 0.6f;
+    add(corner, {-4, -2}, {5.1f, 2.9f}, {1, 1, 1, 1})->fill = 0.7f;
+    add(wash, {3, 3}, {3.3f, 1.7f}, {1, 1, 1, 1});       // translucent and untinted
+    add(wash, {-3, 0.5f}, {3.1f, 2.3f}, {1, 0.5f, 0.5f, 0.6f});
+    add(corner, {0.2f, 5.5f}, {5.3f, 3}, {1, 1, 1, 1});   // across the bars of a taller window
+    add(dim, {0, 0}, {22.4f, 13}, {1, 1, 1, 0.3f});        // a dim over the whole view
+    for (Vec2 screen : {Vec2{320, 180}, Vec2{320, 240}}) {
+        SCOPED_TRACE(screen.y);
+        Owned<SDL_Surface, SDL_FreeSurface> quick(SDL_CreateRGBSurfaceWithFormat(
+            0, static_cast<int>(screen.x), static_cast<int>(screen.y), 32, SDL_PIXELFORMAT_ARGB8888));
+        Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(quick.get()));
+        ListRenderer drawing(renderer.get());
+        // At rest, then with new tints on what rests, then moved.
+        for (int frame = 0; frame < 7; ++frame) {
+            if (frame == 3) list.items[1].colour.a = 0.5f, list.items.back().colour.a = 0.6f;
+            if (frame == 5) list.items[0].position.x += 0.37f;
+            drawing.Draw(list, screen);
+            SDL_RenderFlush(renderer.get());
+            Owned<SDL_Surface, SDL_FreeSurface> own(SDL_CreateRGBSurfaceWithFormat(
+                0, static_cast<int>(screen.x), static_cast<int>(screen.y), 32, SDL_PIXELFORMAT_ARGB8888));
+            Owned<SDL_Renderer, SDL_DestroyRenderer> ownRenderer(SDL_CreateSoftwareRenderer(own.get()));
+            ListRenderer(ownRenderer.get(), {}, false).Draw(list, screen);
+            SDL_RenderFlush(ownRenderer.get());
+            EXPECT_TRUE(SamePixels(quick.get(), own.get())) << "frame " << frame;
+        }
+        list.items[1].colour.a = 0.8f, list.items.back().colour.a = 0.3f, list.items[0].position.x -= 0.37f;
+    }
 }
