@@ -74,6 +74,11 @@ void Audio::MakeAhead(int clip) {
     if (c && !c->made && !c->ahead.valid()) c->ahead = std::async(std::launch::async, c->make);
 }
 
+Audio::Maker Audio::MakerOf(int clip) {
+    const Clip* c = ClipAt(clip);
+    return c ? c->make : Maker{};
+}
+
 void Audio::Release(int clip) {
     Clip* c = ClipAt(clip);
     if (c && c->made && c->make) c->samples = std::vector<float>{};

@@ -14,6 +14,12 @@ public:
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;
+    /// Makes the device's copy of a clip ahead of its next play, away from the frame; by
+    /// default nothing, for a device that keeps no copy.
+    virtual void Prepare(int /*clip*/) {}
+    /// Lets go of the device's copy of a clip, stopping its voices; the next play or `Prepare`
+    /// makes it again.
+    virtual void Unload(int /*clip*/) {}
 };
 
 /// Plays nothing but keeps each voice's time, so that a voice reads as playing for as long
@@ -52,6 +58,9 @@ public:
     static const std::vector<float>& Samples(int clip);
     /// Starts making a lazy clip's samples on a worker thread; `Samples` waits for them.
     static void MakeAhead(int clip);
+    /// A lazy clip's maker, for a device to make its samples on a worker thread of its own;
+    /// empty for a clip registered with its samples.
+    static Maker MakerOf(int clip);
     /// Frees a lazy clip's samples once a device keeps its own copy; asked for again, they are
     /// made again. The clip keeps its length.
     static void Release(int clip);

@@ -21,6 +21,9 @@
 namespace {
 constexpr Vec3 kParked{99, 99, 0};
 
+/// The music of the day that `dayNum` counts.
+Sound DayMusicOf(int dayNum) { return dayNum == 5 ? Sound::FinalDayMusic : Sound::DayMusic; }
+
 void KillTweensBelow(Entity& e) {
     KillTweens(e);
     for (int i = 0; i < e.childCount(); ++i) KillTweensBelow(*e.GetChild(i));
@@ -93,6 +96,7 @@ Sequence EmotionCtrl::_SwitchNight() {
     Music::Play(Sound::Night);
     Music::Play(Sound::MorningMusic);
     Music::Stop(Sound::SleepMusic);
+    Music::Prepare(DayMusicOf(round->dayNum));
     SceneFade::Instance()->FadeTo(0, 2);
     co_await Wait{1.5};
 
@@ -148,7 +152,7 @@ Sequence EmotionCtrl::_SwitchDay() {
 
     SceneFade::Instance()->FadeTo(0, 1.5f);
     RoundCtrl* round = RoundCtrl::Instance();
-    Music::Play(round->dayNum == 5 ? Sound::FinalDayMusic : Sound::DayMusic);
+    Music::Play(DayMusicOf(round->dayNum));
     co_await Wait{1.5};
 
     SetPanelMode(false);

@@ -57,6 +57,7 @@ Sequence EmotionCtrl::_SleepTime() {
         StartSequence(DeathPanel());
         co_return;
     }
+    Music::Prepare(Sound::SleepMusic);
     co_await Wait{1};
 
     // Their deaths deal no damage: the night has begun.
@@ -77,6 +78,7 @@ Sequence EmotionCtrl::_SleepTime() {
     co_await Wait{2};
 
     Music::Play(Sound::SleepMusic);
+    Music::Prepare(Sound::MorningMusic);
     EmptyDesk();
     sleepTimeUI->Get<Group>()->alpha = 0;
     sleepPanel->Get<Image>()->sprite = nightImage;
@@ -97,6 +99,7 @@ Sequence EmotionCtrl::_SleepTime() {
 
 Sequence EmotionCtrl::DeathPanel() {
     PlayerCtrl::Instance()->isOver = true;
+    Music::Prepare(Sound::DeathPanel);
     SceneFade::Instance()->FadeTo(1, 2);
     co_await Wait{3};
     Music::Play(Sound::DeathPanel);

@@ -1,10 +1,17 @@
 #include "脚本/Music.h"
 
+#include "platform/Audio.h"
 #include "platform/Entity.h"
 #include "platform/Scene.h"
 
 void Music::Play(Sound n) { Instance()->music[static_cast<int>(n)]->Play(); }
-void Music::Stop(Sound n) { Instance()->music[static_cast<int>(n)]->Stop(); }
+void Music::Stop(Sound n) {
+    AudioSource& source = *Instance()->music[static_cast<int>(n)];
+    source.Stop();
+    Audio::Device().Unload(source.clip);
+}
+
+void Music::Prepare(Sound n) { Audio::Device().Prepare(Instance()->music[static_cast<int>(n)]->clip); }
 
 void Music::Describe(Fields& f) {
     f("music", music);

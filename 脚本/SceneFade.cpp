@@ -3,6 +3,7 @@
 #include "platform/Components.h"
 #include "platform/SceneManager.h"
 #include "platform/Tween.h"
+#include "脚本/Music.h"
 
 void SceneFade::Describe(Fields& f) {
     f("ending", ending);
@@ -15,6 +16,8 @@ void SceneFade::FadeTo(float alpha, float seconds) {
 }
 
 Sequence SceneFade::ShowEndPicture(Ref<Entity> picture) {
+    // The menu that follows opens with the day music's piece.
+    Music::Prepare(Sound::DayMusic);
     if (picture) {
         TweenAlpha(*picture, 1, 4);
         TweenScale(*picture, 1.2f, 6);

@@ -72,6 +72,7 @@ Sequence anxious::ContinueRotate(Ref<Emotion> self) {
 }
 
 Sequence anxious::OverPanel(Ref<Emotion> self) {
+    Music::Prepare(Sound::Ending);
     co_await Wait(2);
     SceneFade::Instance()->FadeTo(1, 5);
     co_await Wait(7);

@@ -4,7 +4,7 @@
 #include "platform/draw/Render.h"
 
 int RecordingAudioDevice::Play(int clip, float volume, bool loop) {
-    m_played.push_back({clip, volume, loop});
+    m_calls.push_back({Call::play, clip, volume, loop});
     return SilentAudioDevice::Play(clip, volume, loop);
 }
 

@@ -6,19 +6,22 @@
 
 #include "platform/Backend.h"
 
-/// A silent device that remembers every Play, for tests.
+/// A silent device that remembers every Play, Prepare and Unload in order, for tests.
 class RecordingAudioDevice : public SilentAudioDevice {
 public:
-    struct Played {
+    struct Call {
+        enum Kind { play, prepare, unload } kind;
         int clip;
-        float volume;
-        bool loop;
+        float volume = 0;
+        bool loop = false;
     };
     int Play(int clip, float volume, bool loop) override;
-    const std::vector<Played>& played() const { return m_played; }
+    void Prepare(int clip) override { m_calls.push_back({Call::prepare, clip}); }
+    void Unload(int clip) override { m_calls.push_back({Call::unload, clip}); }
+    const std::vector<Call>& calls() const { return m_calls; }
 
 private:
-    std::vector<Played> m_played;
+    std::vector<Call> m_calls;
 };
 
 class HeadlessBackend : public Backend {

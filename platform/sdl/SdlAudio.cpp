@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/sdl/QuietStderr.h"
@@ -24,68 +25,22 @@ bool OpenDevice() {
 }
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
-}  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::Open() {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (!OpenDevice()) {
-        Log::Warning(std::string("no sound device, playing silent: ") + SDL_GetError());
-        return nullptr;
-    }
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(voices);
-    return std::unique_ptr<SdlAudio>(new SdlAudio(frequency, format, channels));
-}
-
-SdlAudio::SdlAudio(int frequency, Uint16 format, int channels)
-    : m_frequency(frequency), m_channels(channels), m_format(format), m_voiceOfChannel(voices, -1) {}
-
-SdlAudio::~SdlAudio() {
-    Mix_HaltChannel(-1);
-    for (Converted& c : m_clips) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-Mix_Chunk* SdlAudio::Chunk(int clip) {
-    if (clip < 0 || clip >= Audio::clipCount()) return nullptr;
-    if (static_cast<int>(m_clips.size()) <= clip) m_clips.resize(clip + 1);
-    Converted& c = m_clips[clip];
-    if (c.chunk && c.generation == Audio::Generation(clip)) return c.chunk;
-    if (c.chunk) {
-        for (int channel = 0; channel < voices; ++channel)
-            if (Mix_GetChunk(channel) == c.chunk) Mix_HaltChannel(channel);
-        Mix_FreeChunk(c.chunk);
-        c = Converted{};
-    }
-    const std::vector<float>& samples = Audio::Samples(clip);
-    if (samples.empty()) return nullptr;
-
-    if (!Convert(samples, c.bytes)) {
-        Log::Warning("sound '" + Audio::ClipName(clip) + "' not converted: " + SDL_GetError());
-        return nullptr;
-    }
-    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
-    c.generation = Audio::Generation(clip);
-    Audio::Release(clip);
-    return c.chunk;
-}
-
-bool SdlAudio::Convert(const std::vector<float>& samples, std::vector<Uint8>& out) const {
-    // The usual device, 16-bit at the clips' rate, directly: a piece of music is converted in
-    // the frame that first plays it, and SDL's steps take several times as long.
-    if (m_format == AUDIO_S16SYS && m_frequency == Audio::sampleRate && m_channels > 0) {
-        out.resize(samples.size() * m_channels * sizeof(Sint16));
+/// Mono float samples in the device's format; safe on any thread.
+bool Convert(const SdlAudio::Spec& spec, const std::vector<float>& samples, std::vector<Uint8>& out) {
+    // The usual device, 16-bit at the clips' rate, directly: SDL's steps take several times as
+    // long, and a piece of music not prepared ahead is converted in the frame that plays it.
+    if (spec.format == AUDIO_S16SYS && spec.frequency == Audio::sampleRate && spec.channels > 0) {
+        out.resize(samples.size() * spec.channels * sizeof(Sint16));
         auto* to = reinterpret_cast<Sint16*>(out.data());
         for (float s : samples) {
             auto value = static_cast<Sint16>(std::lrint(std::clamp(s, -1.f, 1.f) * 32767));
-            for (int channel = 0; channel < m_channels; ++channel) *to++ = value;
+            for (int channel = 0; channel < spec.channels; ++channel) *to++ = value;
         }
         return true;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, Audio::sampleRate, m_format, m_channels, m_frequency) < 0)
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, Audio::sampleRate, spec.format, spec.channels, spec.frequency) < 0)
         return false;
     cvt.len = static_cast<int>(samples.size() * sizeof(float));
     std::vector<Uint8> work(static_cast<std::size_t>(cvt.len) * cvt.len_mult);
@@ -95,6 +50,89 @@ bool SdlAudio::Convert(const std::vector<float>& samples, std::vector<Uint8>& ou
     // The conversion needs room for its widest step; the sound keeps only what it plays.
     out.assign(work.begin(), work.begin() + cvt.len_cvt);
     return true;
+}
+}  // namespace
+
+std::unique_ptr<SdlAudio> SdlAudio::Open() {
+    Spec spec{};
+    if (!OpenDevice()) {
+        Log::Warning(std::string("no sound device, playing silent: ") + SDL_GetError());
+        return nullptr;
+    }
+    Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
+    Mix_AllocateChannels(voices);
+    return std::unique_ptr<SdlAudio>(new SdlAudio(spec));
+}
+
+SdlAudio::SdlAudio(Spec spec) : m_spec(spec), m_voiceOfChannel(voices, -1) {}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    for (Converted& c : m_clips) {
+        Mix_FreeChunk(c.chunk);
+        if (c.ahead.valid()) c.ahead.wait();
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlAudio::Converted* SdlAudio::Slot(int clip) {
+    if (clip < 0 || clip >= Audio::clipCount()) return nullptr;
+    if (static_cast<int>(m_clips.size()) <= clip) m_clips.resize(clip + 1);
+    return &m_clips[clip];
+}
+
+void SdlAudio::Free(Converted& c) {
+    if (!c.chunk) return;
+    for (int channel = 0; channel < voices; ++channel)
+        if (Mix_GetChunk(channel) == c.chunk) Mix_HaltChannel(channel);
+    Mix_FreeChunk(c.chunk);
+    c.chunk = nullptr;
+    c.bytes = {};
+}
+
+Mix_Chunk* SdlAudio::Chunk(int clip) {
+    Converted* c = Slot(clip);
+    if (!c) return nullptr;
+    const int generation = Audio::Generation(clip);
+    if (c->chunk && c->generation == generation) return c->chunk;
+    Free(*c);
+    if (c->ahead.valid()) {
+        std::vector<Uint8> made = c->ahead.get();
+        if (c->aheadGeneration == generation) c->bytes = std::move(made);
+    }
+    if (c->bytes.empty()) {
+        const std::vector<float>& samples = Audio::Samples(clip);
+        if (samples.empty()) return nullptr;
+        if (!Convert(m_spec, samples, c->bytes)) {
+            Log::Warning("sound '" + Audio::ClipName(clip) + "' not converted: " + SDL_GetError());
+            return nullptr;
+        }
+        Audio::Release(clip);
+    }
+    c->chunk = Mix_QuickLoad_RAW(c->bytes.data(), static_cast<Uint32>(c->bytes.size()));
+    c->generation = generation;
+    return c->chunk;
+}
+
+void SdlAudio::Prepare(int clip) {
+    Converted* c = Slot(clip);
+    if (!c || c->ahead.valid() || (c->chunk && c->generation == Audio::Generation(clip))) return;
+    // A clip given its samples is short and converted when it first plays.
+    Audio::Maker make = Audio::MakerOf(clip);
+    if (!make) return;
+    c->aheadGeneration = Audio::Generation(clip);
+    // A failed conversion hands back nothing, and the play converts it again and warns.
+    c->ahead = std::async(std::launch::async, [make = std::move(make), spec = m_spec] {
+        std::vector<Uint8> bytes;
+        if (!Convert(spec, make(), bytes)) bytes.clear();
+        return bytes;
+    });
+}
+
+void SdlAudio::Unload(int clip) {
+    // A copy being made ahead is for the next play, so it stays.
+    if (clip >= 0 && clip < static_cast<int>(m_clips.size())) Free(m_clips[clip]);
 }
 
 int SdlAudio::Play(int clip, float volume, bool loop) {

@@ -1,9 +1,12 @@
 // Plays the registered clips through SDL2_mixer: each clip is converted once to the device's
-// format, which is then the only copy kept; each voice is a mixer channel. A voice id names one
-// playing, so an old id never reaches the sound that later took over its channel.
+// format, which is then the only copy kept, until the game lets go of it (a piece of music that
+// has stopped); a clip prepared ahead is made and converted on a worker thread. Each voice is a
+// mixer channel. A voice id names one playing, so an old id never reaches the sound that later
+// took over its channel.
 #pragma once
 #include <SDL_mixer.h>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -21,22 +24,34 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
+    void Prepare(int clip) override;
+    void Unload(int clip) override;
+
+    /// The device's format.
+    struct Spec {
+        int frequency;
+        Uint16 format;
+        int channels;
+    };
 
 private:
     struct Converted {
         int generation = 0;  // of the clip it was made from, to notice a replaced clip
         std::vector<Uint8> bytes;
         Mix_Chunk* chunk = nullptr;
+        std::future<std::vector<Uint8>> ahead;  // being made and converted on a worker thread
+        int aheadGeneration = 0;
     };
-    SdlAudio(int frequency, Uint16 format, int channels);
+    explicit SdlAudio(Spec spec);
+    /// The clip's slot, or nullptr for an unknown clip.
+    Converted* Slot(int clip);
     Mix_Chunk* Chunk(int clip);
-    /// Mono float samples in the device's format.
-    bool Convert(const std::vector<float>& samples, std::vector<Uint8>& out) const;
+    /// Stops the voices playing the slot's chunk and frees it.
+    static void Free(Converted& c);
     /// The channel a voice id still owns, or -1.
     int ChannelOf(int voice) const;
 
-    int m_frequency, m_channels;
-    Uint16 m_format;
+    Spec m_spec;
     std::vector<Converted> m_clips;
     std::vector<int> m_voiceOfChannel;
     int m_nextPlaying = 0;

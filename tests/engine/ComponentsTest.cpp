@@ -102,7 +102,7 @@ TEST_F(Parts, AudioSourceRestartsOnPlayKeepsTimeSilentlyAndPassesVolume) {
     source.volume = 0.3f;
     game.Frames(2);
     EXPECT_FALSE(source.isPlaying());
-    auto& played = game.backend().recorder().played();
+    auto& played = game.backend().recorder().calls();
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0].clip, clip);
     source.Play();

@@ -1,9 +1,12 @@
 // The mixer device on SDL's dummy sound driver (no sound card needed): voices play, stop and
 // never reach a later sound on the same channel; a clip is converted once and only the device's
-// copy kept; no device means silence and one warning.
+// copy kept, made ahead on a worker thread when prepared and again after it was let go of; no
+// device means silence and one warning.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
@@ -68,6 +71,56 @@ TEST(SdlAudio, AClipIsConvertedOnceIntoTheDevicesOwnCopyTheOnlyOneKept) {
     // Registered anew, the new samples are converted.
     Audio::RegisterClip("test/steps", {0.5f});
     int renewed = device->Play(clip, 1, false);
+    ASSERT_GE(renewed, 0);
+    EXPECT_EQ(Mix_GetChunk(renewed & 63)->alen, channels * sizeof(Sint16));
+}
+
+TEST(SdlAudio, APreparedClipIsMadeAwayFromThePlayIntoTheSameCopyAndOneLetGoOfIsMadeAgain) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto device = SdlAudio::Open();
+    ASSERT_TRUE(device);
+    std::vector<float> samples(4096);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i % 200) / 100 - 1;
+    std::atomic<int> made = 0, madeHere = 0;
+    const std::thread::id here = std::this_thread::get_id();
+    auto maker = [&] {
+        ++made;
+        if (std::this_thread::get_id() == here) ++madeHere;
+        return samples;
+    };
+    auto bytesOf = [](int voice) {
+        const Mix_Chunk* chunk = Mix_GetChunk(voice & 63);
+        return chunk ? std::vector<Uint8>(chunk->abuf, chunk->abuf + chunk->alen) : std::vector<Uint8>{};
+    };
+    int eager = device->Play(Audio::RegisterClip("test/eager", samples), 1, false);
+    const std::vector<Uint8> converted = bytesOf(eager);
+    ASSERT_FALSE(converted.empty());
+    device->Stop(eager);
+
+    const int clip = Audio::RegisterLazyClip("test/piece", maker);
+    device->Prepare(clip);
+    device->Prepare(clip);
+    const int voice = device->Play(clip, 1, true);
+    EXPECT_EQ(bytesOf(voice), converted);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(madeHere, 0);
+    device->Prepare(clip);  // it is there already
+    EXPECT_EQ(made, 1);
+
+    device->Unload(clip);
+    EXPECT_FALSE(device->IsPlaying(voice));
+    const int again = device->Play(clip, 1, true);
+    EXPECT_EQ(bytesOf(again), converted);
+    EXPECT_EQ(made, 2);
+
+    // Registered anew while it is being made: the new samples play, not the old maker's.
+    device->Unload(clip);
+    device->Prepare(clip);
+    Audio::RegisterClip("test/piece", {0.5f});
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const int renewed = device->Play(clip, 1, false);
     ASSERT_GE(renewed, 0);
     EXPECT_EQ(Mix_GetChunk(renewed & 63)->alen, channels * sizeof(Sint16));
 }

@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <set>
+#include <string>
 
 #include "app/bot/WeekPlayer.h"
+#include "platform/Audio.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "scenes/Scenes.h"
@@ -29,11 +32,30 @@ std::vector<Case> Cases() {
                 cases.push_back({static_cast<std::uint64_t>(seed), english, touch, "greedy"});
     return cases;
 }
+
+// A piece of music is a few megabytes: the window makes it on a worker thread ahead of its
+// play and lets go of it once stopped. A piece played without being prepared since it was let
+// go of would be made in the frame that plays it; more than the playing piece and the next one
+// held at once is memory that climbs. The opening piece is made while the window opens.
+std::string MusicFault(const RecordingAudioDevice& device) {
+    std::set<int> music, held = {Audio::FindClip("sound.20")};
+    for (int n = 18; n <= 23; ++n) music.insert(Audio::FindClip("sound." + std::to_string(n)));
+    for (const RecordingAudioDevice::Call& call : device.calls()) {
+        if (!music.count(call.clip)) continue;
+        const std::string name = Audio::ClipName(call.clip);
+        if (call.kind == RecordingAudioDevice::Call::prepare) held.insert(call.clip);
+        if (call.kind == RecordingAudioDevice::Call::unload) held.erase(call.clip);
+        if (call.kind == RecordingAudioDevice::Call::play && !held.count(call.clip))
+            return name + " played without being prepared";
+        if (held.size() > 2) return std::to_string(held.size()) + " pieces held at " + name;
+    }
+    return "";
+}
 }  // namespace
 
 class WeekPlayed : public testing::TestWithParam<Case> {};
 
-TEST_P(WeekPlayed, EndsInTheEndingOrTheDeathPanelThenTheMenuWithoutAStall) {
+TEST_P(WeekPlayed, EndsInTheEndingOrTheDeathPanelThenTheMenuWithoutAStallEachPieceOfMusicPreparedAhead) {
     const Case c = GetParam();
     TestGame game(c.seed);
     ASSERT_TRUE(RegisterScenes({.english = c.english, .touch = c.touch}));
@@ -45,6 +67,7 @@ TEST_P(WeekPlayed, EndsInTheEndingOrTheDeathPanelThenTheMenuWithoutAStall) {
     EXPECT_NE(week.ending, week.death) << week.Summary();
     EXPECT_TRUE(week.backToMenu) << week.Summary();
     EXPECT_EQ(week.healthAfterSleep.size(), static_cast<std::size_t>(week.lastDay) - week.ending) << week.Summary();
+    EXPECT_EQ(MusicFault(game.backend().recorder()), "") << week.Summary();
     for (const LogEntry& line : game.log())
         if (line.level == LogLevel::Warning) ADD_FAILURE() << "warning: " << line.text;
 }

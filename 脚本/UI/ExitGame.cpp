@@ -1,3 +1,4 @@
+#include "脚本/Music.h"
 #include "脚本/PanelMode.h"
 #include "脚本/SceneFade.h"
 #include "脚本/UI/ExitGame.h"
@@ -22,6 +23,8 @@ Sequence ExitGame::Steps() {
             KillTweens(*uiPanel);
             uiPanel->localScale = {0, 0, 0};
         }
+        // The menu opens with the day music's piece.
+        Music::Prepare(Sound::DayMusic);
         SceneFade::Instance()->FadeTo(1, 1.5f);
         co_await Wait{1.7};
         SceneManager::LoadScene(0);
