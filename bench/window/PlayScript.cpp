@@ -4,7 +4,7 @@
 
 namespace {
 constexpr int turnsADay = 14;  // more than ten: an event's long text can hold a turn back
-constexpr const char *option = "-2.45 -1.7", *endTurn = "9 -4.17", *panelButton = "7.9 -4.7", *offeredCard = "0 0.3";
+constexpr const char *option = "-2.45 -0.88", *endTurn = "9 -4.17", *panelButton = "7.9 -4.7", *offeredCard = "0 0.3";
 
 class Writer {
 public:
