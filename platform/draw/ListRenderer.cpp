@@ -196,11 +196,7 @@ void ListRenderer::Copy(const TextureCache::Texture& t, const Part& part, const 
     }
     SDL_Rect source{kept.x - t.inked.x, kept.y - t.inked.y, kept.w, kept.h};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (item.rotation == 0 && flip == 0) {
-        m_copies.Copy({t.texture, t.serial, t.colour}, source, to);
-        return;
-    }
     // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-    SDL_RenderCopyExF(m_renderer, t.texture, &source, &to, -item.rotation, whole ? nullptr : &pivot,
-                      static_cast<SDL_RendererFlip>(flip));
+    m_copies.Copy({t.texture, t.serial, t.colour}, source, to, -item.rotation, whole ? nullptr : &pivot,
+                  static_cast<SDL_RendererFlip>(flip));
 }

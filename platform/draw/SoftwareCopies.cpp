@@ -1,6 +1,9 @@
 #include "platform/draw/SoftwareCopies.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -32,27 +35,60 @@ void SetMods(SDL_Texture* texture, const Mods& m) {
     SDL_SetTextureBlendMode(texture, m.blend);
 }
 
+// SDL's own test for a copy it need not turn.
+bool Upright(double degrees, SDL_RendererFlip flip) {
+    return flip == SDL_FLIP_NONE && static_cast<int>(degrees / 360) == degrees / 360;
+}
+
 Uint8 Channel(std::uint32_t colour, int shift) { return static_cast<Uint8>(colour >> shift & 255); }
+
+// The smallest part holding every pixel that is not all zero; empty when there is none.
+SDL_Rect Marked(const std::vector<std::uint32_t>& pixels, int w, int h) {
+    int left = w, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * w;
+        int first = 0;
+        while (first < w && !row[first]) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (!row[last]) --last;
+        left = std::min(left, first), right = std::max(right, last);
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    return right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
 }  // namespace
 
 SoftwareCopies::SoftwareCopies(SDL_Renderer* renderer, bool active)
     : m_renderer(renderer), m_active(active && IsSoftware(renderer)) {}
 
 SoftwareCopies::~SoftwareCopies() {
-    for (auto& [key, copied] : m_kept) SDL_DestroyTexture(copied.texture);
+    for (auto& [key, kept] : m_kept)
+        if (kept.texture) SDL_DestroyTexture(kept.texture);
 }
 
-void SoftwareCopies::Copy(const Source& source, const SDL_Rect& part, const SDL_FRect& to) {
+void SoftwareCopies::Copy(const Source& source, const SDL_Rect& part, const SDL_FRect& to, double degrees,
+                          const SDL_FPoint* centre, SDL_RendererFlip flip) {
     SDL_Rect target = Cut(to);
+    bool upright = Upright(degrees, flip);
     if (m_active && target.w > 0 && target.h > 0) {
-        if (source.colour && Fill(source.texture, *source.colour, target)) return;
-        if (SDL_Texture* kept = Kept(source, part, target)) {
-            SetMods(kept, ModsOf(source.texture));
-            SDL_RenderCopy(m_renderer, kept, nullptr, &target);
-            return;
+        if (upright && source.colour && Fill(source.texture, *source.colour, target)) return;
+        // Texel for pixel, SDL's copy is quick already.
+        bool stretched = target.w != part.w || target.h != part.h;
+        if (!upright || (stretched && StretchedWhole(target))) {
+            SDL_FPoint c = upright ? SDL_FPoint{} : centre ? *centre : SDL_FPoint{to.w / 2, to.h / 2};
+            Key key{source.serial, part.x,  part.y,  part.w, part.h, target.w, target.h, upright ? 0 : degrees,
+                    c.x,           c.y,     flip};
+            if (const Kept* kept = Find(key, source.texture, part, to, degrees, centre, flip); kept && kept->texture) {
+                SetMods(kept->texture, ModsOf(source.texture));
+                SDL_Rect at{target.x + kept->at.x, target.y + kept->at.y, kept->at.w, kept->at.h};
+                SDL_RenderCopy(m_renderer, kept->texture, nullptr, &at);
+                return;
+            }
         }
     }
-    SDL_RenderCopyF(m_renderer, source.texture, &part, &to);
+    SDL_RenderCopyExF(m_renderer, source.texture, &part, &to, degrees, centre, flip);
 }
 
 bool SoftwareCopies::Fill(SDL_Texture* texture, std::uint32_t colour, const SDL_Rect& target) {
@@ -83,36 +119,61 @@ bool SoftwareCopies::StretchedWhole(const SDL_Rect& target) const {
     return SDL_RectEmpty(&clip) || (SDL_IntersectRect(&clip, &target, &kept) && SDL_RectEquals(&kept, &target));
 }
 
-SDL_Texture* SoftwareCopies::Kept(const Source& source, const SDL_Rect& part, const SDL_Rect& target) {
-    if ((target.w == part.w && target.h == part.h) || !StretchedWhole(target)) return nullptr;
-    Key key{source.serial, part.x, part.y, part.w, part.h, target.w, target.h};
+const SoftwareCopies::Kept* SoftwareCopies::Find(const Key& key, SDL_Texture* texture, const SDL_Rect& part,
+                                                 const SDL_FRect& to, double degrees, const SDL_FPoint* centre,
+                                                 SDL_RendererFlip flip) {
     auto it = m_kept.find(key);
     if (it == m_kept.end()) {
-        // Drawn in two frames running, it rests: a tween's passing sizes keep nothing.
+        // Drawn in two frames running, it rests: a tween's passing sizes and turns keep nothing.
         m_seen.insert(key);
         if (!m_seenBefore.contains(key)) return nullptr;
-        SDL_Texture* made = Stretch(source.texture, part, target.w, target.h);
-        if (!made) return nullptr;
-        it = m_kept.emplace(key, Copied{made, false}).first;
+        it = m_kept.emplace(key, Capture(texture, part, to, degrees, centre, flip)).first;
     }
     it->second.used = true;
-    return it->second.texture;
+    return &it->second;
 }
 
-SDL_Texture* SoftwareCopies::Stretch(SDL_Texture* texture, const SDL_Rect& part, int w, int h) {
-    SDL_Texture* made = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!made) return nullptr;
+SoftwareCopies::Kept SoftwareCopies::Capture(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& to,
+                                             double degrees, const SDL_FPoint* centre, SDL_RendererFlip flip) {
+    // Where the copy lands on the canvas: its first pixel, with room all round for any turn
+    // about its centre.
+    SDL_FPoint c = centre ? *centre : SDL_FPoint{to.w / 2, to.h / 2};
+    float reach = 0;
+    for (float x : {0.f, to.w})
+        for (float y : {0.f, to.h}) reach = std::max(reach, std::hypot(x - c.x, y - c.y));
+    constexpr int margin = 2;
+    SDL_Point origin{0, 0};
+    int w = static_cast<int>(to.w), h = static_cast<int>(to.h);
+    if (!Upright(degrees, flip)) {
+        origin = {static_cast<int>(std::ceil(reach - c.x)) + margin, static_cast<int>(std::ceil(reach - c.y)) + margin};
+        w = origin.x + static_cast<int>(std::ceil(c.x + reach)) + margin;
+        h = origin.y + static_cast<int>(std::ceil(c.y + reach)) + margin;
+    }
+    Kept kept{nullptr, {}, false};
+    SDL_Texture* canvas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!canvas) return kept;
     SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
     Mods mods = ModsOf(texture);
-    // Untinted and unblended, SDL stretches straight into the target, as it stretches into a
-    // surface of its own before blending.
+    // Unblended and untinted on a clear canvas, SDL leaves the very pixels it stretched and
+    // turned, which it would blend with the tints; each frame then blends them the same way.
     SetMods(texture, {255, 255, 255, 255, SDL_BLENDMODE_NONE});
-    bool drawn = SDL_SetRenderTarget(m_renderer, made) == 0 && SDL_RenderCopy(m_renderer, texture, &part, nullptr) == 0;
+    SDL_FRect onto{static_cast<float>(origin.x), static_cast<float>(origin.y), to.w, to.h};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    bool drawn = SDL_SetRenderTarget(m_renderer, canvas) == 0 &&
+                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE) == 0 &&
+                 SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0) == 0 && SDL_RenderClear(m_renderer) == 0 &&
+                 SDL_RenderCopyExF(m_renderer, texture, &part, &onto, degrees, centre, flip) == 0 &&
+                 SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
     SDL_SetRenderTarget(m_renderer, previous);
     SetMods(texture, mods);
-    if (drawn) return made;
-    SDL_DestroyTexture(made);
-    return nullptr;
+    SDL_DestroyTexture(canvas);
+    SDL_Rect marked = Marked(pixels, w, h);
+    if (!drawn || SDL_RectEmpty(&marked)) return kept;
+    kept.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, marked.w, marked.h);
+    if (!kept.texture) return kept;
+    SDL_UpdateTexture(kept.texture, nullptr, pixels.data() + static_cast<std::ptrdiff_t>(marked.y) * w + marked.x, w * 4);
+    kept.at = {marked.x - origin.x, marked.y - origin.y, marked.w, marked.h};
+    return kept;
 }
 
 void SoftwareCopies::EndFrame() {
@@ -120,7 +181,7 @@ void SoftwareCopies::EndFrame() {
         if (std::exchange(it->second.used, false)) {
             ++it;
         } else {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = m_kept.erase(it);
         }
     }

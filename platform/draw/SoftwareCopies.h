@@ -1,9 +1,9 @@
-// SDL's software renderer stretches a scaled copy's whole part into a new surface on every
-// frame before it blends it, and blends a tinted copy pixel by pixel through its slowest path.
-// Here a copy it would draw slowly is drawn to the same pixels the quick way: the stretched copy
-// of what is drawn at the same size frame after frame (a hand at rest, a panel, the background)
-// is kept, made by SDL's own stretch, and a part of one colour is a fill. A GPU renderer needs
-// none of it and gets the plain copy.
+// SDL's software renderer stretches and turns a copy into new surfaces on every frame before it
+// blends it, and blends a tinted copy pixel by pixel through its slowest path. Here a copy it
+// would draw slowly is drawn to the same pixels the quick way: what is drawn at the same size
+// and turn frame after frame (a hand at rest, a panel, the background) keeps the stretched and
+// turned copy SDL itself made of it, and a part of one colour is a fill. A GPU renderer needs
+// none of it and gets SDL's plain copy.
 #pragma once
 #include <SDL.h>
 
@@ -27,25 +27,30 @@ public:
     SoftwareCopies(const SoftwareCopies&) = delete;
     SoftwareCopies& operator=(const SoftwareCopies&) = delete;
 
-    /// Draws `part` of the texture upright onto `to`, with the texture's blending and tints, to
-    /// the pixels SDL_RenderCopyF gives.
-    void Copy(const Source& source, const SDL_Rect& part, const SDL_FRect& to);
+    /// Draws `part` of the texture onto `to` with the texture's blending and tints, to the pixels
+    /// SDL_RenderCopyExF gives with the same arguments.
+    void Copy(const Source& source, const SDL_Rect& part, const SDL_FRect& to, double degrees,
+              const SDL_FPoint* centre, SDL_RendererFlip flip);
     /// Ends a frame: a kept copy not drawn in it goes.
     void EndFrame();
 
 private:
-    using Key = std::tuple<long long, int, int, int, int, int, int>;  // serial, part, size
+    // Serial, part, whole pixels of the target, turn, centre and flip.
+    using Key = std::tuple<long long, int, int, int, int, int, int, double, float, float, int>;
+    struct Kept {
+        SDL_Texture* texture;  ///< nullptr: SDL draws it every time (it could not be kept)
+        SDL_Rect at;           ///< from the target's first pixel
+        bool used;
+    };
     bool Fill(SDL_Texture* texture, std::uint32_t colour, const SDL_Rect& target);
-    SDL_Texture* Kept(const Source& source, const SDL_Rect& part, const SDL_Rect& target);
-    SDL_Texture* Stretch(SDL_Texture* texture, const SDL_Rect& part, int w, int h);
+    const Kept* Find(const Key& key, SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& to, double degrees,
+                     const SDL_FPoint* centre, SDL_RendererFlip flip);
+    Kept Capture(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& to, double degrees,
+                 const SDL_FPoint* centre, SDL_RendererFlip flip);
     bool StretchedWhole(const SDL_Rect& target) const;
 
     SDL_Renderer* m_renderer;
     bool m_active;
-    struct Copied {
-        SDL_Texture* texture;
-        bool used;
-    };
-    std::map<Key, Copied> m_kept;
-    std::set<Key> m_seen, m_seenBefore;  // stretched by SDL in this frame, and in the last one
+    std::map<Key, Kept> m_kept;
+    std::set<Key> m_seen, m_seenBefore;  // drawn by SDL in this frame, and in the last one
 };

@@ -195,10 +195,11 @@ TEST(ListRendererTest, QuickSoftwareCopiesGiveSdlsOwnPixelsFrameAfterFrame) {
            wash = Wash("test/quick/wash", 0.8, 0.3, 0.1, 0.5);
     DrawList list;
     list.background = Colour{0.3f, 0.5f, 0.2f, 1};
-    auto add = [&](Sprite s, Vec2 at, Vec2 size, Colour colour) {
+    auto add = [&](Sprite s, Vec2 at, Vec2 size, Colour colour, float degrees = 0) {
         DrawItem d = Item(s, size, colour.a);
         d.position = at;
         d.colour = colour;
+        d.rotation = degrees;
         list.items.push_back(d);
         return &list.items.back();
     };
@@ -206,29 +207,36 @@ TEST(ListRendererTest, QuickSoftwareCopiesGiveSdlsOwnPixelsFrameAfterFrame) {
     add(corner, {-8.9f, 4.1f}, {6.1f, 3.3f}, {0.9f, 0.6f, 1, 0.8f});  // out over the edge
     add(corner, {5, -4}, {4.7f, 2.5f}, {1, 1, 1, 1})->flash = 0.6f;
     add(corner, {-4, -2}, {5.1f, 2.9f}, {1, 1, 1, 1})->fill = 0.7f;
-    add(wash, {3, 3}, {3.3f, 1.7f}, {1, 1, 1, 1});       // translucent and untinted
+    add(corner, {0.2f, 5.5f}, {5.3f, 3}, {1, 1, 1, 1});  // across the bars of a taller window
+    add(corner, {-6.3f, -4.2f}, {4, 2.25f}, {1, 1, 1, 1}, 12);
+    add(corner, {6.1f, 2.2f}, {-4.4f, 2.6f}, {1, 0.7f, 0.7f, 0.9f}, -30)->fill = 0.8f;
+    add(corner, {2.5f, 5.7f}, {4.2f, 2.4f}, {1, 1, 1, 1}, 100)->flash = 0.4f;  // turned across the bars
+    add(wash, {3, 3}, {3.3f, 1.7f}, {1, 1, 1, 1});  // translucent and untinted
     add(wash, {-3, 0.5f}, {3.1f, 2.3f}, {1, 0.5f, 0.5f, 0.6f});
-    add(corner, {0.2f, 5.5f}, {5.3f, 3}, {1, 1, 1, 1});   // across the bars of a taller window
-    add(dim, {0, 0}, {22.4f, 13}, {1, 1, 1, 0.3f});        // a dim over the whole view
-    for (Vec2 screen : {Vec2{320, 180}, Vec2{320, 240}}) {
-        SCOPED_TRACE(screen.y);
-        Owned<SDL_Surface, SDL_FreeSurface> quick(SDL_CreateRGBSurfaceWithFormat(
-            0, static_cast<int>(screen.x), static_cast<int>(screen.y), 32, SDL_PIXELFORMAT_ARGB8888));
-        Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(quick.get()));
-        ListRenderer drawing(renderer.get());
-        // At rest, then with new tints on what rests, then moved.
-        for (int frame = 0; frame < 7; ++frame) {
-            if (frame == 3) list.items[1].colour.a = 0.5f, list.items.back().colour.a = 0.6f;
-            if (frame == 5) list.items[0].position.x += 0.37f;
-            drawing.Draw(list, screen);
-            SDL_RenderFlush(renderer.get());
-            Owned<SDL_Surface, SDL_FreeSurface> own(SDL_CreateRGBSurfaceWithFormat(
-                0, static_cast<int>(screen.x), static_cast<int>(screen.y), 32, SDL_PIXELFORMAT_ARGB8888));
-            Owned<SDL_Renderer, SDL_DestroyRenderer> ownRenderer(SDL_CreateSoftwareRenderer(own.get()));
-            ListRenderer(ownRenderer.get(), {}, false).Draw(list, screen);
-            SDL_RenderFlush(ownRenderer.get());
-            EXPECT_TRUE(SamePixels(quick.get(), own.get())) << "frame " << frame;
+    add(wash, {-1, -3}, {3.1f, 2.3f}, {1, 1, 1, 1}, 45);
+    add(dim, {0, 0}, {22.4f, 13}, {1, 1, 1, 0.3f});  // a dim over the whole view
+    for (Vec2 screen : {Vec2{320, 180}, Vec2{320, 240}})
+        for (TextureLimits limits : {TextureLimits{}, TextureLimits{.inkedOnly = true}}) {
+            SCOPED_TRACE(::testing::Message() << screen.y << (limits.inkedOnly ? " inked only" : " whole"));
+            auto surface = [&] {
+                return Owned<SDL_Surface, SDL_FreeSurface>(SDL_CreateRGBSurfaceWithFormat(
+                    0, static_cast<int>(screen.x), static_cast<int>(screen.y), 32, SDL_PIXELFORMAT_ARGB8888));
+            };
+            auto quick = surface();
+            Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(quick.get()));
+            ListRenderer drawing(renderer.get(), limits);
+            DrawList shown = list;
+            // At rest, then with new tints on what rests, then moved.
+            for (int frame = 0; frame < 7; ++frame) {
+                if (frame == 3) shown.items[1].colour.a = 0.5f, shown.items[5].colour.a = 0.7f;
+                if (frame == 5) shown.items[0].position.x += 0.37f, shown.items[6].position.y -= 0.41f;
+                drawing.Draw(shown, screen);
+                SDL_RenderFlush(renderer.get());
+                auto own = surface();
+                Owned<SDL_Renderer, SDL_DestroyRenderer> ownRenderer(SDL_CreateSoftwareRenderer(own.get()));
+                ListRenderer(ownRenderer.get(), limits, false).Draw(shown, screen);
+                SDL_RenderFlush(ownRenderer.get());
+                EXPECT_TRUE(SamePixels(quick.get(), own.get())) << "frame " << frame;
+            }
         }
-        list.items[1].colour.a = 0.8f, list.items.back().colour.a = 0.3f, list.items[0].position.x -= 0.37f;
-    }
 }
