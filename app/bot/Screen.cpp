@@ -124,17 +124,36 @@ std::vector<Ref<Entity>> Affordable() {
     return cards;
 }
 
-std::string State() {
+Sight Look() {
     const PlayerCtrl& player = *PlayerCtrl::Instance();
     const EmotionCtrl& emotions = *EmotionCtrl::Instance();
+    return {round().dayNum,
+            round().turnNum,
+            round().isNight,
+            round().isInSwitch,
+            round().canCheck,
+            mouse().entity().tag,
+            mouse().isOnUI,
+            mouse().isCheck,
+            HandManager::Instance()->handCard.size(),
+            player.energy,
+            player.health,
+            emotions.posEmoList.size(),
+            emotions.nagEmoList.size(),
+            EventCtrl::Instance()->entity().childCount(),
+            CardCtrl::Instance()->chooseCard.size(),
+            emotions.dayChooseCard.size(),
+            player.isOver};
+}
+
+std::string State() {
+    const Sight s = Look();
     std::ostringstream out;
-    out << "day " << round().dayNum << " turn " << round().turnNum << (round().isNight ? " night" : "")
-        << (round().isInSwitch ? " switching" : "") << (round().canCheck ? " canCheck" : "") << " pointer "
-        << mouse().entity().tag << (mouse().isOnUI ? " onUI" : "") << (mouse().isCheck ? " holding" : "") << " hand "
-        << HandManager::Instance()->handCard.size() << " energy " << player.energy << " health " << player.health
-        << " emotions " << emotions.posEmoList.size() << "+" << emotions.nagEmoList.size() << " events shown "
-        << EventCtrl::Instance()->entity().childCount() << " offered " << CardCtrl::Instance()->chooseCard.size()
-        << " morning " << emotions.dayChooseCard.size() << (player.isOver ? " over" : "");
+    out << "day " << s.day << " turn " << s.turn << (s.night ? " night" : "") << (s.switching ? " switching" : "")
+        << (s.canCheck ? " canCheck" : "") << " pointer " << s.pointer << (s.onUI ? " onUI" : "")
+        << (s.holding ? " holding" : "") << " hand " << s.hand << " energy " << s.energy << " health " << s.health
+        << " emotions " << s.positives << "+" << s.negatives << " events shown " << s.events << " offered " << s.offered
+        << " morning " << s.morning << (s.over ? " over" : "");
     return out.str();
 }
 

@@ -2,6 +2,7 @@
 // hand rests and may be played, what stands on each tile. Only reads: a bot acts through the
 // pointer alone.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,21 @@ std::vector<Ground*> Targets(const CardBase& card);
 /// The hand's cards that can be paid for and are not played yet, from the right (on top).
 std::vector<Ref<Entity>> Affordable();
 
+/// What stands where: a week whose sight, answers and plays stay the same stands still.
+struct Sight {
+    int day = 0, turn = 0;
+    bool night = false, switching = false, canCheck = false;
+    std::string pointer;  ///< the pointer's tag
+    bool onUI = false, holding = false;
+    std::size_t hand = 0;
+    int energy = 0, health = 0;
+    std::size_t positives = 0, negatives = 0;
+    int events = 0;  ///< shown on the desk
+    std::size_t offered = 0, morning = 0;
+    bool over = false;
+    bool operator==(const Sight&) const = default;
+};
+Sight Look();
 /// One line of what stands where, for a stall report.
 std::string State();
 

@@ -1,7 +1,7 @@
 #include "app/bot/WeekPlayer.h"
 
 #include <algorithm>
-#include <sstream>
+#include <optional>
 
 #include "app/bot/Screen.h"
 #include "platform/Components.h"
@@ -37,6 +37,14 @@ bool Offered(const std::vector<Ref<Entity>>& cards) {
     return std::any_of(cards.begin(), cards.end(), [](const Ref<Entity>& card) { return bool(card); });
 }
 
+/// Anything that moves a week on: what the screen shows, what the week has answered and played.
+struct Progress {
+    std::optional<screen::Sight> sight;  // none in the menu
+    int answered, cardsPlayed, nights, swaps;
+    bool inWeek;
+    bool operator==(const Progress&) const = default;
+};
+
 std::vector<Entity*> Live(const std::vector<Ref<Entity>>& cards) {
     std::vector<Entity*> live;
     for (const Ref<Entity>& card : cards)
@@ -49,7 +57,7 @@ WeekRecord WeekPlayer::Play() {
     WeekRecord record;
     const double start = Time::unscaledTime();
     double progressAt = start;
-    std::string progress;
+    std::optional<Progress> progress;
     for (;;) {
         const double now = Time::unscaledTime();
         const bool menu = Scene::Current().index() == 0;
@@ -58,14 +66,11 @@ WeekRecord WeekPlayer::Play() {
             break;
         }
         m_inWeek = m_inWeek || !menu;
-        std::ostringstream key;
-        if (!menu) {
-            Watch(record);
-            key << screen::State();
-        }
-        key << record.answered << record.cardsPlayed << record.nights << record.swaps << m_inWeek;
-        if (key.str() != progress) {
-            progress = key.str();
+        if (!menu) Watch(record);
+        Progress key{menu ? std::nullopt : std::optional(screen::Look()), record.answered, record.cardsPlayed,
+                     record.nights, record.swaps, m_inWeek};
+        if (key != progress) {
+            progress = std::move(key);
             progressAt = now;
         }
         if (now - progressAt > kStallSeconds) {
