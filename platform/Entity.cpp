@@ -98,6 +98,7 @@ void Entity::SetParent(Entity* parent, bool keepWorld) {
     auto& old = siblings();
     old.erase(std::find(old.begin(), old.end(), this));
     m_parent = parent;
+    ++s_activityChanges;
     siblings().push_back(this);
     m_scene->ShapeChanged();
 
@@ -117,6 +118,7 @@ void Entity::SetActive(bool active) {
     if (m_active == active) return;
     const auto before = CaptureActivity();
     m_active = active;
+    ++s_activityChanges;
     NotifyActivity(before);
 }
 

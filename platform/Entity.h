@@ -49,9 +49,15 @@ public:
     // --- active flag ---
     bool activeSelf() const { return m_active; }
     bool activeInHierarchy() const {
-        for (const Entity* e = this; e; e = e->m_parent)
-            if (!e->m_active) return false;
-        return true;
+        // Asked many times a frame for each entity, and the walk up the parents misses the
+        // cache; so the answer is kept until any active flag or parent changes anywhere.
+        if (m_activeAt != s_activityChanges) {
+            m_activeAt = s_activityChanges;
+            const Entity* e = this;
+            while (e && e->m_active) e = e->m_parent;
+            m_activeInHierarchy = !e;
+        }
+        return m_activeInHierarchy;
     }
     /// Runs OnEnable / OnDisable of the behaviours whose activity changes.
     void SetActive(bool active);
@@ -127,6 +133,10 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<Behaviour*> m_behaviours;
     unsigned m_frameKinds = 0;
+    /// Counts the changes of active flags and parents; a new entity has nothing kept.
+    static inline unsigned long long s_activityChanges = 1;
+    mutable unsigned long long m_activeAt = 0;  // when m_activeInHierarchy was found
+    mutable bool m_activeInHierarchy = false;
     bool m_active = true;
     bool m_isTemplate = false;
     bool m_destroying = false;

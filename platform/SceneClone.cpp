@@ -45,7 +45,7 @@ std::vector<Entity*> Scene::CopyTree(const Entity& original, Entity* parent) {
         Entity& to = Create(from.name, under);
         to.tag = from.tag;
         to.runsInPause = from.runsInPause;
-        to.m_active = from.m_active;
+        to.m_active = from.m_active;  // nothing has asked the new entity whether it is active
         to.localPosition = from.localPosition;
         to.localRotation = from.localRotation;
         to.localScale = from.localScale;

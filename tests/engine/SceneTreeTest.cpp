@@ -1,6 +1,8 @@
 // The tree: cloning with re-pointed references, finding by path, world transforms,
-// re-parenting.
+// re-parenting, activity in the tree.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "platform/Components.h"
 #include "tests/engine/Probe.h"
@@ -116,4 +118,37 @@ TEST_F(Tree, FindInstanceFindsAgainAfterTheCachedOneIsDestroyed) {
     game.scene().Create("two").Add<Probe>();
     game.Frames(1);
     EXPECT_EQ(&FindInstance(cache)->entity(), game.Find("two"));
+}
+
+TEST_F(Tree, ActivityInTheTreeIsAskedAgainAfterEveryFlagOrParentChange) {
+    game.Load([](Scene& s) {
+        Entity& top = s.Create("top");
+        s.Create("leaf", &s.Create("mid", &top));
+        s.Create("off").SetActive(false);
+    });
+    Entity &top = *game.Find("top"), &mid = *game.Find("top/mid"), &leaf = *game.Find("top/mid/leaf"),
+           &off = *game.Find("off");
+    // Each step asks first, so an answer kept from before the change would show.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool leafActive;
+    } steps[] = {
+        {"the grandparent goes off", [&] { top.SetActive(false); }, false},
+        {"it comes back", [&] { top.SetActive(true); }, true},
+        {"the parent moves under an inactive root", [&] { mid.SetParent(&off); }, false},
+        {"that root comes on", [&] { off.SetActive(true); }, true},
+        {"the leaf itself goes off", [&] { leaf.SetActive(false); }, false},
+        {"it comes back and its parent goes to the root", [&] { leaf.SetActive(true), mid.SetParent(nullptr); }, true},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(leaf.activeInHierarchy(), !step.leafActive) << "before: " << step.change;
+        step.make();
+        EXPECT_EQ(leaf.activeInHierarchy(), step.leafActive) << step.change;
+    }
+    leaf.SetActive(false);
+    Entity& copy = game.scene().Clone(leaf, &top);
+    EXPECT_FALSE(copy.activeInHierarchy()) << "a copy of an inactive entity";
+    copy.SetActive(true);
+    EXPECT_TRUE(copy.activeInHierarchy());
 }
