@@ -122,6 +122,11 @@ TEST_F(GlossaryBoxes, EveryHoveredHandCardHasItsWordsBesideItInsideTheScreen) {
             const std::vector<Rect> boxes = ActiveBoxes();
             EXPECT_FALSE(boxes.empty());
             EXPECT_EQ(boxes.size(), glossary().shown.size());
+            // Its own words, never those of the card hovered before it.
+            const std::vector<const GlossaryTerm*> words =
+                FindTerms(glossary().terms, ChildOf(*card, CardPart::description)->Get<Text>()->text, true);
+            ASSERT_LE(glossary().shown.size(), words.size());
+            for (std::size_t i = 0; i < glossary().shown.size(); ++i) EXPECT_EQ(glossary().shown[i], words[i]->id);
             const float line = GlossaryCtrl::LineHeight(*ChildOf(*card, CardPart::description));
             for (const Rect& box : boxes) {
                 EXPECT_TRUE(box.Inside(view));

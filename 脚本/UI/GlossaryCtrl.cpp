@@ -60,12 +60,29 @@ float GlossaryCtrl::LineHeight(const Entity& text) {
     return t ? t->fontSize * std::abs(text.lossyScale().y) : 0;
 }
 
+const std::vector<const GlossaryTerm*>& GlossaryCtrl::TermsOf(const std::string& text, bool english) {
+    // A thing rests under the pointer for many frames: its words are found once. (A copy of
+    // this behaviour holds terms of its own, which the kept pointers do not point into.)
+    if (text != m_foundIn || english != m_foundEnglish || terms.data() != m_foundAmong) {
+        m_found = FindTerms(terms, text, english);
+        m_foundIn = text;
+        m_foundEnglish = english;
+        m_foundAmong = terms.data();
+    }
+    return m_found;
+}
+
 void GlossaryCtrl::Update() {
     // The hovered thing tells it in its own step, which may come before or after this one.
     const bool hovered = m_frame >= Time::frameCount() - 1 && !Time::paused();
+    const auto showing = [](const Ref<Entity>& box) { return box && box->activeSelf(); };
+    if (!hovered && std::none_of(boxes.begin(), boxes.end(), showing)) {
+        shown.clear();
+        return;  // nothing to show and nothing to hide
+    }
     const bool english = English();
     std::vector<const GlossaryTerm*> words;
-    if (hovered) words = FindTerms(terms, m_text, english);
+    if (hovered) words = TermsOf(m_text, english);
     const float scale = std::max(m_lineHeight, baseLine) / baseLine;
     const Vec2 size = boxSize * scale;
     const Rect screen = ScreenRect();

@@ -37,8 +37,15 @@ public:
     static std::string BoxText(const GlossaryTerm::Side& side);
 
 private:
+    /// The terms `text` names, kept from the last call.
+    const std::vector<const GlossaryTerm*>& TermsOf(const std::string& text, bool english);
+
     long long m_frame = -2;
     std::string m_text;
     float m_lineHeight = 0;
     std::vector<Rect> m_avoid;
+    std::string m_foundIn;
+    bool m_foundEnglish = false;
+    const GlossaryTerm* m_foundAmong = nullptr;
+    std::vector<const GlossaryTerm*> m_found;
 };
