@@ -41,6 +41,29 @@ bool Place(Area& a, geometry::Bounds& bounds, Entity& e, const TriggerArea& t, i
     return true;
 }
 
+/// Appends the values Place reads to place `t`: its shape, then the local place, turn and size
+/// of its entity and of each parent. The same values, to the bit, place it the same.
+void AppendInputs(const Entity& e, const TriggerArea& t, std::vector<float>& out) {
+    std::size_t depth = 0;
+    for (const Entity* p = &e; p; p = p->parent()) ++depth;
+    const std::size_t begin = out.size();
+    out.resize(begin + 6 + 5 * depth);
+    float* in = out.data() + begin;
+    *in++ = t.shape == TriggerShape::Circle ? 1.f : 0.f;
+    *in++ = t.radius;
+    *in++ = t.size.x;
+    *in++ = t.size.y;
+    *in++ = t.offset.x;
+    *in++ = t.offset.y;
+    for (const Entity* p = &e; p; p = p->parent()) {
+        *in++ = p->localPosition.x;
+        *in++ = p->localPosition.y;
+        *in++ = p->localRotation;
+        *in++ = p->localScale.x;
+        *in++ = p->localScale.y;
+    }
+}
+
 bool Overlap(const Area& a, const Area& b) {
     if (a.circle && b.circle) return geometry::Overlap(a.round, b.round);
     if (a.circle) return geometry::Overlap(a.round, b.box);
@@ -168,6 +191,14 @@ void Tell(const Contact& c, Report what) {
 void TriggerWorld::Gather(const std::vector<Entity*>& listed) {
     m_areas.clear();
     m_bounds.clear();
+    m_inputs.clear();
+    m_placings.clear();
+    // Where few areas moved in the last step, most stand where they stood, in the same order:
+    // the inputs are kept, and where the last step's next area is this one with the same
+    // inputs, its placing is taken over instead of worked out. Where many move, keeping the
+    // inputs would cost more than it saves.
+    const bool keep = m_keepInputs, takeOver = keep && m_previousPlacings.size() == m_previousAreas.size();
+    std::size_t next = 0;
     for (Entity* e : listed) {
         if (!(e->frameKinds() & framekind::bit<TriggerArea>) || !e->activeInHierarchy()) continue;
         int index = 0;
@@ -175,14 +206,33 @@ void TriggerWorld::Gather(const std::vector<Entity*>& listed) {
             auto* t = detail::As<const TriggerArea>(c.get());
             if (!t) continue;
             if (t->enabled) {
-                if (!Place(m_areas.emplace_back(), m_bounds.emplace_back(), *e, *t, index)) {
+                const auto begin = static_cast<std::uint32_t>(m_inputs.size());
+                if (keep) AppendInputs(*e, *t, m_inputs);
+                const Placing placing{begin, static_cast<std::uint32_t>(m_inputs.size())};
+                const bool same = takeOver && next < m_previousAreas.size() && m_previousAreas[next].id == e->id() &&
+                                  m_previousAreas[next].index == index && m_previousAreas[next].area == t;
+                if (same && SameInputs(placing, m_previousPlacings[next])) {
+                    m_areas.push_back(m_previousAreas[next]);
+                    m_bounds.push_back(m_previousBounds[next]);
+                    m_placings.push_back(placing);
+                } else if (Place(m_areas.emplace_back(), m_bounds.emplace_back(), *e, *t, index)) {
+                    if (keep) m_placings.push_back(placing);
+                } else {
                     m_areas.pop_back();
                     m_bounds.pop_back();
+                    m_inputs.resize(begin);
                 }
+                if (same) ++next;
             }
             ++index;
         }
     }
+}
+
+bool TriggerWorld::SameInputs(Placing now, Placing before) const {
+    const std::size_t count = now.end - now.begin;
+    return count == before.end - before.begin &&
+           std::memcmp(&m_inputs[now.begin], &m_previousInputs[before.begin], count * sizeof(float)) == 0;
 }
 
 void TriggerWorld::SortByX() {
@@ -252,6 +302,10 @@ bool TriggerWorld::SweepMoved() {
         if (!SamePlace(m_areas[i], m_previousAreas[i])) m_moved.push_back(static_cast<int>(i));
     }
     if (m_moved.size() * 4 > count) return false;
+    if (m_moved.empty()) {
+        m_touching = m_previousTouching;
+        return true;
+    }
     m_isMoved.assign(count, 0);
     for (int i : m_moved) m_isMoved[static_cast<std::size_t>(i)] = 1;
     m_touching.clear();
@@ -283,13 +337,24 @@ bool TriggerWorld::SameAreasAsBefore() const {
 
 void TriggerWorld::Step(const std::vector<Entity*>& listed) {
     std::swap(m_previousAreas, m_areas);
+    std::swap(m_previousBounds, m_bounds);
+    std::swap(m_previousInputs, m_inputs);
+    std::swap(m_previousPlacings, m_placings);
     std::swap(m_previousTouching, m_touching);
     Gather(listed);
     const bool sameAreas = SameAreasAsBefore();
-    if (!(sameAreas && SweepMoved())) Sweep();
+    const bool carried = sameAreas && SweepMoved();
+    if (!carried) Sweep();
+    m_keepInputs = carried;
     const auto before = [&](std::uint64_t pair) { return ContactOf(m_previousAreas, pair); };
     const auto now = [&](std::uint64_t pair) { return ContactOf(m_areas, pair); };
 
+    if (carried && m_moved.empty()) {
+        // Nothing moved, so every contact stays: the walks below would find just that.
+        for (std::uint64_t pair : m_touching)
+            if (Listens(m_areas, pair, Report::Stay)) Tell(now(pair), Report::Stay);
+        return;
+    }
     if (sameAreas) {
         // A pair of indices names the same contact in both steps, and both lists are sorted,
         // so one walk over each tells them apart.

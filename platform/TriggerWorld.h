@@ -37,7 +37,13 @@ public:
     };
 
 private:
+    /// Where in m_inputs an area's inputs lie: the values it was placed from.
+    struct Placing {
+        std::uint32_t begin, end;
+    };
     void Gather(const std::vector<Entity*>& listed);
+    /// The inputs of `now` (in m_inputs) equal to the bit those of `before` (in m_previousInputs).
+    bool SameInputs(Placing now, Placing before) const;
     void SortByX();
     void Sweep();
     /// The sweep's pairs found again from the last step's, where few areas moved since: false
@@ -47,7 +53,10 @@ private:
     bool SameAreasAsBefore() const;
     // Kept between steps so that a step allocates nothing once the scene has settled.
     std::vector<Area> m_areas, m_previousAreas;  // in tree order
-    std::vector<geometry::Bounds> m_bounds;      // m_areas' bounds, apart for a quick sort
+    std::vector<geometry::Bounds> m_bounds, m_previousBounds;  // m_areas' bounds, apart for a quick sort
+    std::vector<float> m_inputs, m_previousInputs;            // what the areas were placed from
+    std::vector<Placing> m_placings, m_previousPlacings;      // by area, where kept
+    bool m_keepInputs = false;                                // few areas moved in the last step
     struct Span {
         float left, right, bottom, top;
         int area;

@@ -1,8 +1,10 @@
 // Trigger areas: enter, stay and leave reported to both sides at fixed steps; nothing after
-// an area is switched off; boxes turned and scaled in world space; many areas stay cheap.
+// an area is switched off; boxes turned and scaled in world space; many areas stay cheap;
+// an area that stands still is placed anew when what places it changes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "platform/Components.h"
@@ -323,4 +325,43 @@ TEST_F(Triggers, AnAreaMadeInFixedUpdateIsTestedInThatSameStep) {
     const auto enter = std::find(journal.begin(), journal.end(), "button Enter late");
     ASSERT_NE(enter, journal.end());
     EXPECT_NE(std::find(enter, journal.end(), "button Update"), journal.end());  // before this frame's Update
+}
+
+TEST_F(Triggers, AnAreaThatStandsStillIsPlacedAnewWhenItsParentOrItsShapeChanges) {
+    Entity& holder = game.scene().Create("holder");
+    holder.localPosition = {5, -5, 0};
+    button->SetParent(&holder);
+    TriggerArea& area = *button->Get<TriggerArea>();
+    pointer->localPosition = {0.9f, 0, 0};
+    // Several still steps first, so that each change comes after steps that saw nothing move.
+    auto afterStillSteps = [&](const std::function<void()>& change) {
+        for (int i = 0; i < 4; ++i) game.UntilFixedStep();
+        journal.clear();
+        change();
+        game.UntilFixedStep();
+        Journal reports;
+        for (auto& line : journal)
+            if (line.rfind("button Enter", 0) == 0 || line.rfind("button Exit", 0) == 0) reports.push_back(line);
+        return reports;
+    };
+    const Journal enter{"button Enter pointer"}, exit{"button Exit pointer"};
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Journal reports;
+    } cases[] = {
+        {"the parent comes over the pointer", [&] { holder.localPosition = {}; }, enter},
+        {"it turns a quarter", [&] { holder.localRotation = 90; }, exit},
+        {"it grows", [&] { holder.localScale = {2, 2, 1}; }, enter},
+        {"the area shrinks", [&] { area.size = {0.2f, 0.2f}; }, exit},
+        {"the area is shifted onto the pointer", [&] { area.offset = {0, -0.45f}; }, enter},
+        {"the parent goes under one far away",
+         [&] {
+             Entity& far = game.scene().Create("far");
+             far.localPosition = {0, 3, 0};
+             holder.SetParent(&far);
+         },
+         exit},
+    };
+    for (const auto& c : cases) EXPECT_EQ(afterStillSteps(c.make), c.reports) << c.change;
 }
