@@ -1,11 +1,13 @@
 #include "tests/soak/Monkey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <utility>
 
 #include "app/Dump.h"
+#include "app/bot/Screen.h"
 #include "platform/Components.h"
 #include "platform/SceneManager.h"
 #include "platform/Settings.h"
@@ -15,6 +17,7 @@
 #include "脚本/CardBase.h"
 #include "脚本/CardCtrl.h"
 #include "脚本/CharacterShow.h"
+#include "脚本/ChildParts.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/GroundCtrl.h"
 #include "脚本/HandManager.h"
@@ -37,6 +40,9 @@ namespace {
 constexpr float kHalfWidth = 10.7f, kHalfHeight = 6;
 /// The game's own warning when a morning swap finds no card: a refusal, not a fault.
 constexpr const char* kNoCardToSwap = "无可用卡牌";
+
+/// Where the mouse rests over nothing that reacts to it.
+constexpr Vec2 kRestingPlace{-10, 5.8f};
 
 /// Acts kept in the trail: a few minutes of play before a failure.
 constexpr std::size_t kTrailLength = 600;
@@ -97,7 +103,7 @@ bool EventOpen() {
 }
 }  // namespace
 
-Monkey::Monkey(const MonkeyRun& run) : m_run(run), m_random(run.seed) {
+Monkey::Monkey(const MonkeyRun& run) : m_run(run), m_random(run.seed), m_planner(MakePlannerBot(run.seed)) {
     Restart();
     // A game scene opened directly shows the tutorial on odd seeds, as the menu leaves it.
     if (run.scene == 1) {
@@ -184,8 +190,11 @@ std::string Monkey::Phase() const {
 void Monkey::Provoke() {
     const std::string from = Phase();
     const double since = seconds();
+    // Now and then the way on is tapped twice, as a double click: the second tap meets the
+    // screen that the first one started changing.
+    const bool twice = Chance(0.25f);
     while (Phase() == from && seconds() - since < 30) {
-        Play();
+        Play(twice);
         // A fault on the way is kept for the caller's check after the act.
         if (std::string faults = Faults(); !faults.empty()) {
             m_pending = faults;
@@ -205,14 +214,20 @@ void Monkey::ActOnChange() {
                         ? AnyPoint()
                         : targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(m_random)].at;
     const float roll = Uniform(0, 1);
-    if (roll < 0.25f)
+    if (roll < 0.2f)
         Tap(at);
-    else if (roll < 0.45f)
+    else if (roll < 0.35f)
         Rest(at, Uniform(0.2f, 4), true);
-    else if (roll < 0.65f)
+    else if (roll < 0.5f)
         Rest(at, Uniform(0.2f, 4), false);
-    else if (roll < 0.8f)
+    else if (roll < 0.6f)
+        HoldAcrossChange(at);
+    else if (roll < 0.7f)
+        DoubleTap(at);
+    else if (roll < 0.816f)
         OpenPanel();
+    else if (roll < 0.82f)
+        LeaveTheWeek();
     else if (roll < 0.9f)
         PressKey(static_cast<Key>(std::uniform_int_distribution<int>(0, static_cast<int>(Key::Count) - 1)(m_random)));
     else if (!PlayCard())
@@ -232,6 +247,16 @@ void Monkey::OpenPanel() {
         Tap(targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(m_random)].at);
 }
 
+void Monkey::LeaveTheWeek() {
+    if (m_game->scene().index() != 1) return Tap(AnyPoint());
+    const Entity& panel = *m_game->Find(names::settingsPanel);
+    Tap(m_game->Find(names::settingsButton)->position().xy());
+    m_game->Seconds(Uniform(0.2f, 0.7f));
+    Tap(ChildOf(panel, SettingsPart::mainMenu)->position().xy());
+    m_game->Seconds(Uniform(0.1f, 0.6f));
+    Tap(ChildOf(*ChildOf(panel, SettingsPart::question), QuestionPart::leave)->position().xy());
+}
+
 void Monkey::Rest(Vec2 at, float seconds, bool pressed) {
     Note((pressed ? "hold " : "rest ") + Spot(at) + " for " + std::to_string(seconds) + " s");
     // A finger only moves the pointer while it is down: on touch a rest is a held finger.
@@ -248,6 +273,30 @@ void Monkey::Rest(Vec2 at, float seconds, bool pressed) {
     const Vec2 away = AnyPoint();
     m_game->Move(away.x, away.y);
     m_game->Frames(1);
+}
+
+void Monkey::HoldAcrossChange(Vec2 at) {
+    Note("hold " + Spot(at) + " across the next change");
+    if (m_run.touch) {
+        m_game->Touch(at.x, at.y);
+    } else {
+        m_game->Move(at.x, at.y);
+        m_game->UntilFixedStep();
+        m_game->Press();
+    }
+    const std::string from = Phase();
+    for (const double since = seconds(); Phase() == from && seconds() - since < 8;) m_game->Frames(1);
+    m_game->Seconds(Uniform(0, 0.5f));
+    if (m_run.touch)
+        m_game->Lift();
+    else
+        m_game->Release();
+}
+
+void Monkey::DoubleTap(Vec2 at) {
+    Tap(at);
+    m_game->Frames(static_cast<int>(Uniform(0, 12)));
+    Tap(at);
 }
 
 void Monkey::Keep(const std::string& stem) {
@@ -351,7 +400,7 @@ void Monkey::Fool() {
     }
 }
 
-void Monkey::Play() {
+void Monkey::Play(bool twice) {
     std::vector<Target> ways;
     int best = 1;
     for (const Target& target : Targets()) {
@@ -360,16 +409,61 @@ void Monkey::Play() {
         best = target.priority;
         ways.push_back(target);
     }
-    // The end-turn button waits while the player plays a card or two.
-    if (best <= 1 && Chance(0.4f) && PlayCard()) return;
+    // The end-turn button waits while the player plays its cards.
+    if (best <= 1 && PlanCard()) return;
     if (ways.empty()) {
         Note("wait 0.5 s");
         m_game->Seconds(0.5f);
         return;
     }
-    const Target& way = ways[std::uniform_int_distribution<std::size_t>(0, ways.size() - 1)(m_random)];
-    Tap(way.at);
-    m_game->Seconds(way.settle);
+    const Target* way = &ways[std::uniform_int_distribution<std::size_t>(0, ways.size() - 1)(m_random)];
+    // The planner's pick, when it is one of the ways on now (not under the pause, say).
+    if (const std::optional<Vec2> planned = PlannedChoice())
+        for (const Target& target : ways)
+            if ((target.at - *planned).Length() < 0.01f) way = &target;
+    if (twice)
+        DoubleTap(way->at);
+    else
+        Tap(way->at);
+    m_game->Seconds(way->settle);
+}
+
+bool Monkey::PlanCard() {
+    if (m_game->scene().index() != 1 || Time::paused() || !screen::CanPlayCards()) return false;
+    // A card under the resting mouse stands lifted: the pointer leaves the hand for it to settle.
+    if (!m_run.touch) m_game->Move(kRestingPlace.x, kRestingPlace.y);
+    // Meanwhile a leave asked for before may take the week away.
+    const auto inWeek = [this] { return m_game->scene().index() == 1; };
+    for (int frame = 0; frame < 60 && inWeek() && !screen::HandSettled(); ++frame) m_game->Frames(1);
+    if (!inWeek() || !screen::HandSettled()) return false;
+    const RoundCtrl& round = *RoundCtrl::Instance();
+    if (const int turn = round.dayNum * 100 + round.turnNum; turn != m_turnSeen) {
+        m_turnSeen = turn;
+        m_tried.clear();
+    }
+    std::vector<Ref<Entity>> untried;
+    for (const Ref<Entity>& card : screen::Affordable())
+        if (std::find(m_tried.begin(), m_tried.end(), card) == m_tried.end()) untried.push_back(card);
+    const std::optional<CardPlay> play = untried.empty() ? std::nullopt : m_planner->NextPlay(untried);
+    if (!play) return false;
+    m_tried.push_back(play->card);
+    Slide(play->card->position().xy(), play->at.xy(), 20);
+    return true;
+}
+
+std::optional<Vec2> Monkey::PlannedChoice() {
+    if (m_game->scene().index() != 1 || !RoundCtrl::Instance()) return std::nullopt;
+    if (Entity* event = screen::WaitingEvent()) {
+        const std::vector<int> open = screen::OpenOptions(*event);
+        if (!open.empty()) return screen::Option(*event, m_planner->Answer(*event, open)).position().xy();
+    }
+    if (screen::ChoiceOpen()) {
+        std::vector<Entity*> offer;
+        for (const Ref<Entity>& card : CardCtrl::Instance()->choiceList)
+            if (card) offer.push_back(card.Get());
+        if (!offer.empty()) return m_planner->PickCharacter(offer)->position().xy();
+    }
+    return std::nullopt;
 }
 
 Vec2 Monkey::AnyPoint() { return {Uniform(-kHalfWidth, kHalfWidth), Uniform(-kHalfHeight, kHalfHeight)}; }

@@ -1,6 +1,7 @@
 // A player for soak tests: the real scenes on the headless back end, driven either by random
 // taps, drags and waits, or by a player who takes whatever way on the screen offers (an
-// event's option, a panel's button, the end-turn button) and plays a card now and then.
+// event's option, a panel's button, the end-turn button) and plays its cards as the planner
+// bot would, so that its weeks reach Friday and their end.
 // A third kind acts around the moments the screen changes (a turn's switch, the night, the
 // morning's offer fading, a desk event, a panel opening or closing), where a click, a held
 // finger or a resting pointer meets half-built screens. After each act it can say what has
@@ -12,10 +13,12 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/bot/Bot.h"
 #include "platform/Math.h"
 #include "tests/support/TestGame.h"
 
@@ -34,12 +37,15 @@ public:
     /// One random act: a tap anywhere or on something that takes taps, a drag, a card slid
     /// anywhere, or a wait.
     void Fool();
-    /// One act of a player who wants to get on: the way on when one shows, else a card played
-    /// or a short wait.
-    void Play();
-    /// Takes the way on, waits for the screen to change, and then acts on it at a random
-    /// moment soon after: a tap, a hold, a rest and a move away, a card slid across it, a key,
-    /// or a panel opened over it and answered at a random moment of its opening.
+    /// One act of a player who wants to get on: the card the planner would play, else the way
+    /// on when one shows (the planner's pick among an event's options or the companions;
+    /// tapped `twice` quickly, as a double click, when asked), else a short wait.
+    void Play(bool twice = false);
+    /// Takes the way on (now and then with a double click), waits for the screen to change,
+    /// and then acts on it at a random moment soon after: a tap, a double click, a hold, a
+    /// press held until the screen changes again, a rest and a move away, a card slid across
+    /// it, a key, a panel opened over it and answered at a random moment of its opening, or
+    /// now and then the week left for the menu.
     void Provoke();
 
     /// Game time run so far, over every engine.
@@ -76,13 +82,27 @@ private:
     std::string GameFaults() const;
     std::vector<Target> Targets() const;
     void Tap(Vec2 at);
+    /// Two taps on one point, 0-11 frames apart.
+    void DoubleTap(Vec2 at);
+    /// Presses (or puts a finger down) on a point and holds it until the phase changes, at
+    /// most 8 s, then lets go up to 0.5 s later.
+    void HoldAcrossChange(Vec2 at);
     void PressKey(Key key);
     void Slide(Vec2 from, Vec2 to, int steps);
     /// The settings or the deck view opened over the screen, then a tap or Escape 0-0.7 s later.
     void OpenPanel();
+    /// The settings opened over the screen, then Main Menu and Leave, each a moment later: the
+    /// week fades out while the screen goes on changing.
+    void LeaveTheWeek();
     /// Slides a random card of the hand to where it is played: a tile for an aimed card,
     /// above the hand for the others.
     bool PlayCard();
+    /// Plays the card the planner picks among those not tried this turn, or waits while the
+    /// hand settles; false when it would end the turn.
+    bool PlanCard();
+    /// What the planner would tap in an event waiting for its answer or an open companion
+    /// offer; none elsewhere.
+    std::optional<Vec2> PlannedChoice();
     Vec2 AnyPoint();
     float Uniform(float low, float high);
     bool Chance(float p);
@@ -94,4 +114,7 @@ private:
     std::size_t m_logSeen = 0;
     std::string m_pending;  ///< faults met inside an act, for the next Faults()
     std::deque<std::string> m_trail;
+    std::unique_ptr<Bot> m_planner;
+    std::vector<Ref<Entity>> m_tried;  ///< this turn's cards the planner played or tried
+    int m_turnSeen = -1;
 };
