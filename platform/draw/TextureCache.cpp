@@ -142,16 +142,22 @@ void TextureCache::DropOverBudget() {
     }
 }
 
-void TextureCache::EndFrame() {
+void TextureCache::DropUnusedBefore(long long frame) {
     for (auto& [key, scales] : m_entries)
         for (auto& [step, t] : scales.steps)
-            if (m_frame - t.lastUsed > framesKept) Drop(t);
-    if (m_bytes > m_limits.bytes) DropOverBudget();
+            if (t.texture && t.lastUsed < frame) Drop(t);
     for (auto entry = m_entries.begin(); entry != m_entries.end();) {
         Steps& steps = entry->second.steps;
         std::erase_if(steps, [](const auto& s) { return s.second.texture == nullptr; });
         entry = steps.empty() && !entry->second.asked ? m_entries.erase(entry) : std::next(entry);
     }
+}
+
+void TextureCache::Rest() { DropUnusedBefore(m_frame - 1); }
+
+void TextureCache::EndFrame() {
+    if (m_bytes > m_limits.bytes) DropOverBudget();
+    DropUnusedBefore(m_frame - framesKept);
     if (m_aside) m_aside->ForgetOlderThan(m_frame);
     ++m_frame;
     m_paintedSeconds = 0;

@@ -68,6 +68,9 @@ public:
     void TakePaintedAside();
     /// Ends a frame: drops what has not been used for a while, and more when over budget.
     void EndFrame();
+    /// The window rests on its last frame, drawn a while ago: drops all that frame did not draw,
+    /// which drawn frames would have dropped by now.
+    void Rest();
     std::size_t bytes() const { return m_bytes; }
     /// Whether the frame so far drew every texture at its own scale (no stand-in).
     bool complete() const { return m_standIns == 0; }
@@ -86,6 +89,8 @@ private:
     static Texture* Nearest(Steps& steps, int step);
     bool OverPaintBudget() const;
     void DropOverBudget();
+    /// Drops every texture last used before `frame`, and the entries left empty.
+    void DropUnusedBefore(long long frame);
     void Drop(Texture& t);
 
     SDL_Renderer* m_renderer;

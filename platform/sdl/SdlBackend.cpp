@@ -28,6 +28,9 @@ constexpr double longestFrame = 0.1;  // after a stall the game steps on instead
 constexpr TextureLimits textureLimits{std::size_t{64} << 20, 0.004, true, true};
 constexpr int minWidth = 320, minHeight = 180;
 constexpr int iconPixels = 64;  // desktops show it at 16 to 64 pixels
+// Unchanged frames, not drawn, after which the window counts as resting: about the five
+// seconds a texture is kept unused while frames are drawn.
+constexpr int restFrames = 300;
 
 std::runtime_error NoDisplay(const std::string& why) {
     return std::runtime_error("cannot open a window (" + why + "); run with --headless to play without a display");
@@ -123,7 +126,11 @@ public:
     void Present(const DrawList& list) override {
         Vec2 screen = screenSize();
         std::uint64_t hash = list.Hash();
-        if (!m_pacer.MustDraw(hash, screen)) return m_pacer.Skipped();
+        if (!m_pacer.MustDraw(hash, screen)) {
+            if (++m_unchanged == restFrames) Rest();
+            return m_pacer.Skipped();
+        }
+        m_unchanged = 0;
         bool complete = m_drawing.Draw(list, screen);
         SDL_RenderPresent(m_renderer.get());
         m_pacer.Presented(hash, screen, complete);
@@ -160,6 +167,13 @@ private:
         return known ? mode.refresh_rate : 60;
     }
 
+    // At rest the textures the frame on screen does not use would wait for the next drawn
+    // frames to be dropped, and what was freed stays in the heap's holes: both go back now.
+    void Rest() {
+        m_drawing.Rest();
+        malloc_trim(0);
+    }
+
     // Painted only after the first frame is on screen, so that it never delays that frame.
     void SetIcon() {
         if (auto icon = PaintWindowIcon(m_icon, iconPixels)) SDL_SetWindowIcon(m_window.get(), icon.get());
@@ -189,6 +203,7 @@ private:
     FrameClock m_clock;
     bool m_shown = true;
     Uint64 m_lastCounter;
+    int m_unchanged = 0;  // frames not drawn since the last presented one
     SDL_Rect m_windowed;  // the window's size out of full screen
 };
 }  // namespace

@@ -1,6 +1,7 @@
 // Textures are painted once per content and step of the scale ladder, at the step's scale,
 // re-painted only for a new step or content, spread over frames when a frame's painting time
-// is spent, or painted aside while the nearest stands in, and dropped once long unused.
+// is spent, or painted aside while the nearest stands in, and dropped once long unused or,
+// when the window rests, once the frame on screen does not draw them.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -104,6 +105,20 @@ TEST_F(TextureCacheTest, DropsWhatIsLongUnusedAndKeepsWhatIsDrawn) {
     EXPECT_EQ(paints, 2);
     Get("kept", 1);
     Get("dropped", 1);
+    EXPECT_EQ(paints, 3);
+}
+
+TEST_F(TextureCacheTest, AtRestWhatTheLastFrameDrawnDidNotDrawGoesAndWhatItDrewStays) {
+    Get("shown", 1);
+    Get("gone", 1);
+    cache->EndFrame();
+    Get("shown", 1);
+    cache->EndFrame();
+    cache->Rest();
+    EXPECT_EQ(cache->bytes(), 400u);  // "shown" alone, 10 x 10
+    Get("shown", 1);
+    EXPECT_EQ(paints, 2);
+    Get("gone", 1);
     EXPECT_EQ(paints, 3);
 }
 
