@@ -1,11 +1,15 @@
 #include "platform/draw/SoftwareCopies.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
-#include <vector>
+
+#include "platform/Math.h"
 
 namespace {
+constexpr double captureBudget = 0.002;  // seconds of keeping copies a frame may spend
+
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -42,21 +46,26 @@ bool Upright(double degrees, SDL_RendererFlip flip) {
 
 Uint8 Channel(std::uint32_t colour, int shift) { return static_cast<Uint8>(colour >> shift & 255); }
 
-// The smallest part holding every pixel that is not all zero; empty when there is none.
-SDL_Rect Marked(const std::vector<std::uint32_t>& pixels, int w, int h) {
-    int left = w, right = -1, top = -1, bottom = -1;
-    for (int y = 0; y < h; ++y) {
-        const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * w;
-        int first = 0;
-        while (first < w && !row[first]) ++first;
-        if (first == w) continue;
-        int last = w - 1;
-        while (!row[last]) --last;
-        left = std::min(left, first), right = std::max(right, last);
-        if (top < 0) top = y;
-        bottom = y;
-    }
-    return right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+// The pixels, from the target's first one, that SDL's copy of `to` can touch: the target itself
+// upright, else the turned corners' bounds about `centre` with a pixel or two for SDL's rounding.
+SDL_Rect Room(const SDL_FRect& to, SDL_FPoint centre, double degrees, SDL_RendererFlip flip) {
+    if (Upright(degrees, flip)) return {0, 0, static_cast<int>(to.w), static_cast<int>(to.h)};
+    // SDL turns clockwise on the screen, whose y grows downward.
+    double turn = degrees * math::Pi / 180, cos = std::cos(turn), sin = std::sin(turn);
+    double left = 1e30, right = -1e30, top = 1e30, bottom = -1e30;
+    for (float x : {0.f, to.w})
+        for (float y : {0.f, to.h}) {
+            double dx = x - centre.x, dy = y - centre.y;
+            double tx = centre.x + dx * cos - dy * sin, ty = centre.y + dx * sin + dy * cos;
+            left = std::min(left, tx), right = std::max(right, tx), top = std::min(top, ty), bottom = std::max(bottom, ty);
+        }
+    constexpr int margin = 3;
+    int x = static_cast<int>(std::floor(left)) - margin, y = static_cast<int>(std::floor(top)) - margin;
+    return {x, y, static_cast<int>(std::ceil(right)) + margin - x, static_cast<int>(std::ceil(bottom)) + margin - y};
+}
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 }  // namespace
 
@@ -126,8 +135,11 @@ const SoftwareCopies::Kept* SoftwareCopies::Find(const Key& key, SDL_Texture* te
     if (it == m_kept.end()) {
         // Drawn in two frames running, it rests: a tween's passing sizes and turns keep nothing.
         m_seen.insert(key);
-        if (!m_seenBefore.contains(key)) return nullptr;
+        // What comes to rest all at once (a hand that settles) is kept over a few frames.
+        if (!m_seenBefore.contains(key) || m_captureSeconds >= captureBudget) return nullptr;
+        double start = Seconds();
         it = m_kept.emplace(key, Capture(texture, part, to, degrees, centre, flip)).first;
+        m_captureSeconds += Seconds() - start;
     }
     it->second.used = true;
     return &it->second;
@@ -135,44 +147,27 @@ const SoftwareCopies::Kept* SoftwareCopies::Find(const Key& key, SDL_Texture* te
 
 SoftwareCopies::Kept SoftwareCopies::Capture(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& to,
                                              double degrees, const SDL_FPoint* centre, SDL_RendererFlip flip) {
-    // Where the copy lands on the canvas: its first pixel, with room all round for any turn
-    // about its centre.
-    SDL_FPoint c = centre ? *centre : SDL_FPoint{to.w / 2, to.h / 2};
-    float reach = 0;
-    for (float x : {0.f, to.w})
-        for (float y : {0.f, to.h}) reach = std::max(reach, std::hypot(x - c.x, y - c.y));
-    constexpr int margin = 2;
-    SDL_Point origin{0, 0};
-    int w = static_cast<int>(to.w), h = static_cast<int>(to.h);
-    if (!Upright(degrees, flip)) {
-        origin = {static_cast<int>(std::ceil(reach - c.x)) + margin, static_cast<int>(std::ceil(reach - c.y)) + margin};
-        w = origin.x + static_cast<int>(std::ceil(c.x + reach)) + margin;
-        h = origin.y + static_cast<int>(std::ceil(c.y + reach)) + margin;
-    }
-    Kept kept{nullptr, {}, false};
-    SDL_Texture* canvas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!canvas) return kept;
+    SDL_Rect room = Room(to, centre ? *centre : SDL_FPoint{to.w / 2, to.h / 2}, degrees, flip);
+    Kept kept{SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, room.w, room.h), room,
+              false};
+    if (!kept.texture) return kept;
     SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
     Mods mods = ModsOf(texture);
     // Unblended and untinted on a clear canvas, SDL leaves the very pixels it stretched and
     // turned, which it would blend with the tints; each frame then blends them the same way.
     SetMods(texture, {255, 255, 255, 255, SDL_BLENDMODE_NONE});
-    SDL_FRect onto{static_cast<float>(origin.x), static_cast<float>(origin.y), to.w, to.h};
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
-    bool drawn = SDL_SetRenderTarget(m_renderer, canvas) == 0 &&
+    SDL_FRect onto{static_cast<float>(-room.x), static_cast<float>(-room.y), to.w, to.h};
+    bool drawn = SDL_SetRenderTarget(m_renderer, kept.texture) == 0 &&
                  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE) == 0 &&
                  SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0) == 0 && SDL_RenderClear(m_renderer) == 0 &&
                  SDL_RenderCopyExF(m_renderer, texture, &part, &onto, degrees, centre, flip) == 0 &&
-                 SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+                 SDL_RenderFlush(m_renderer) == 0;
     SDL_SetRenderTarget(m_renderer, previous);
     SetMods(texture, mods);
-    SDL_DestroyTexture(canvas);
-    SDL_Rect marked = Marked(pixels, w, h);
-    if (!drawn || SDL_RectEmpty(&marked)) return kept;
-    kept.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, marked.w, marked.h);
-    if (!kept.texture) return kept;
-    SDL_UpdateTexture(kept.texture, nullptr, pixels.data() + static_cast<std::ptrdiff_t>(marked.y) * w + marked.x, w * 4);
-    kept.at = {marked.x - origin.x, marked.y - origin.y, marked.w, marked.h};
+    if (!drawn) {
+        SDL_DestroyTexture(kept.texture);
+        kept.texture = nullptr;
+    }
     return kept;
 }
 
@@ -186,4 +181,5 @@ void SoftwareCopies::EndFrame() {
         }
     }
     m_seenBefore = std::exchange(m_seen, {});
+    m_captureSeconds = 0;
 }

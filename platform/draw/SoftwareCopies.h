@@ -39,7 +39,7 @@ private:
     using Key = std::tuple<long long, int, int, int, int, int, int, double, float, float, int>;
     struct Kept {
         SDL_Texture* texture;  ///< nullptr: SDL draws it every time (it could not be kept)
-        SDL_Rect at;           ///< from the target's first pixel
+        SDL_Rect at;           ///< where it goes, from the target's first pixel
         bool used;
     };
     bool Fill(SDL_Texture* texture, std::uint32_t colour, const SDL_Rect& target);
@@ -53,4 +53,5 @@ private:
     bool m_active;
     std::map<Key, Kept> m_kept;
     std::set<Key> m_seen, m_seenBefore;  // drawn by SDL in this frame, and in the last one
+    double m_captureSeconds = 0;          // spent keeping copies in this frame
 };

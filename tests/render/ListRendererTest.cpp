@@ -214,6 +214,7 @@ TEST(ListRendererTest, QuickSoftwareCopiesGiveSdlsOwnPixelsFrameAfterFrame) {
     add(wash, {3, 3}, {3.3f, 1.7f}, {1, 1, 1, 1});  // translucent and untinted
     add(wash, {-3, 0.5f}, {3.1f, 2.3f}, {1, 0.5f, 0.5f, 0.6f});
     add(wash, {-1, -3}, {3.1f, 2.3f}, {1, 1, 1, 1}, 45);
+    add(wash, {7.3f, -1.1f}, {2.7f, 1.9f}, {1, 1, 1, 1}, 90);
     add(dim, {0, 0}, {22.4f, 13}, {1, 1, 1, 0.3f});  // a dim over the whole view
     for (Vec2 screen : {Vec2{320, 180}, Vec2{320, 240}})
         for (TextureLimits limits : {TextureLimits{}, TextureLimits{.inkedOnly = true}}) {
