@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -93,9 +94,25 @@ public:
     /// First component of type T (or derived from it), or nullptr.
     template <class T>
     T* Get() const {
-        for (auto& c : m_components)
-            if (auto* t = detail::As<T>(c.get())) return t;
-        return nullptr;
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            const int id = detail::TypeIdOf<T>();  // found by its kind alone, as in EachOf
+            for (std::size_t i = 0; i < m_componentTypes.size(); ++i)
+                if (m_componentTypes[i] == id) return static_cast<T*>(m_components[i].get());
+            return nullptr;
+        } else {
+            for (auto& c : m_components)
+                if (auto* t = detail::As<T>(c.get())) return t;
+            return nullptr;
+        }
+    }
+    /// Calls `fn` on each component of the final type C, in order. The kinds are read from a
+    /// list of their own, so the other components are not touched (each is a cache miss).
+    template <class C, class Fn>
+    void EachOf(Fn fn) const {
+        static_assert(std::is_final_v<C>);
+        const int id = detail::TypeIdOf<C>();
+        for (std::size_t i = 0; i < m_componentTypes.size(); ++i)
+            if (m_componentTypes[i] == id) fn(*static_cast<C*>(m_components[i].get()));
     }
     /// Like Get, searching this entity and then its descendants in tree order.
     template <class T>
@@ -131,6 +148,7 @@ private:
     Entity* m_parent = nullptr;
     std::vector<Entity*> m_children;  // owned by the Scene's registry
     std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<int> m_componentTypes;  // their type ids, in the same order
     std::vector<Behaviour*> m_behaviours;
     unsigned m_frameKinds = 0;
     /// Counts the changes of active flags and parents; a new entity has nothing kept.

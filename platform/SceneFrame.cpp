@@ -34,8 +34,9 @@ template <class C, class Fn>
 void EachActive(const std::vector<Entity*>& listed, Fn fn) {
     for (Entity* e : listed) {
         if (!e->activeInHierarchy()) continue;
-        for (auto& c : e->components())
-            if (auto* t = detail::As<C>(c.get()); t && t->enabled) fn(*t);
+        e->EachOf<C>([&](C& t) {
+            if (t.enabled) fn(t);
+        });
     }
 }
 }  // namespace
