@@ -193,6 +193,7 @@ void TriggerWorld::Gather(const std::vector<Entity*>& listed) {
     m_bounds.clear();
     m_inputs.clear();
     m_placings.clear();
+    m_placedAnew.clear();
     // Where few areas moved in the last step, most stand where they stood, in the same order:
     // the inputs are kept, and where the last step's next area is this one with the same
     // inputs, its placing is taken over instead of worked out. Where many move, keeping the
@@ -202,20 +203,19 @@ void TriggerWorld::Gather(const std::vector<Entity*>& listed) {
     for (Entity* e : listed) {
         if (!(e->frameKinds() & framekind::bit<TriggerArea>) || !e->activeInHierarchy()) continue;
         int index = 0;
-        for (auto& c : e->components()) {
-            auto* t = detail::As<const TriggerArea>(c.get());
-            if (!t) continue;
-            if (t->enabled) {
+        e->EachOf<const TriggerArea>([&](const TriggerArea& t) {
+            if (t.enabled) {
                 const auto begin = static_cast<std::uint32_t>(m_inputs.size());
-                if (keep) AppendInputs(*e, *t, m_inputs);
+                if (keep) AppendInputs(*e, t, m_inputs);
                 const Placing placing{begin, static_cast<std::uint32_t>(m_inputs.size())};
                 const bool same = takeOver && next < m_previousAreas.size() && m_previousAreas[next].id == e->id() &&
-                                  m_previousAreas[next].index == index && m_previousAreas[next].area == t;
+                                  m_previousAreas[next].index == index && m_previousAreas[next].area == &t;
                 if (same && SameInputs(placing, m_previousPlacings[next])) {
                     m_areas.push_back(m_previousAreas[next]);
                     m_bounds.push_back(m_previousBounds[next]);
                     m_placings.push_back(placing);
-                } else if (Place(m_areas.emplace_back(), m_bounds.emplace_back(), *e, *t, index)) {
+                } else if (Place(m_areas.emplace_back(), m_bounds.emplace_back(), *e, t, index)) {
+                    m_placedAnew.push_back(static_cast<int>(m_areas.size() - 1));
                     if (keep) m_placings.push_back(placing);
                 } else {
                     m_areas.pop_back();
@@ -225,7 +225,7 @@ void TriggerWorld::Gather(const std::vector<Entity*>& listed) {
                 if (same) ++next;
             }
             ++index;
-        }
+        });
     }
 }
 
@@ -297,10 +297,12 @@ void TriggerWorld::Sweep() {
 bool TriggerWorld::SweepMoved() {
     const std::size_t count = m_areas.size();
     m_moved.clear();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i)
         if (!Finite(m_bounds[i])) return false;  // the sweep's order has no place for them
-        if (!SamePlace(m_areas[i], m_previousAreas[i])) m_moved.push_back(static_cast<int>(i));
-    }
+    // An area whose placing was taken over is where it was, to the bit.
+    for (int i : m_placedAnew)
+        if (!SamePlace(m_areas[static_cast<std::size_t>(i)], m_previousAreas[static_cast<std::size_t>(i)]))
+            m_moved.push_back(i);
     if (m_moved.size() * 4 > count) return false;
     if (m_moved.empty()) {
         m_touching = m_previousTouching;

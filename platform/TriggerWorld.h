@@ -57,6 +57,7 @@ private:
     std::vector<float> m_inputs, m_previousInputs;            // what the areas were placed from
     std::vector<Placing> m_placings, m_previousPlacings;      // by area, where kept
     bool m_keepInputs = false;                                // few areas moved in the last step
+    std::vector<int> m_placedAnew;                            // the areas whose placing was not taken over
     struct Span {
         float left, right, bottom, top;
         int area;
