@@ -1,7 +1,8 @@
 #include "脚本/HoverClick.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/Components.h"
 #include "platform/Input.h"
@@ -35,10 +36,11 @@ bool Clickable(const Entity& button, bool isOn) {
 // press that began before it could be clicked. A button that did not ask in the last frame was
 // away (inactive or switched off) and comes back as new.
 struct Armed {
+    std::uint64_t button;
     long long seenFrame = -1;
     int refusedPress = 0;
 };
-std::unordered_map<std::uint64_t, Armed> g_armed;
+std::vector<Armed> g_armed;  // a few buttons ask each frame: a list is quicker than a hash map
 long long g_sweptFrame = -1;
 
 std::uint64_t KeyOf(Entity& button) {
@@ -51,12 +53,15 @@ std::uint64_t KeyOf(Entity& button) {
 bool TakesThisPress(Entity& button, bool isOn) {
     const long long frame = Time::frameCount();
     if (g_sweptFrame != frame) {
-        std::erase_if(g_armed, [frame](const auto& entry) {
-            return entry.second.seenFrame != frame && entry.second.seenFrame != frame - 1;
+        std::erase_if(g_armed, [frame](const Armed& entry) {
+            return entry.seenFrame != frame && entry.seenFrame != frame - 1;
         });
         g_sweptFrame = frame;
     }
-    Armed& armed = g_armed[KeyOf(button)];
+    const std::uint64_t key = KeyOf(button);
+    auto it = std::find_if(g_armed.begin(), g_armed.end(), [key](const Armed& entry) { return entry.button == key; });
+    if (it == g_armed.end()) it = g_armed.insert(it, {key});
+    Armed& armed = *it;
     const bool pressing = Input::GetButton() || Input::GetButtonUp();
     const bool cameNow = armed.seenFrame != frame && armed.seenFrame != frame - 1;
     armed.seenFrame = frame;
