@@ -73,15 +73,21 @@ bool ListRenderer::Draw(const DrawList& list, Vec2 screen) {
     // What a cover hides is painted as the frame's painting time allows, the rest later: so a
     // scene's first frame, under its closed fade, is presented before its pictures are painted.
     int cover = Cover(list, view);
+    // What an opaque cover hides wholly need not be copied; its textures are still asked for, so
+    // they stay painted for when the cover goes.
+    const DrawItem* over = cover >= 0 ? &list.items[cover] : nullptr;
+    bool hides = over && Byte(over->colour.a) == 255 && over->size.x > 0 && over->size.y > 0;
     for (int i = 0; i < static_cast<int>(list.items.size()); ++i) {
         const DrawItem& item = list.items[i];
         m_underCover = i < cover;
+        m_copies.Hide(hides && i < cover);
         if (item.kind == DrawItem::Kind::Picture)
             DrawPicture(item, view);
         else if (item.text >= 0 && item.text < static_cast<int>(list.texts.size()))
             DrawText(item, list.texts[item.text], view);
     }
     m_underCover = false;
+    m_copies.Hide(false);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     bool complete = m_cache.complete();
     m_cache.EndFrame();

@@ -79,6 +79,7 @@ SoftwareCopies::~SoftwareCopies() {
 
 void SoftwareCopies::Copy(const Source& source, const SDL_Rect& part, const SDL_FRect& to, double degrees,
                           const SDL_FPoint* centre, SDL_RendererFlip flip) {
+    if (m_hidden) return;
     SDL_Rect target = Cut(to);
     bool upright = Upright(degrees, flip);
     if (m_active && target.w > 0 && target.h > 0) {

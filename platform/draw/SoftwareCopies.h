@@ -31,6 +31,8 @@ public:
     /// SDL_RenderCopyExF gives with the same arguments.
     void Copy(const Source& source, const SDL_Rect& part, const SDL_FRect& to, double degrees,
               const SDL_FPoint* centre, SDL_RendererFlip flip);
+    /// While hidden (under an opaque cover over everything), a copy draws nothing.
+    void Hide(bool hidden) { m_hidden = m_active && hidden; }
     /// Ends a frame: a kept copy not drawn in it goes.
     void EndFrame();
 
@@ -51,6 +53,7 @@ private:
 
     SDL_Renderer* m_renderer;
     bool m_active;
+    bool m_hidden = false;
     std::map<Key, Kept> m_kept;
     std::set<Key> m_seen, m_seenBefore;  // drawn by SDL in this frame, and in the last one
     double m_captureSeconds = 0;          // spent keeping copies in this frame

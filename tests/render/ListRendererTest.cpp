@@ -216,6 +216,17 @@ TEST(ListRendererTest, QuickSoftwareCopiesGiveSdlsOwnPixelsFrameAfterFrame) {
     add(wash, {-1, -3}, {3.1f, 2.3f}, {1, 1, 1, 1}, 45);
     add(wash, {7.3f, -1.1f}, {2.7f, 1.9f}, {1, 1, 1, 1}, 90);
     add(dim, {0, 0}, {22.4f, 13}, {1, 1, 1, 0.3f});  // a dim over the whole view
+    // A screen that hides everything under it once it comes.
+    DrawItem cover = Item(Pictures::Register("test/quick/screen", 32, 18, {21.4f, 12},
+                                             [](cairo_t* cr, int w, int) {
+                                                 cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+                                                 cairo_pattern_add_color_stop_rgb(p, 0, 0.9, 0.8, 0.3);
+                                                 cairo_pattern_add_color_stop_rgb(p, 1, 0.2, 0.3, 0.7);
+                                                 cairo_set_source(cr, p);
+                                                 cairo_paint(cr);
+                                                 cairo_pattern_destroy(p);
+                                             }),
+                          {21.6f, 12.1f}, 1);
     for (Vec2 screen : {Vec2{320, 180}, Vec2{320, 240}})
         for (TextureLimits limits : {TextureLimits{}, TextureLimits{.inkedOnly = true}}) {
             SCOPED_TRACE(::testing::Message() << screen.y << (limits.inkedOnly ? " inked only" : " whole"));
@@ -227,10 +238,11 @@ TEST(ListRendererTest, QuickSoftwareCopiesGiveSdlsOwnPixelsFrameAfterFrame) {
             Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(quick.get()));
             ListRenderer drawing(renderer.get(), limits);
             DrawList shown = list;
-            // At rest, then with new tints on what rests, then moved.
-            for (int frame = 0; frame < 7; ++frame) {
+            // At rest, then with new tints on what rests, then moved, then under a screen.
+            for (int frame = 0; frame < 10; ++frame) {
                 if (frame == 3) shown.items[1].colour.a = 0.5f, shown.items[5].colour.a = 0.7f;
                 if (frame == 5) shown.items[0].position.x += 0.37f, shown.items[6].position.y -= 0.41f;
+                if (frame == 7) shown.items.insert(shown.items.end() - 2, cover);
                 drawing.Draw(shown, screen);
                 SDL_RenderFlush(renderer.get());
                 auto own = surface();
