@@ -6,6 +6,7 @@
 
 #include "platform/draw/Pictures.h"
 #include "platform/draw/Surfaces.h"
+#include "platform/draw/TextLayout.h"
 #include "platform/draw/TextPainter.h"
 
 namespace {
@@ -140,6 +141,8 @@ void ListRenderer::DrawPicture(const DrawItem& item, const Viewport& view) {
     SetMods(white->texture, Colour::White(), std::min(item.flash, 1.f) * item.colour.a, SDL_BLENDMODE_ADD);
     Copy(*white, FilledPart(*white, item, fill, radial), item, view);
 }
+
+void ListRenderer::Rest() { m_cache.Rest(ForgetFontCaches); }
 
 int ListRenderer::Cover(const DrawList& list, const Viewport& view) {
     constexpr float coverAlpha = 0.95f;

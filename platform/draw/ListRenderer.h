@@ -24,8 +24,9 @@ public:
     /// Draws the whole list onto a target of `screen` pixels (the caller presents it); false
     /// when a texture stood in for one not yet painted, so drawing the same list again differs.
     bool Draw(const DrawList& list, Vec2 screen);
-    /// The window rests on the last frame drawn: what it did not draw goes.
-    void Rest() { m_cache.Rest(); }
+    /// The window rests on the last frame drawn: what it did not draw goes, and the fonts
+    /// matched for texts, which are matched again as they are needed.
+    void Rest();
 
 private:
     /// The index of the topmost item that hides everything under it but a few percent (an

@@ -39,11 +39,26 @@ std::vector<PaintWorker::Done> PaintWorker::TakeDone() {
     return std::exchange(m_done, {});
 }
 
+void PaintWorker::Tidy(std::function<void()> tidy) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_tidy = std::move(tidy);
+    }
+    m_wake.notify_one();
+}
+
 void PaintWorker::Run() {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || !m_waiting.empty(); });
+        m_wake.wait(lock, [this] { return m_stop || !m_waiting.empty() || m_tidy; });
         if (m_stop) return;
+        if (m_waiting.empty()) {
+            std::function<void()> tidy = std::exchange(m_tidy, {});
+            lock.unlock();
+            tidy();
+            lock.lock();
+            continue;
+        }
         Job job = std::move(m_waiting.front());
         m_waiting.pop_front();
         m_busy = true;

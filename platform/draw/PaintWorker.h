@@ -41,6 +41,8 @@ public:
     void ForgetOlderThan(long long frame);
     /// What has been painted since the last call.
     std::vector<Done> TakeDone();
+    /// Runs `tidy` on the painting thread once nothing waits (letting go of that thread's caches).
+    void Tidy(std::function<void()> tidy);
 
 private:
     struct Job {
@@ -59,5 +61,6 @@ private:
     int m_busyStep = 0;
     bool m_busy = false, m_stop = false;
     std::vector<Done> m_done;
+    std::function<void()> m_tidy;
     std::thread m_thread;  // last: it starts once everything above is made
 };

@@ -4,6 +4,8 @@
 // of one character, and punctuation already never starts a line.
 #include "platform/draw/TextLayout.h"
 
+#include <pango/pangofc-fontmap.h>
+
 #include <cctype>
 #include <cmath>
 #include <mutex>
@@ -188,6 +190,12 @@ void WarnCut(const std::string& text) {
     if (warned.insert(text).second) Log::Warning("text cut to fit its box: " + text);
 }
 }  // namespace
+
+void ForgetFontCaches() {
+    // Pango keeps a font map, and its caches, for each thread that lays out text.
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(map));
+}
 
 FittedText FitText(cairo_t* cr, const TextStyle& style, float ppu) {
     FittedText fitted;

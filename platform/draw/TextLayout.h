@@ -20,5 +20,9 @@ struct FittedText {
 /// The layout of `style` at `pixelsPerUnit`, for drawing on `cr` (or measuring on any context).
 FittedText FitText(cairo_t* cr, const TextStyle& style, float pixelsPerUnit);
 
+/// Lets go of this thread's font caches (the fonts matched for every size asked for); the next
+/// text of each size matches its fonts again.
+void ForgetFontCaches();
+
 /// The text of each laid-out line, tags removed: what a reader sees line by line.
 std::vector<std::string> LineTexts(PangoLayout* layout);

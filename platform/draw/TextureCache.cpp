@@ -153,7 +153,11 @@ void TextureCache::DropUnusedBefore(long long frame) {
     }
 }
 
-void TextureCache::Rest() { DropUnusedBefore(m_frame - 1); }
+void TextureCache::Rest(const std::function<void()>& tidy) {
+    DropUnusedBefore(m_frame - 1);
+    tidy();
+    if (m_aside) m_aside->Tidy(tidy);
+}
 
 void TextureCache::EndFrame() {
     if (m_bytes > m_limits.bytes) DropOverBudget();

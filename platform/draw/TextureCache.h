@@ -69,8 +69,8 @@ public:
     /// Ends a frame: drops what has not been used for a while, and more when over budget.
     void EndFrame();
     /// The window rests on its last frame, drawn a while ago: drops all that frame did not draw,
-    /// which drawn frames would have dropped by now.
-    void Rest();
+    /// which drawn frames would have dropped by now, and runs `tidy` on each thread that paints.
+    void Rest(const std::function<void()>& tidy);
     std::size_t bytes() const { return m_bytes; }
     /// Whether the frame so far drew every texture at its own scale (no stand-in).
     bool complete() const { return m_standIns == 0; }

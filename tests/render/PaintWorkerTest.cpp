@@ -1,5 +1,6 @@
-// The painting thread paints each thing asked for once, in the order asked, and forgets what
-// waits but was not asked for again in the latest frame.
+// The painting thread paints each thing asked for once, in the order asked, forgets what
+// waits but was not asked for again in the latest frame, and tidies on its own thread once
+// nothing waits.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +8,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/draw/PaintWorker.h"
 
@@ -50,4 +53,31 @@ TEST(PaintWorker, PaintsEachOnceAndForgetsWhatTheLatestFrameNoLongerWants) {
     EXPECT_EQ(TakeUntil(worker, 2), (std::multiset<std::string>{"busy", "current"}));
     worker.Want("later", 3, 1, 1, Pixel, 3);
     EXPECT_EQ(TakeUntil(worker, 1), std::multiset<std::string>{"later"});  // nothing else came
+}
+
+TEST(PaintWorker, TidiesOnItsOwnThreadOnlyOnceWhatWaitsIsPainted) {
+    PaintWorker worker;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> started;
+    worker.Want(
+        "busy", 0, 1, 1,
+        [&, released](float s) {
+            started.set_value();
+            released.wait();
+            return Pixel(s);
+        },
+        0);
+    started.get_future().wait();
+    worker.Want("waiting", 0, 1, 1, Pixel, 0);
+    std::promise<std::pair<std::thread::id, std::size_t>> tidied;
+    worker.Tidy([&] {
+        std::vector<PaintWorker::Done> done = worker.TakeDone();
+        for (PaintWorker::Done& d : done) cairo_surface_destroy(d.painted.surface);
+        tidied.set_value({std::this_thread::get_id(), done.size()});
+    });
+    release.set_value();
+    auto [thread, paintedBefore] = tidied.get_future().get();
+    EXPECT_NE(thread, std::this_thread::get_id());
+    EXPECT_EQ(paintedBefore, 2u);
 }

@@ -114,7 +114,9 @@ TEST_F(TextureCacheTest, AtRestWhatTheLastFrameDrawnDidNotDrawGoesAndWhatItDrewS
     cache->EndFrame();
     Get("shown", 1);
     cache->EndFrame();
-    cache->Rest();
+    int tidied = 0;
+    cache->Rest([&] { ++tidied; });
+    EXPECT_EQ(tidied, 1);
     EXPECT_EQ(cache->bytes(), 400u);  // "shown" alone, 10 x 10
     Get("shown", 1);
     EXPECT_EQ(paints, 2);
