@@ -148,9 +148,28 @@ std::string Monkey::Faults() {
         if (!Finite(e.position())) faults += "not a number: " + m_game->scene().PathOf(e) + "\n";
         return true;
     });
-    if (m_game->scene().index() == 1 && RoundCtrl::Instance()) faults += GameFaults();
+    if (m_game->scene().index() == 1 && RoundCtrl::Instance()) {
+        faults += GameFaults();
+        faults += ClockFaults();
+    } else {
+        m_clock = {1, 0};
+    }
     if (SceneManager::quitRequested()) Restart();
     return faults;
+}
+
+std::string Monkey::ClockFaults() {
+    const RoundCtrl& round = *RoundCtrl::Instance();
+    const std::pair<int, int> now{round.dayNum, round.turnNum};
+    const auto [day, turn] = std::exchange(m_clock, now);
+    // On by one turn; the morning's next day, which opens at turn 0; or a new week. A turn
+    // begun twice skips one.
+    const bool fair = now == std::pair{day, turn} || now == std::pair{day, turn + 1} ||
+                      (now.first == day + 1 && (now.second == turn || now.second == 0)) ||
+                      (now.first == day && now.second == 0 && turn == 10) || (now.first == 1 && now.second <= 1);
+    if (fair && now.second <= 10) return {};
+    return "the clock went from day " + std::to_string(day) + " turn " + std::to_string(turn) + " to day " +
+           std::to_string(now.first) + " turn " + std::to_string(now.second) + "\n";
 }
 
 std::string Monkey::GameFaults() const {

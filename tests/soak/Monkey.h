@@ -80,6 +80,8 @@ private:
     /// The pointer (or a finger) resting on a point for `seconds`, pressed or not, then away.
     void Rest(Vec2 at, float seconds, bool pressed);
     std::string GameFaults() const;
+    /// The week's clock since the last call: a turn begun twice shows as one skipped.
+    std::string ClockFaults();
     std::vector<Target> Targets() const;
     void Tap(Vec2 at);
     /// Two taps on one point, 0-11 frames apart.
@@ -117,4 +119,5 @@ private:
     std::unique_ptr<Bot> m_planner;
     std::vector<Ref<Entity>> m_tried;  ///< this turn's cards the planner played or tried
     int m_turnSeen = -1;
+    std::pair<int, int> m_clock{1, 0};  ///< the day and turn at the last check
 };
