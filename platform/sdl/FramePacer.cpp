@@ -1,5 +1,6 @@
 #include "platform/sdl/FramePacer.h"
 
+#include <algorithm>
 #include <cmath>
 
 void FramePacer::WaitForFrame(double shortestFrame) {
@@ -20,7 +21,9 @@ bool FramePacer::MustDraw(std::uint64_t hash, Vec2 screen) const {
     return m_stale || hash != m_hash || screen.x != m_screen.x || screen.y != m_screen.y;
 }
 
-void FramePacer::Presented(std::uint64_t hash, Vec2 screen, bool complete) {
+void FramePacer::Presented(std::uint64_t hash, Vec2 screen, bool complete, double seconds) {
+    Uint64 waited = static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    m_due -= std::min(waited, m_due);
     m_hash = hash;
     m_screen = screen;
     m_stale = !complete;

@@ -2,6 +2,9 @@
 // next one. A frame whose draw list, textures and window are the same as the last presented
 // one is not drawn again; the loop then sleeps until input arrives or the next frame is due,
 // so game time (sequences, tweens, the enemy phase) runs on at the same pace, drawn or not.
+// Time spent presenting counts as waiting: where presenting waits for the screen's refresh,
+// the loop starts each frame as the last one is shown, and a frame that is slow to rasterize
+// has the whole refresh for it instead of what a wait before it left.
 #pragma once
 #include <SDL.h>
 
@@ -18,8 +21,9 @@ public:
     void Invalidate() { m_stale = true; }
     /// Whether a frame of list `hash` on a target of `screen` pixels must be drawn.
     bool MustDraw(std::uint64_t hash, Vec2 screen) const;
-    /// A frame was presented; `complete`: no texture stood in for one still to be painted.
-    void Presented(std::uint64_t hash, Vec2 screen, bool complete);
+    /// A frame was presented, which took `seconds`; `complete`: no texture stood in for one
+    /// still to be painted.
+    void Presented(std::uint64_t hash, Vec2 screen, bool complete, double seconds);
     /// A frame was not drawn (unchanged, or the window is hidden).
     void Skipped() { m_idle = true; }
 

@@ -132,8 +132,11 @@ public:
         }
         m_unchanged = 0;
         bool complete = m_drawing.Draw(list, screen);
+        Uint64 start = SDL_GetPerformanceCounter();
         SDL_RenderPresent(m_renderer.get());
-        m_pacer.Presented(hash, screen, complete);
+        double presenting = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
+        // Without vsync a present only rasterizes: the next frame still waits a whole refresh.
+        m_pacer.Presented(hash, screen, complete, Vsync() ? presenting : 0);
         if (m_icon) SetIcon();
     }
 
@@ -158,6 +161,11 @@ private:
     // Where presenting does not wait for the screen (no vsync, a virtual display), a frame
     // loop would take every core: no frame is shorter than one refresh (60 Hz when unknown).
     double ShortestFrame() const { return 0.95 / RefreshRate(); }
+
+    bool Vsync() const {
+        SDL_RendererInfo info;
+        return SDL_GetRendererInfo(m_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    }
 
     /// The display's refreshes a second (60 when unknown).
     int RefreshRate() const {
