@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 PaintWorker::PaintWorker() : m_thread([this] { Run(); }) {}
 
 PaintWorker::~PaintWorker() {
@@ -12,7 +17,6 @@ PaintWorker::~PaintWorker() {
     }
     m_wake.notify_one();
     m_thread.join();
-    for (Done& d : m_done) cairo_surface_destroy(d.painted.surface);
 }
 
 void PaintWorker::Want(const std::string& key, int step, float unit, float scale, Painter paint, long long frame) {
@@ -48,6 +52,10 @@ void PaintWorker::Tidy(std::function<void()> tidy) {
 }
 
 void PaintWorker::Run() {
+#ifdef __linux__
+    // A nicer thread: a core it shares with the renderer's goes to the frame first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stop || !m_waiting.empty() || m_tidy; });
@@ -65,9 +73,9 @@ void PaintWorker::Run() {
         m_busyKey = job.key;
         m_busyStep = job.step;
         lock.unlock();
-        PaintedPixels painted = job.paint(job.scale);
+        ReadyPixels ready = job.paint(job.scale);
         lock.lock();
         m_busy = false;
-        m_done.push_back({std::move(job.key), job.step, job.unit, painted});
+        m_done.push_back({std::move(job.key), job.step, job.unit, std::move(ready)});
     }
 }

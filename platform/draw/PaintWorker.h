@@ -1,11 +1,10 @@
 // Paints pixels on a thread of its own, so the window's frames never wait on Pango or Cairo for
-// a size that something already painted can stand in for. Only pixels are made here: textures
-// are made of them on the drawing thread, which owns the SDL renderer. What was asked for but
-// not asked again in the latest frame is forgotten before it is painted (the steps a tween has
-// already passed).
+// a size that something already painted can stand in for. Pixels are painted and made ready to
+// upload here: textures are made of them on the drawing thread, which owns the SDL renderer.
+// What was asked for but not asked again in the latest frame is forgotten before it is painted
+// (the steps a tween has already passed). The thread gives way to the drawing threads (its
+// own and the renderer's), so a frame being rasterized keeps its cores.
 #pragma once
-#include <cairo.h>
-
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -14,19 +13,21 @@
 #include <thread>
 #include <vector>
 
-struct PaintedPixels {
-    cairo_surface_t* surface;  ///< whoever takes it destroys it
-    float scale;               ///< what it was painted at
+#include "platform/draw/Surfaces.h"
+
+struct ReadyPixels {
+    TexturePixels pixels;
+    float scale;  ///< what it was painted at
 };
 
 class PaintWorker {
 public:
-    using Painter = std::function<PaintedPixels(float scale)>;
+    using Painter = std::function<ReadyPixels(float scale)>;
     struct Done {
         std::string key;
         int step;
         float unit;
-        PaintedPixels painted;
+        ReadyPixels ready;
     };
 
     PaintWorker();

@@ -49,16 +49,27 @@ void CopyStraight(cairo_surface_t* surface, const SDL_Rect& part, void* out, int
 }
 }  // namespace
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, cairo_surface_t* surface, const SDL_Rect& part) {
-    int w = part.w, h = part.h;
+TexturePixels ToTexturePixels(cairo_surface_t* surface, bool inkedOnly) {
+    TexturePixels out;
+    SDL_Rect whole = Whole(surface);
+    out.width = whole.w;
+    out.height = whole.h;
+    out.inked = inkedOnly ? InkedPart(surface) : whole;
+    out.opaque = IsOpaque(surface);
+    out.colour = UniformColour(surface, out.inked);
+    out.pixels.resize(static_cast<std::size_t>(out.inked.w) * out.inked.h);
+    CopyStraight(surface, out.inked, out.pixels.data(), out.inked.w * 4);
+    return out;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const TexturePixels& pixels) {
+    int w = pixels.inked.w, h = pixels.inked.h;
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) {
         Log::Warning(std::string("texture not made: ") + SDL_GetError());
         return nullptr;
     }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
-    CopyStraight(surface, part, pixels.data(), w * 4);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    SDL_UpdateTexture(texture, nullptr, pixels.pixels.data(), w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;

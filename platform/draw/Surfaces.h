@@ -6,10 +6,21 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
-/// A static texture with straight alpha (SDL blends unpremultiplied colours) of `part` of the
-/// surface; nullptr on failure.
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, cairo_surface_t* surface, const SDL_Rect& part);
+/// What a texture is made of, ready to upload: straight alpha (SDL blends unpremultiplied
+/// colours), of the `inked` part of a painting `width` × `height` pixels.
+struct TexturePixels {
+    std::vector<std::uint32_t> pixels;  ///< inked.w × inked.h
+    SDL_Rect inked{};
+    int width = 0, height = 0;
+    bool opaque = false;                  ///< every pixel of the painting
+    std::optional<std::uint32_t> colour;  ///< of every pixel kept, straight ARGB, if all are one
+};
+/// The pixels of a surface, all of them or only its inked part. Any thread may call it.
+TexturePixels ToTexturePixels(cairo_surface_t* surface, bool inkedOnly);
+/// A static texture of those pixels; nullptr on failure.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const TexturePixels& pixels);
 /// An ARGB8888 SDL surface with straight alpha, as window icons take; nullptr on failure.
 SDL_Surface* MakeSurface(cairo_surface_t* surface);
 /// Every pixel made white, its alpha kept.

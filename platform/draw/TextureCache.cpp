@@ -20,6 +20,12 @@ float StepScale(int step) { return std::exp2(static_cast<float>(step) / stepsPer
 
 std::size_t Bytes(const TextureCache::Texture& t) { return static_cast<std::size_t>(t.inked.w) * t.inked.h * 4; }
 
+ReadyPixels Ready(TextureCache::Painted painted, bool inkedOnly) {
+    ReadyPixels ready{ToTexturePixels(painted.surface, inkedOnly), painted.scale};
+    cairo_surface_destroy(painted.surface);
+    return ready;
+}
+
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -43,11 +49,7 @@ const TextureCache::Texture* TextureCache::Get(const std::string& key, float sca
                                                bool mayWait) {
     if (!(scale > 0) || !(unit > 0)) return nullptr;
     int step = Step(scale / unit);
-    Scales& scales = m_entries[key];
-    if (scales.unit != unit) {  // the window changed size: the old ladder shows nothing at rest
-        for (auto& [s, t] : scales.steps) Drop(t);
-        scales = {unit, {}, false};
-    }
+    Scales& scales = Entry(key, unit);
     // What may wait waits through the first frame too, so that frame is presented at once;
     // painted aside, it always waits.
     bool wait = mayWait && m_limits.paintSeconds > 0 && (m_aside || m_frame == 0 || OverPaintBudget());
@@ -57,11 +59,12 @@ const TextureCache::Texture* TextureCache::Get(const std::string& key, float sca
     } else if (Texture* nearest = Nearest(scales.steps, step); nearest && (m_aside || wait || OverPaintBudget())) {
         t = nearest;  // its own comes in a later frame
         ++m_standIns;
-        if (m_aside) m_aside->Want(key, step, unit, unit * StepScale(step), paint, m_frame);
+        if (m_aside && !ComingIn(key, step))
+            m_aside->Want(key, step, unit, unit * StepScale(step), Aside(paint), m_frame);
     } else if (wait) {
         ++m_standIns;
         // The first size asked for is kept wanted until it is painted: it stands in for the rest.
-        if (m_aside && !scales.asked) m_aside->Want(key, step, unit, unit * StepScale(step), paint, keptWanted);
+        if (m_aside && !scales.asked) m_aside->Want(key, step, unit, unit * StepScale(step), Aside(paint), keptWanted);
         scales.asked = m_aside != nullptr;
     } else {
         t = Make(scales, step, paint);  // nothing else could show it
@@ -70,31 +73,45 @@ const TextureCache::Texture* TextureCache::Get(const std::string& key, float sca
     return t;
 }
 
+TextureCache::Scales& TextureCache::Entry(const std::string& key, float unit) {
+    Scales& scales = m_entries[key];
+    if (scales.unit != unit) {  // the window changed size: the old ladder shows nothing at rest
+        for (auto& [s, t] : scales.steps) Drop(t);
+        scales = {unit, {}, false};
+    }
+    return scales;
+}
+
 bool TextureCache::OverPaintBudget() const {
     return m_limits.paintSeconds > 0 && m_paintedSeconds >= m_limits.paintSeconds;
 }
 
+bool TextureCache::ComingIn(const std::string& key, int step) const {
+    return std::any_of(m_painted.begin(), m_painted.end(),
+                       [&](const PaintWorker::Done& d) { return d.step == step && d.key == key; });
+}
+
+PaintWorker::Painter TextureCache::Aside(const Painter& paint) const {
+    return [paint, inkedOnly = m_limits.inkedOnly](float scale) { return Ready(paint(scale), inkedOnly); };
+}
+
 TextureCache::Texture* TextureCache::Make(Scales& scales, int step, const Painter& paint) {
     double start = m_clock();
-    Painted painted = paint(scales.unit * StepScale(step));
-    Texture* t = Adopt(scales, step, painted);
+    Texture* t = Adopt(scales, step, Ready(paint(scales.unit * StepScale(step)), m_limits.inkedOnly));
     m_paintedSeconds += m_clock() - start;
     return t;
 }
 
-TextureCache::Texture* TextureCache::Adopt(Scales& scales, int step, Painted painted) {
+TextureCache::Texture* TextureCache::Adopt(Scales& scales, int step, const ReadyPixels& ready) {
     Texture t;
-    int width = cairo_image_surface_get_width(painted.surface),
-        height = cairo_image_surface_get_height(painted.surface);
-    t.inked = m_limits.inkedOnly ? InkedPart(painted.surface) : SDL_Rect{0, 0, width, height};
-    t.texture = MakeTexture(m_renderer, painted.surface, t.inked);
-    t.scale = painted.scale;
-    t.width = width;
-    t.height = height;
-    t.opaque = IsOpaque(painted.surface);
+    t.texture = MakeTexture(m_renderer, ready.pixels);
+    t.scale = ready.scale;
+    t.width = ready.pixels.width;
+    t.height = ready.pixels.height;
+    t.inked = ready.pixels.inked;
+    t.opaque = ready.pixels.opaque;
     t.serial = ++m_made;
-    t.colour = UniformColour(painted.surface, t.inked);
-    cairo_surface_destroy(painted.surface);
+    t.colour = ready.pixels.colour;
     if (!t.texture) return nullptr;
     m_bytes += Bytes(t);
     return &(scales.steps[step] = t);
@@ -102,15 +119,20 @@ TextureCache::Texture* TextureCache::Adopt(Scales& scales, int step, Painted pai
 
 void TextureCache::TakePaintedAside() {
     if (!m_aside) return;
-    for (PaintWorker::Done& done : m_aside->TakeDone()) {
+    for (PaintWorker::Done& done : m_aside->TakeDone()) m_painted.push_back(std::move(done));
+    // Uploading is bounded with painting (a frame begins within its time, so one always comes
+    // in): a panel's worth of textures coming back at once is spread over frames.
+    while (!m_painted.empty() && !OverPaintBudget()) {
+        PaintWorker::Done done = std::move(m_painted.front());
+        m_painted.pop_front();
         auto entry = m_entries.find(done.key);
         // Dropped meanwhile, or painted for a window size it no longer has.
-        if (entry == m_entries.end() || entry->second.unit != done.unit || entry->second.steps.contains(done.step)) {
-            cairo_surface_destroy(done.painted.surface);
+        if (entry == m_entries.end() || entry->second.unit != done.unit || entry->second.steps.contains(done.step))
             continue;
-        }
+        double start = m_clock();
         entry->second.asked = false;
-        if (Texture* t = Adopt(entry->second, done.step, done.painted)) t->lastUsed = m_frame;
+        if (Texture* t = Adopt(entry->second, done.step, done.ready)) t->lastUsed = m_frame;
+        m_paintedSeconds += m_clock() - start;
     }
 }
 

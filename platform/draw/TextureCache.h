@@ -5,8 +5,10 @@
 // asks for the same few sizes again (and Pango for the same few font sizes). Painting within a
 // frame is bounded by time: once a frame's budget is spent, a texture already painted at the
 // nearest scale stands in until a later frame. The window's cache paints aside, on a thread of its
-// own, every size that something already painted can stand in for, and what barely shows. A
-// texture may keep only the inked part of what was painted (a text's box is mostly clear).
+// own, every size that something already painted can stand in for, and what barely shows; what
+// comes back is made into textures as the frame's painting time allows, the rest in later
+// frames. A texture may keep only the inked part of what was painted (a text's box is mostly
+// clear).
 // Textures not used for a while are dropped, and
 // the least recently used beyond a memory budget (a typed text makes a new texture with every
 // letter).
@@ -16,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,17 +43,20 @@ struct TextureLimits {
 
 class TextureCache {
 public:
-    using Painted = PaintedPixels;  ///< the cache destroys its surface
+    struct Painted {
+        cairo_surface_t* surface;  ///< the cache destroys it
+        float scale;               ///< what it was painted at
+    };
     /// Painting aside calls it on another thread: it must hold what it paints by value.
-    using Painter = PaintWorker::Painter;
+    using Painter = std::function<Painted(float scale)>;
     using Clock = std::function<double()>;  ///< seconds
     struct Texture {
         SDL_Texture* texture = nullptr;
-        float scale = 1;            ///< pixels of the texture per unit of what it shows
-        int width = 0, height = 0;  ///< of what was painted
-        SDL_Rect inked{};           ///< the part of it the texture keeps: clear pixels cost no memory
-        bool opaque = false;        ///< every pixel
-        long long serial = 0;       ///< new with every texture made
+        float scale = 1;                      ///< pixels of the texture per unit of what it shows
+        int width = 0, height = 0;            ///< of what was painted
+        SDL_Rect inked{};                     ///< the part of it the texture keeps: clear pixels cost no memory
+        bool opaque = false;                  ///< every pixel
+        long long serial = 0;                 ///< new with every texture made
         std::optional<std::uint32_t> colour;  ///< of every pixel kept, straight ARGB, if all are one
         long long lastUsed = 0;
     };
@@ -64,7 +70,7 @@ public:
     /// painted yet and painting is bounded, in the first frame, once its time is spent, or
     /// whenever it is painted aside.
     const Texture* Get(const std::string& key, float scale, float unit, const Painter& paint, bool mayWait = false);
-    /// Makes textures of what was painted aside since the last call.
+    /// Makes textures of what was painted aside, within the frame's painting time (at least one).
     void TakePaintedAside();
     /// Ends a frame: drops what has not been used for a while, and more when over budget.
     void EndFrame();
@@ -84,8 +90,14 @@ private:
         Steps steps;
         bool asked = false;  ///< its first texture is being painted aside
     };
+    /// The painter as the painting thread runs it: pixels made ready to upload there too.
+    PaintWorker::Painter Aside(const Painter& paint) const;
+    /// Whether `key` at `step` has come back from aside and waits to become a texture.
+    bool ComingIn(const std::string& key, int step) const;
+    /// The ladder of `key` from `unit`, emptied when the unit changed.
+    Scales& Entry(const std::string& key, float unit);
     Texture* Make(Scales& scales, int step, const Painter& paint);
-    Texture* Adopt(Scales& scales, int step, Painted painted);
+    Texture* Adopt(Scales& scales, int step, const ReadyPixels& ready);
     static Texture* Nearest(Steps& steps, int step);
     bool OverPaintBudget() const;
     void DropOverBudget();
@@ -102,5 +114,6 @@ private:
     long long m_frame = 0;
     double m_paintedSeconds = 0;
     int m_standIns = 0;
-    std::unique_ptr<PaintWorker> m_aside;  // last: its thread stops before the rest goes
+    std::deque<PaintWorker::Done> m_painted;  // aside, not yet made into textures
+    std::unique_ptr<PaintWorker> m_aside;     // last: its thread stops before the rest goes
 };

@@ -14,16 +14,13 @@
 #include "platform/draw/PaintWorker.h"
 
 namespace {
-PaintedPixels Pixel(float s) { return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1), s}; }
+ReadyPixels Pixel(float s) { return {{}, s}; }
 
 std::multiset<std::string> TakeUntil(PaintWorker& worker, std::size_t count) {
     std::multiset<std::string> keys;
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (keys.size() < count && std::chrono::steady_clock::now() < until) {
-        for (PaintWorker::Done& d : worker.TakeDone()) {
-            keys.insert(d.key);
-            cairo_surface_destroy(d.painted.surface);
-        }
+        for (PaintWorker::Done& d : worker.TakeDone()) keys.insert(d.key);
         std::this_thread::yield();
     }
     return keys;
@@ -73,7 +70,6 @@ TEST(PaintWorker, TidiesOnItsOwnThreadOnlyOnceWhatWaitsIsPainted) {
     std::promise<std::pair<std::thread::id, std::size_t>> tidied;
     worker.Tidy([&] {
         std::vector<PaintWorker::Done> done = worker.TakeDone();
-        for (PaintWorker::Done& d : done) cairo_surface_destroy(d.painted.surface);
         tidied.set_value({std::this_thread::get_id(), done.size()});
     });
     release.set_value();

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -214,4 +215,32 @@ TEST_F(TextureCacheTest, PaintedAsideWhatBarelyShowsWaitsAndItsFirstSizeStandsIn
     const TextureCache::Texture* grown = FramesUntil(*cache, "tiny", 0.7f, 7, true);
     ASSERT_TRUE(grown);
     EXPECT_EQ(grown->width, 7);
+}
+
+TEST_F(TextureCacheTest, WhatComesBackFromAsideAtOnceIsMadeIntoTexturesOverFramesWithinTheirPaintingTime) {
+    // Each texture made takes 4 ms of a 10 ms budget: three a frame.
+    cache = std::make_unique<TextureCache>(renderer.get(), TextureLimits{std::size_t{64} << 20, 0.010, false, true},
+                                           [this] { return now += 0.004; });
+    std::atomic<int> paintedAside = 0;
+    auto square = [&](float s) {
+        ++paintedAside;
+        return Square(s);
+    };
+    auto ask = [&] {
+        int shown = 0;
+        for (int i = 0; i < 8; ++i) shown += cache->Get("panel" + std::to_string(i), 1, 1, square, true) != nullptr;
+        cache->EndFrame();
+        return shown;
+    };
+    EXPECT_EQ(ask(), 0);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (paintedAside < 8 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    int shown = 0;
+    for (int frame = 0; shown < 8 && std::chrono::steady_clock::now() < until; ++frame) {
+        cache->TakePaintedAside();
+        int count = ask();
+        EXPECT_LE(count - shown, 3) << "frame " << frame;
+        shown = count;
+    }
+    EXPECT_EQ(shown, 8);
 }
