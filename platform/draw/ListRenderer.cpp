@@ -80,14 +80,18 @@ bool ListRenderer::Draw(const DrawList& list, Vec2 screen) {
     bool hides = over && Byte(over->colour.a) == 255 && over->size.x > 0 && over->size.y > 0;
     for (int i = 0; i < static_cast<int>(list.items.size()); ++i) {
         const DrawItem& item = list.items[i];
-        m_underCover = i < cover;
         m_copies.Hide(hides && i < cover);
+        // Hidden or outside the view, its painting may wait (a panel sliding in from the edge).
+        Vec2 size = WorldSize(item, list);
+        m_mayWait = i < cover || OutOfView(item, size, view);
+        // Wholly clear, it is about to fade in: painted ahead, so its first visible frame has it.
+        m_unseen = item.colour.a <= 0 && Fits(size, view);
         if (item.kind == DrawItem::Kind::Picture)
             DrawPicture(item, view);
         else if (item.text >= 0 && item.text < static_cast<int>(list.texts.size()))
             DrawText(item, list.texts[item.text], view);
     }
-    m_underCover = false;
+    m_mayWait = m_unseen = false;
     m_copies.Hide(false);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     bool complete = m_cache.complete();
@@ -100,7 +104,8 @@ const TextureCache::Texture* ListRenderer::PictureTexture(const DrawItem& item, 
     int id = item.sprite;
     float fill = std::clamp(item.fill, 0.f, 1.f);
     Vec2 pixels{std::abs(item.size.x) * view.pixelsPerUnit, std::abs(item.size.y) * view.pixelsPerUnit};
-    if (id < 0 || id >= Pictures::count() || item.colour.a <= 0 || fill <= 0 || pixels.x <= 0 || pixels.y <= 0)
+    if (id < 0 || id >= Pictures::count() || (item.colour.a <= 0 && !m_unseen) || fill <= 0 || pixels.x <= 0 ||
+        pixels.y <= 0)
         return nullptr;
     float scale = std::max(pixels.x / Pictures::Width(id), pixels.y / Pictures::Height(id));
     bool radial = item.fillMethod == FillMethod::Radial360 && fill < 1;
@@ -115,15 +120,12 @@ const TextureCache::Texture* ListRenderer::PictureTexture(const DrawItem& item, 
                                                Pictures::WorldSize(id).y / Pictures::Height(id));
     // One colour stretched looks the same at any size, unless a fill cuts its edge.
     if (Pictures::Plain(id) && fill >= 1) scale = unit = 1;
-    return m_cache.Get(
-        key, scale, unit,
-        [=](float s) {
-            cairo_surface_t* surface = Pictures::Paint(id, s);
-            if (radial) MaskRadial(surface, percent / 100.f);
-            if (silhouette) Whiten(surface);
-            return TextureCache::Painted{surface, s};
-        },
-        m_underCover);
+    return Ask(key, scale, unit, [=](float s) {
+        cairo_surface_t* surface = Pictures::Paint(id, s);
+        if (radial) MaskRadial(surface, percent / 100.f);
+        if (silhouette) Whiten(surface);
+        return TextureCache::Painted{surface, s};
+    });
 }
 
 void ListRenderer::DrawPicture(const DrawItem& item, const Viewport& view) {
@@ -144,6 +146,33 @@ void ListRenderer::DrawPicture(const DrawItem& item, const Viewport& view) {
 
 void ListRenderer::Rest() { m_cache.Rest(ForgetFontCaches); }
 
+const TextureCache::Texture* ListRenderer::Ask(const std::string& key, float scale, float unit,
+                                               const TextureCache::Painter& paint, bool barelyShows) {
+    if (!m_unseen) return m_cache.Get(key, scale, unit, paint, m_mayWait || barelyShows);
+    m_cache.Ahead(key, scale, unit, paint);
+    return nullptr;
+}
+
+Vec2 ListRenderer::WorldSize(const DrawItem& item, const DrawList& list) {
+    if (item.kind == DrawItem::Kind::Picture) return item.size;
+    if (item.text < 0 || item.text >= static_cast<int>(list.texts.size())) return {};
+    // A text's item size is its scale; without a box, its width is known once it is laid out.
+    const TextStyle& style = list.texts[item.text];
+    return {style.box.x * item.size.x, std::max(style.box.y, style.fontSize) * item.size.y};
+}
+
+bool ListRenderer::Fits(Vec2 size, const Viewport& view) {
+    return std::abs(size.x) * view.pixelsPerUnit <= view.width && std::abs(size.y) * view.pixelsPerUnit <= view.height;
+}
+
+bool ListRenderer::OutOfView(const DrawItem& item, Vec2 size, const Viewport& view) {
+    if (size.x == 0) return false;  // a text without a box: its width is not known yet
+    Vec2 centre = view.ToScreen(item.position);
+    float reach = std::hypot(size.x, size.y) / 2 * view.pixelsPerUnit;  // however it is turned
+    return centre.x + reach < view.left || centre.x - reach > view.left + view.width || centre.y + reach < view.top ||
+           centre.y - reach > view.top + view.height;
+}
+
 int ListRenderer::Cover(const DrawList& list, const Viewport& view) {
     constexpr float coverAlpha = 0.95f;
     for (int i = static_cast<int>(list.items.size()) - 1; i >= 0; --i) {
@@ -163,14 +192,14 @@ int ListRenderer::Cover(const DrawList& list, const Viewport& view) {
 
 void ListRenderer::DrawText(const DrawItem& item, const TextStyle& style, const Viewport& view) {
     float ppu = view.pixelsPerUnit * std::abs(item.size.y);
-    if (item.colour.a <= 0 || ppu <= 0 || item.size.x == 0 || style.fontSize <= 0) return;
-    const TextureCache::Texture* t = m_cache.Get(
+    if ((item.colour.a <= 0 && !m_unseen) || ppu <= 0 || item.size.x == 0 || style.fontSize <= 0) return;
+    const TextureCache::Texture* t = Ask(
         TextKey(style), ppu, view.pixelsPerUnit,
         [style](float s) {
             PaintedText painted = PaintText(style, s);
             return TextureCache::Painted{painted.surface, painted.pixelsPerUnit};
         },
-        m_underCover || style.fontSize * ppu < legiblePixels);
+        style.fontSize * ppu < legiblePixels);
     if (!t) return;
     // Only the item's alpha tints a text: its colours are the style's and the colour tags'.
     SetMods(t->texture, Colour::White(), item.colour.a, SDL_BLENDMODE_BLEND);

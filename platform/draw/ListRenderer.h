@@ -32,6 +32,14 @@ private:
     /// The index of the topmost item that hides everything under it but a few percent (an
     /// opaque picture over the whole view, as the fade is when a scene opens), or -1.
     int Cover(const DrawList& list, const Viewport& view);
+    /// The texture to draw, or nullptr while an unseen item's is painted ahead.
+    const TextureCache::Texture* Ask(const std::string& key, float scale, float unit,
+                                     const TextureCache::Painter& paint, bool barelyShows = false);
+    /// An item's world size, as far as it is known before painting (none for a text without a box).
+    static Vec2 WorldSize(const DrawItem& item, const DrawList& list);
+    /// Whether painting a thing of that size ahead stays within what the screen can show.
+    static bool Fits(Vec2 size, const Viewport& view);
+    static bool OutOfView(const DrawItem& item, Vec2 size, const Viewport& view);
     const TextureCache::Texture* PictureTexture(const DrawItem& item, const Viewport& view, bool silhouette);
     void DrawPicture(const DrawItem& item, const Viewport& view);
     void DrawText(const DrawItem& item, const TextStyle& style, const Viewport& view);
@@ -40,5 +48,6 @@ private:
     SDL_Renderer* m_renderer;
     TextureCache m_cache;
     SoftwareCopies m_copies;
-    bool m_underCover = false;  // what is drawn now barely shows: its painting may wait
+    bool m_mayWait = false;  // what is drawn now is hidden or out of view: its painting may wait
+    bool m_unseen = false;   // what is drawn now is wholly clear: it is painted ahead
 };

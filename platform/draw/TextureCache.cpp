@@ -14,6 +14,7 @@ constexpr float stepsPerOctave = 24;   // at most 1.5 % off the scale asked for
 constexpr long long framesKept = 300;  // about five seconds unused
 // The frame a first size painted aside is wanted in: it is never forgotten.
 constexpr long long keptWanted = std::numeric_limits<long long>::max();
+constexpr std::size_t maxPaintedAhead = 4096;  // keys remembered as painted ahead
 
 int Step(float scale) { return static_cast<int>(std::lround(std::log2(scale) * stepsPerOctave)); }
 float StepScale(int step) { return std::exp2(static_cast<float>(step) / stepsPerOctave); }
@@ -71,6 +72,18 @@ const TextureCache::Texture* TextureCache::Get(const std::string& key, float sca
     }
     if (t) t->lastUsed = m_frame;
     return t;
+}
+
+void TextureCache::Ahead(const std::string& key, float scale, float unit, const Painter& paint) {
+    if (!m_aside || !(scale > 0) || !(unit > 0) || m_paintedAhead.contains(key)) return;
+    Scales& scales = Entry(key, unit);
+    if (!scales.steps.empty() || scales.asked) return;
+    // Once only: what stays unseen is dropped as unused and not painted again for nothing.
+    if (m_paintedAhead.size() >= maxPaintedAhead) m_paintedAhead.clear();
+    m_paintedAhead.insert(key);
+    int step = Step(scale / unit);
+    m_aside->Want(key, step, unit, unit * StepScale(step), Aside(paint), keptWanted);
+    scales.asked = true;
 }
 
 TextureCache::Scales& TextureCache::Entry(const std::string& key, float unit) {

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/draw/PaintWorker.h"
 
@@ -70,6 +71,9 @@ public:
     /// painted yet and painting is bounded, in the first frame, once its time is spent, or
     /// whenever it is painted aside.
     const Texture* Get(const std::string& key, float scale, float unit, const Painter& paint, bool mayWait = false);
+    /// Paints `key` at `scale` aside, ahead of its being shown (it is drawn unseen now), once,
+    /// and only when nothing of it is painted or coming; nothing without painting aside.
+    void Ahead(const std::string& key, float scale, float unit, const Painter& paint);
     /// Makes textures of what was painted aside, within the frame's painting time (at least one).
     void TakePaintedAside();
     /// Ends a frame: drops what has not been used for a while, and more when over budget.
@@ -115,5 +119,6 @@ private:
     double m_paintedSeconds = 0;
     int m_standIns = 0;
     std::deque<PaintWorker::Done> m_painted;  // aside, not yet made into textures
-    std::unique_ptr<PaintWorker> m_aside;     // last: its thread stops before the rest goes
+    std::unordered_set<std::string> m_paintedAhead;
+    std::unique_ptr<PaintWorker> m_aside;  // last: its thread stops before the rest goes
 };

@@ -253,3 +253,21 @@ TEST(ListRendererTest, QuickSoftwareCopiesGiveSdlsOwnPixelsFrameAfterFrame) {
             }
         }
 }
+
+TEST(ListRendererTest, PaintedAsideWhatIsOutOfViewWaitsAndWhatIsWhollyClearHoldsNoFrameBack) {
+    Owned<SDL_Surface, SDL_FreeSurface> target(
+        SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888));
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
+    const TextureLimits aside{std::size_t{64} << 20, 0.004, false, true};
+    Vec2 screen{320, 180};
+    DrawList clear;
+    clear.items.push_back(Item(Plain("test/clear", {2, 2}), {2, 2}, 0));
+    EXPECT_TRUE(ListRenderer(renderer.get(), aside).Draw(clear, screen));
+
+    DrawList above = clear;
+    above.items[0] = Item(Plain("test/above", {2, 2}), {2, 2}, 1);
+    above.items[0].position = {0, 8};  // wholly above the view, sliding in
+    EXPECT_FALSE(ListRenderer(renderer.get(), aside).Draw(above, screen));
+    above.items[0].position = {0, 6.5f};  // its lower edge shows
+    EXPECT_TRUE(ListRenderer(renderer.get(), aside).Draw(above, screen));
+}

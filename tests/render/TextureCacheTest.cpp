@@ -244,3 +244,27 @@ TEST_F(TextureCacheTest, WhatComesBackFromAsideAtOnceIsMadeIntoTexturesOverFrame
     }
     EXPECT_EQ(shown, 8);
 }
+
+TEST_F(TextureCacheTest, WhatIsPaintedAheadIsPaintedAsideOnceAndHoldsNoFrameBack) {
+    Limit({std::size_t{64} << 20, 0.010, false, true});
+    std::atomic<int> ahead = 0;
+    auto square = [&](float s) {
+        ++ahead;
+        return Square(s);
+    };
+    cache->Ahead("option", 1.5f, 1, square);
+    cache->Ahead("option", 1.5f, 1, square);  // asked again while it is painted: once
+    EXPECT_TRUE(cache->complete());           // nothing is drawn in its place
+    cache->EndFrame();
+    // When it shows, it is there without waiting and without painting on this thread.
+    const TextureCache::Texture* shown = FramesUntil(*cache, "option", 1.5f, 14, true);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width, 14);
+    EXPECT_EQ(ahead, 1);
+    // Long unseen, it is dropped and not painted ahead again.
+    for (int frame = 0; frame < 400; ++frame) cache->EndFrame();
+    cache->Ahead("option", 1.5f, 1, square);
+    cache->EndFrame();
+    EXPECT_EQ(ahead, 1);
+    EXPECT_EQ(cache->bytes(), 0u);
+}
