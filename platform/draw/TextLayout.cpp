@@ -41,6 +41,9 @@ void SetFontOptions(PangoContext* context) {
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     pango_cairo_context_set_font_options(context, options);
+    // Glyphs at their exact advances, so a line's width grows with the size as its box does:
+    // set on whole pixels, a text that fits its box at one size was cut at some sizes near it.
+    pango_context_set_round_glyph_positions(context, FALSE);
     cairo_font_options_destroy(options);
 }
 

@@ -96,14 +96,28 @@ TEST(TextFit, TooLongAtTheFloorIsCutWithAnEllipsisAndAWarning) {
 }
 
 TEST(TextFit, ATextDrawnTooSmallToReadWarnsOfNoCut) {
-    // A card flying in from the draw pile is drawn at a fifth of its size, where the pixels'
-    // rounding alone decides whether its description fits.
+    // A card flying in from the draw pile is drawn at a fifth of its size, where a cut is never
+    // read.
     Log::Clear();
     Measure m;
-    const std::string text = "Place a Brave with 2 health. It swallows weaker negative neighbours.";
-    const TextStyle description{text, 0.28f, Colour::Black(), {1.84f, 1.42f}, TextAlign::Centre, false, {}, 0.95f};
-    for (float ppu : {12.9830494f, 6.25f}) EXPECT_FALSE(m.Fit(description, ppu).fits) << ppu;
+    const std::string text(400, 'a');
+    for (float ppu : {12.9830494f, 6.25f}) EXPECT_FALSE(m.Fit(Boxed(text, {2, 0.6f}), ppu).fits) << ppu;
     EXPECT_FALSE(Log::Contains("text cut to fit its box: " + text));
+}
+
+TEST(TextFit, ATextThatFitsTheHandFitsAtEverySizeACardPassesThrough) {
+    // A card is drawn at every size between its hand size and its shown one (growing under the
+    // pointer, in the deck view's grid, in a window of any shape). With glyphs set on whole
+    // pixels this description was cut at rest in the deck view (81 px a unit) and in a 1500x600
+    // window (50), though it fits at 60 and 90.
+    Measure m;
+    const std::string text = "Place a Happy, an Excited, a Brave and a Proud on random tiles, 2 health each.";
+    const TextStyle description{text, 0.28f, Colour::Black(), {1.84f, 1.42f}, TextAlign::Centre, false, {}, 0.95f};
+    std::vector<float> cut;
+    for (float ppu = 40; ppu <= 136; ppu += 0.5f)
+        if (!m.Fit(description, ppu).fits) cut.push_back(ppu);
+    EXPECT_TRUE(cut.empty()) << "cut at " << cut.size() << " sizes, the first at " << (cut.empty() ? 0 : cut[0])
+                             << " px a unit";
 }
 
 // ---- every text of the content ----
