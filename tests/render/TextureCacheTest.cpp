@@ -144,6 +144,19 @@ TEST_F(TextureCacheTest, BeyondItsBudgetDropsTheLeastRecentlyUsedButNeverWhatThi
     EXPECT_EQ(paints, 1);
 }
 
+TEST_F(TextureCacheTest, ALongUnusedTextureDroppedInAFrameOverBudgetIsCountedOffOnce) {
+    Limit({130'000});  // three textures of 100 x 100
+    Get("old", 10);
+    for (int frame = 0; frame < 301; ++frame) {
+        for (const char* key : {"b", "c"}) Get(key, 10);
+        cache->EndFrame();
+    }
+    // Over budget in the very frame "old" ages out: it goes once, and the four drawn stay.
+    for (const char* key : {"b", "c", "d", "e"}) Get(key, 10);
+    cache->EndFrame();
+    EXPECT_EQ(cache->bytes(), 160'000u);
+}
+
 TEST_F(TextureCacheTest, WhatMayWaitIsLeftOutOfTheFirstFrameAndPaintedAsTimeAllows) {
     Limit({std::size_t{64} << 20, 0.010});
     EXPECT_TRUE(Get("fade", 1));
