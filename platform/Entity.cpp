@@ -194,8 +194,8 @@ Component& Entity::AttachQuiet(std::unique_ptr<Component> c) {
     }
     m_frameKinds |= framekind::Of(c.get());
     m_scene->ShapeChanged();  // the scene's passes look again at what it holds
-    m_componentTypes.push_back(c->m_typeId);
-    m_components.push_back(std::move(c));
+    const int typeId = c->m_typeId;
+    m_components.push_back({{std::move(c)}, typeId});
     return *m_components.back();
 }
 

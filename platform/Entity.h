@@ -96,8 +96,8 @@ public:
     T* Get() const {
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
             const int id = detail::TypeIdOf<T>();  // found by its kind alone, as in EachOf
-            for (std::size_t i = 0; i < m_componentTypes.size(); ++i)
-                if (m_componentTypes[i] == id) return static_cast<T*>(m_components[i].get());
+            for (const OwnedComponent& c : m_components)
+                if (c.typeId == id) return static_cast<T*>(c.get());
             return nullptr;
         } else {
             for (auto& c : m_components)
@@ -105,14 +105,14 @@ public:
             return nullptr;
         }
     }
-    /// Calls `fn` on each component of the final type C, in order. The kinds are read from a
-    /// list of their own, so the other components are not touched (each is a cache miss).
+    /// Calls `fn` on each component of the final type C, in order. The kinds are read from the
+    /// list, so the other components are not touched (each is a cache miss).
     template <class C, class Fn>
     void EachOf(Fn fn) const {
         static_assert(std::is_final_v<C>);
         const int id = detail::TypeIdOf<C>();
-        for (std::size_t i = 0; i < m_componentTypes.size(); ++i)
-            if (m_componentTypes[i] == id) fn(*static_cast<C*>(m_components[i].get()));
+        for (std::size_t i = 0; i < m_components.size(); ++i)
+            if (m_components[i].typeId == id) fn(*static_cast<C*>(m_components[i].get()));
     }
     /// Like Get, searching this entity and then its descendants in tree order.
     template <class T>
@@ -122,7 +122,11 @@ public:
             if (auto* t = ch->GetInChildren<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    /// A component with the id of its type beside it.
+    struct OwnedComponent : std::unique_ptr<Component> {
+        int typeId = -1;
+    };
+    const std::vector<OwnedComponent>& components() const { return m_components; }
     /// The components that are behaviours, in the order they were added.
     const std::vector<Behaviour*>& behaviours() const { return m_behaviours; }
     /// Engine side: the built-in kinds among the components, as bits (see FrameKinds.h).
@@ -147,8 +151,7 @@ private:
     Scene* m_scene = nullptr;
     Entity* m_parent = nullptr;
     std::vector<Entity*> m_children;  // owned by the Scene's registry
-    std::vector<std::unique_ptr<Component>> m_components;
-    std::vector<int> m_componentTypes;  // their type ids, in the same order
+    std::vector<OwnedComponent> m_components;
     std::vector<Behaviour*> m_behaviours;
     unsigned m_frameKinds = 0;
     /// Counts the changes of active flags and parents; a new entity has nothing kept.
