@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -25,54 +26,54 @@ std::multiset<std::string> TakeUntil(PaintWorker& worker, std::size_t count) {
     }
     return keys;
 }
+
+// Holds the thread on "busy" until Release(), so what is asked meanwhile waits.
+struct BusyWorker {
+    PaintWorker worker;
+    std::promise<void> release;
+
+    BusyWorker() {
+        std::shared_future<void> released = release.get_future().share();
+        std::promise<void> started;
+        std::future<void> hasStarted = started.get_future();
+        worker.Want(
+            "busy", 0, 1, 1,
+            [released, started = std::make_shared<std::promise<void>>(std::move(started))](float s) {
+                started->set_value();
+                released.wait();
+                return Pixel(s);
+            },
+            0);
+        hasStarted.wait();
+    }
+    void Release() { release.set_value(); }
+};
 }  // namespace
 
 TEST(PaintWorker, PaintsEachOnceAndForgetsWhatTheLatestFrameNoLongerWants) {
-    PaintWorker worker;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::promise<void> started;
-    worker.Want(
-        "busy", 0, 1, 1,
-        [&, released](float s) {
-            started.set_value();
-            released.wait();
-            return Pixel(s);
-        },
-        0);
-    started.get_future().wait();
+    BusyWorker busy;
+    PaintWorker& worker = busy.worker;
     worker.Want("busy", 0, 1, 1, Pixel, 1);    // being painted: not again
     worker.Want("passed", 0, 1, 1, Pixel, 1);  // a step a tween has left behind
     worker.Want("current", 0, 1, 1, Pixel, 1);
     worker.Want("current", 0, 1, 1, Pixel, 2);  // asked again: once, and still wanted
     worker.ForgetOlderThan(2);
-    release.set_value();
+    busy.Release();
     EXPECT_EQ(TakeUntil(worker, 2), (std::multiset<std::string>{"busy", "current"}));
     worker.Want("later", 3, 1, 1, Pixel, 3);
     EXPECT_EQ(TakeUntil(worker, 1), std::multiset<std::string>{"later"});  // nothing else came
 }
 
 TEST(PaintWorker, TidiesOnItsOwnThreadOnlyOnceWhatWaitsIsPainted) {
-    PaintWorker worker;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::promise<void> started;
-    worker.Want(
-        "busy", 0, 1, 1,
-        [&, released](float s) {
-            started.set_value();
-            released.wait();
-            return Pixel(s);
-        },
-        0);
-    started.get_future().wait();
+    BusyWorker busy;
+    PaintWorker& worker = busy.worker;
     worker.Want("waiting", 0, 1, 1, Pixel, 0);
     std::promise<std::pair<std::thread::id, std::size_t>> tidied;
     worker.Tidy([&] {
         std::vector<PaintWorker::Done> done = worker.TakeDone();
         tidied.set_value({std::this_thread::get_id(), done.size()});
     });
-    release.set_value();
+    busy.Release();
     auto [thread, paintedBefore] = tidied.get_future().get();
     EXPECT_NE(thread, std::this_thread::get_id());
     EXPECT_EQ(paintedBefore, 2u);
