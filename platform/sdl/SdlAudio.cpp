@@ -27,20 +27,20 @@ bool OpenDevice() {
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
 /// Mono float samples in the device's format; safe on any thread.
-bool Convert(const SdlAudio::Spec& spec, const std::vector<float>& samples, std::vector<Uint8>& out) {
+bool Convert(const SdlAudio::Output& device, const std::vector<float>& samples, std::vector<Uint8>& out) {
     // The usual device, 16-bit at the clips' rate, directly: SDL's steps take several times as
     // long, and a piece of music not prepared ahead is converted in the frame that plays it.
-    if (spec.format == AUDIO_S16SYS && spec.frequency == Audio::sampleRate && spec.channels > 0) {
-        out.resize(samples.size() * spec.channels * sizeof(Sint16));
+    if (device.format == AUDIO_S16SYS && device.frequency == Audio::sampleRate && device.channels > 0) {
+        out.resize(samples.size() * device.channels * sizeof(Sint16));
         auto* to = reinterpret_cast<Sint16*>(out.data());
         for (float s : samples) {
             auto value = static_cast<Sint16>(std::lrint(std::clamp(s, -1.f, 1.f) * 32767));
-            for (int channel = 0; channel < spec.channels; ++channel) *to++ = value;
+            for (int channel = 0; channel < device.channels; ++channel) *to++ = value;
         }
         return true;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, Audio::sampleRate, spec.format, spec.channels, spec.frequency) < 0)
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, Audio::sampleRate, device.format, device.channels, device.frequency) < 0)
         return false;
     cvt.len = static_cast<int>(samples.size() * sizeof(float));
     std::vector<Uint8> work(static_cast<std::size_t>(cvt.len) * cvt.len_mult);
@@ -54,17 +54,17 @@ bool Convert(const SdlAudio::Spec& spec, const std::vector<float>& samples, std:
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
-    Spec spec{};
+    Output device{};
     if (!OpenDevice()) {
         Log::Warning(std::string("no sound device, playing silent: ") + SDL_GetError());
         return nullptr;
     }
-    Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
+    Mix_QuerySpec(&device.frequency, &device.format, &device.channels);
     Mix_AllocateChannels(voices);
-    return std::unique_ptr<SdlAudio>(new SdlAudio(spec));
+    return std::unique_ptr<SdlAudio>(new SdlAudio(device));
 }
 
-SdlAudio::SdlAudio(Spec spec) : m_spec(spec), m_voiceOfChannel(voices, -1) {}
+SdlAudio::SdlAudio(Output device) : m_output(device), m_voiceOfChannel(voices, -1) {}
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
@@ -104,7 +104,7 @@ Mix_Chunk* SdlAudio::Chunk(int clip) {
     if (c->bytes.empty()) {
         const std::vector<float>& samples = Audio::Samples(clip);
         if (samples.empty()) return nullptr;
-        if (!Convert(m_spec, samples, c->bytes)) {
+        if (!Convert(m_output, samples, c->bytes)) {
             Log::Warning("sound '" + Audio::ClipName(clip) + "' not converted: " + SDL_GetError());
             return nullptr;
         }
@@ -123,9 +123,9 @@ void SdlAudio::Prepare(int clip) {
     if (!make) return;
     c->aheadGeneration = Audio::Generation(clip);
     // A failed conversion hands back nothing, and the play converts it again and warns.
-    c->ahead = std::async(std::launch::async, [make = std::move(make), spec = m_spec] {
+    c->ahead = std::async(std::launch::async, [make = std::move(make), device = m_output] {
         std::vector<Uint8> bytes;
-        if (!Convert(spec, make(), bytes)) bytes.clear();
+        if (!Convert(device, make(), bytes)) bytes.clear();
         return bytes;
     });
 }

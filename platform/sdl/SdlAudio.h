@@ -28,7 +28,7 @@ public:
     void Unload(int clip) override;
 
     /// The device's format.
-    struct Spec {
+    struct Output {
         int frequency;
         Uint16 format;
         int channels;
@@ -42,7 +42,7 @@ private:
         std::future<std::vector<Uint8>> ahead;  // being made and converted on a worker thread
         int aheadGeneration = 0;
     };
-    explicit SdlAudio(Spec spec);
+    explicit SdlAudio(Output device);
     /// The clip's slot, or nullptr for an unknown clip.
     Converted* Slot(int clip);
     Mix_Chunk* Chunk(int clip);
@@ -51,7 +51,7 @@ private:
     /// The channel a voice id still owns, or -1.
     int ChannelOf(int voice) const;
 
-    Spec m_spec;
+    Output m_output;
     std::vector<Converted> m_clips;
     std::vector<int> m_voiceOfChannel;
     int m_nextPlaying = 0;
