@@ -10,11 +10,11 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "PlayScript.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "platform/SceneManager.h"
 #include "scenes/Scenes.h"
-#include "window/PlayScript.h"
 #include "platform/draw/ListRenderer.h"
 #include "platform/draw/Owned.h"
 
@@ -77,7 +77,7 @@ DrawList BusiestGameFrame() {
     DrawList busiest;
     if (!RegisterScenes(GameOptions{true, false})) return busiest;
     SceneManager::LoadNow(1);
-    ScriptPlayer player(ParseScript(MakePlayScript(360).text, "play").commands, {}, {});
+    ScriptPlayer player(ParseScript(MakePlayScript(360), "play").commands, {}, {});
     engine->SetInputSource([&](InputState& input) { return player.Next(input); });
     for (int frame = 0; engine->Frame() && !player.finished(); ++frame)
         if (frame % 15 == 0 && engine->BuildDrawList().items.size() > busiest.items.size())

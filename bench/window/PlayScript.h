@@ -1,27 +1,12 @@
-// The scripted play of the window benchmark: turns of card drags and ended turns, days ended
-// by sleep, a night's composition and a morning, repeated for as long as asked. Clicks land
-// where the game's buttons and options stand; one that finds nothing there does nothing, so
-// the script keeps going whatever the events ask.
+// The scripted play of the window benchmark: blind clicks by time, in one cycle that is harmless
+// in every phase it may land in and moves each phase on. A cycle answers a desk event, drags
+// cards, ends the turn, presses the panel button (sleep, the night's end, off to school), and
+// starts a new week from the menu, paging through the tutorial that every visit of the menu
+// asks for; a day of cycles is followed by a night's composition and a morning. So the play
+// goes on through deaths and weeks for as long as asked.
 #pragma once
 #include <string>
-#include <utility>
-#include <vector>
 
-enum PhaseKind { Drags, EnemyPhase, Night, Morning, PhaseCount };
-
-struct PhaseName {
-    PhaseKind kind;
-    const char* name;
-};
-inline std::vector<PhaseName> PlayPhases() {
-    return {{Drags, "card drags"}, {EnemyPhase, "enemy phase"}, {Night, "night"}, {Morning, "morning"}};
-}
-
-struct PlayScript {
-    std::string text;  ///< in the game's script language
-    /// Game seconds from the script's start, per phase.
-    std::vector<std::pair<double, double>> spans[PhaseCount];
-};
-
-/// A script of about `seconds` of game time.
-PlayScript MakePlayScript(double seconds);
+/// A script of about `seconds` of game time, with the header it is played with (seed, language,
+/// the game scene first, the tutorial off for the first week only, as a returning player has it).
+std::string MakePlayScript(double seconds);

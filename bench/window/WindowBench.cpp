@@ -1,7 +1,7 @@
 // The game in a real window (run it under Xvfb), measured side by side with the bare window in
 // the same run: start-up to the first frame presented, CPU at rest and with the window hidden,
-// and a scripted stretch of play with its frame intervals and memory. Each figure is printed
-// beside its aim.
+// and a scripted stretch of play with its frame intervals per phase and its memory, the phases
+// read from the replay of the run's own recording. Each figure is printed beside its aim.
 //   bench_Window GAME BARE PROBE [PLAY_SECONDS]
 // PROBE is the preloaded present probe; PLAY_SECONDS (default 120) is the scripted play's length.
 #include <fcntl.h>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "PlayScript.h"
+#include "PlayTimeline.h"
 
 extern char** environ;
 
@@ -195,20 +196,37 @@ Intervals Measure(const std::vector<Present>& presents, const std::vector<std::p
     return r;
 }
 
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct RssSample {
+    double seconds, megabytes;
+};
+
+/// What the game was doing at `seconds` of game time, as "card drags, day 2 turn 4".
+std::string DoingAt(const Timeline& timeline, double seconds) {
+    for (const Stretch& s : timeline.stretches)
+        if (seconds < s.to || &s == &timeline.stretches.back())
+            return std::string(NameOf(s.doing)) +
+                   (s.day ? ", day " + std::to_string(s.day) + " turn " + std::to_string(s.turn) : "");
+    return "nothing";
+}
+
+// The game plays the scripted week in the window and records it; the recording's replay says
+// what the game was doing at every moment of that very run, so each frame interval is counted
+// in the phase the game was really in, and each memory sample is known to be taken in play.
 void PlayRun(double seconds) {
-    PlayScript script = MakePlayScript(seconds);
-    std::string scriptPath = g_dir + "/play.txt", log = g_dir + "/play.log";
-    std::ofstream(scriptPath) << script.text;
-    // Every visit of the menu asks for the tutorial again: the play goes straight to the week.
-    std::ofstream(g_dir + "/settings") << "IsTeach=0\n";
+    std::string scriptPath = g_dir + "/play.txt", recording = g_dir + "/play-recording.txt", log = g_dir + "/play.log";
+    std::ofstream(scriptPath) << MakePlayScript(seconds);
     long long start = Now();
-    pid_t pid = Start(Game("1", seconds + 1, {"--script", scriptPath}), log);
-    double rssFirstMinute = 0, rssLast = 0;
-    for (double t = 0; t < seconds - 1; t += 1) {
+    pid_t pid =
+        Start({g_game, "--script", scriptPath, "--record", recording, "--max-seconds", std::to_string(seconds)}, log);
+    std::vector<RssSample> rss;
+    for (double t = 1; t < seconds; t += 1) {
         Sleep(1);
-        double rss = RssMegabytes(pid);
-        if (rss > 0) rssLast = rss;
-        if (t + 1 >= 60 && rssFirstMinute == 0) rssFirstMinute = rss;
+        if (double mb = RssMegabytes(pid); mb > 0) rss.push_back({t, mb});
     }
     Finish(pid);
     std::string bareLog = g_dir + "/bare-rss.log";
@@ -221,20 +239,50 @@ void PlayRun(double seconds) {
     std::printf("frames of the bare window %5d  median %6.1f ms  p99 %6.1f ms  max %6.1f ms  over 33 ms: %d\n",
                 b.frames, b.median, b.p99, b.max, b.over33);
 
+    const Timeline timeline = ReplayTimeline(ReadFile(recording));
+    if (!timeline.error.empty() || timeline.stretches.empty()) {
+        std::printf("the run's recording could not be replayed (%s): no figures of play\n", timeline.error.c_str());
+        return;
+    }
     auto presents = ReadProbe(log, start);
-    // Game time runs with real time from the first frame; the script's phases are in game time.
+    // Game time runs with real time from the first frame.
     double first = presents.empty() ? 0 : presents.front().seconds;
-    for (const PhaseName& phase : PlayPhases()) {
-        Intervals all = Measure(presents, script.spans[phase.kind], first);
+    for (Doing phase : {Doing::Drags, Doing::EnemyPhase, Doing::Night, Doing::Morning}) {
+        Intervals all = Measure(presents, timeline.Spans(phase), first);
         std::printf(
             "frames of %-12s %6d  median %6.1f ms  p99 %6.1f ms (aim <= 20: %s)  max %6.1f ms  "
             "over 33 ms: %d (aim 0: %s)\n",
-            phase.name, all.frames, all.median, all.p99, all.p99 <= 20 ? "met" : "MISSED", all.max, all.over33,
+            NameOf(phase), all.frames, all.median, all.p99, all.p99 <= 20 ? "met" : "MISSED", all.max, all.over33,
             all.over33 == 0 ? "met" : "MISSED");
     }
-    std::printf("RSS after the first minute %.1f MB, at the end (%.0f s) %.1f MB\n", rssFirstMinute, seconds, rssLast);
-    Figure("RSS at the end / after the first minute", rssFirstMinute > 0 ? rssLast / rssFirstMinute : 0, "x", 1.2);
-    Row("RSS at the end (MB)", rssLast, rssBare, "MB", 1.3);
+    std::printf("game seconds spent in each phase of the run:");
+    for (int d = 0; d < static_cast<int>(Doing::Count); ++d)
+        if (double spent = timeline.Seconds(static_cast<Doing>(d)); spent > 0)
+            std::printf(" %s %.0f;", NameOf(static_cast<Doing>(d)), spent);
+    std::printf("\n");
+
+    if (rss.empty()) return;
+    auto at = [&](double t) {
+        for (const RssSample& r : rss)
+            if (r.seconds >= t) return r;
+        return rss.back();
+    };
+    RssSample firstMinute = at(60), end = rss.back();
+    RssSample peak = *std::max_element(
+        rss.begin(), rss.end(), [](const RssSample& x, const RssSample& y) { return x.megabytes < y.megabytes; });
+    std::vector<RssSample> shown = {firstMinute};
+    for (double t = 150; t < end.seconds - 1; t += 150) shown.push_back(at(t));
+    shown.push_back(end);
+    std::printf("RSS through the run (the game at that moment, from the recording's replay):\n");
+    for (const RssSample& r : shown)
+        std::printf("  at %4.0f s %7.1f MB  (%s)\n", r.seconds, r.megabytes,
+                    DoingAt(timeline, r.seconds - first).c_str());
+    std::printf("  peak %.1f MB at %.0f s (%s)\n", peak.megabytes, peak.seconds,
+                DoingAt(timeline, peak.seconds - first).c_str());
+    Figure("RSS at the end / after the first minute", end.megabytes / firstMinute.megabytes, "x", 1.2);
+    Figure("RSS peak / after the first minute", peak.megabytes / firstMinute.megabytes, "x", 1.2);
+    Row("RSS at the end (MB)", end.megabytes, rssBare, "MB", 1.3);
+    std::printf("the game at the end of the run: %s\n", DoingAt(timeline, timeline.stretches.back().to).c_str());
 }
 }  // namespace
 
