@@ -14,6 +14,7 @@
 #include "app/Recorder.h"
 #include "app/RunFolder.h"
 #include "app/ScriptPlayer.h"
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -68,6 +69,10 @@ int Game::Run() {
     // while the window opens. Headless runs play nothing: they make it only if asked.
     if (!RegisterScenes(GameOptions{o.english, o.touch})) return fail("the game's content is damaged", 1);
     if (!o.headless) MakeOpeningMusicAhead();
+    // However the run ends, even before its window opens.
+    struct MusicMade {
+        ~MusicMade() { Audio::FinishMakingAhead(); }
+    } musicMade;
     std::string error;
     std::unique_ptr<Backend> backend = MakeBackend(o, error);
     if (!backend) return fail(error, 1);

@@ -74,6 +74,11 @@ void Audio::MakeAhead(int clip) {
     if (c && !c->made && !c->ahead.valid()) c->ahead = std::async(std::launch::async, c->make);
 }
 
+void Audio::FinishMakingAhead() {
+    for (Clip& c : g_clips)
+        if (c.ahead.valid()) c.ahead.wait();
+}
+
 Audio::Maker Audio::MakerOf(int clip) {
     const Clip* c = ClipAt(clip);
     return c ? c->make : Maker{};

@@ -58,6 +58,9 @@ public:
     static const std::vector<float>& Samples(int clip);
     /// Starts making a lazy clip's samples on a worker thread; `Samples` waits for them.
     static void MakeAhead(int clip);
+    /// Waits for every clip being made ahead: a maker reads tables that go once the program
+    /// ends, so none may still be running by then.
+    static void FinishMakingAhead();
     /// A lazy clip's maker, for a device to make its samples on a worker thread of its own;
     /// empty for a clip registered with its samples.
     static Maker MakerOf(int clip);

@@ -1,5 +1,9 @@
-// Animator clips, audio sources on the silent device, and the spline.
+// Animator clips, lazy clips and their making ahead, audio sources on the silent device, and the
+// spline.
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
 
 #include "platform/Components.h"
 #include "platform/Time.h"
@@ -85,6 +89,27 @@ TEST(Audio, AReleasedClipKeepsItsLengthAndIsMadeAgainWhenAskedForAndOneMadeAhead
     // Samples given at registration have no maker to make them again: they stay.
     Audio::Release(ahead);
     EXPECT_EQ(Audio::Samples(ahead), std::vector<float>{0.25f});
+}
+
+TEST(Audio, FinishingWaitsForAClipStillBeingMadeAhead) {
+    // The run's end must not find a maker running: the tables it reads are freed at exit.
+    std::promise<void> started, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> finished = false;
+    const int clip = Audio::RegisterLazyClip("test-finishing", [&] {
+        started.set_value();
+        released.wait();
+        std::vector<float> s(Audio::sampleRate);
+        for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<float>(i % 7);
+        finished = true;
+        return s;
+    });
+    Audio::MakeAhead(clip);
+    started.get_future().wait();
+    release.set_value();
+    Audio::FinishMakingAhead();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(Audio::Samples(clip).size(), static_cast<std::size_t>(Audio::sampleRate));
 }
 
 TEST_F(Parts, AudioSourceRestartsOnPlayKeepsTimeSilentlyAndPassesVolume) {
