@@ -12,7 +12,9 @@ struct ExitCodeDoc {
     std::string_view meaning;
 };
 inline constexpr ExitCodeDoc exitCodes[] = {
-    {0, "the run ended: the window was closed or Quit chosen, or a headless run came to its end"},
+    {0,
+     "the run ended: the window was closed or Quit chosen, a headless run came to its end, or SIGTERM or "
+     "SIGINT ended it"},
     {1,
      "the game cannot run (no window, damaged content) or cannot write a file it was asked to; with "
      "--autoplay, also a week that stalled"},

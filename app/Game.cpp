@@ -1,6 +1,7 @@
 // Headless runs have no user, so they end by themselves: when their script ends, at
 // --max-seconds, or after one frame when they have neither. A window runs until it is closed,
-// quit, or --max-seconds. A run is recorded with --record, and a window's run always.
+// quit, or --max-seconds. Either ends as well on SIGTERM or SIGINT. A run is recorded with
+// --record, and a window's run always.
 #include "app/Game.h"
 
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "app/Recorder.h"
 #include "app/RunFolder.h"
 #include "app/ScriptPlayer.h"
+#include "app/StopSignal.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -64,6 +66,7 @@ int Game::Run() {
     }
 
     Log::SetEcho(true);
+    StopSignal::Catch();
     OpenSettings(o);
     // The content, pictures and sounds come first, so that a window's opening music is made
     // while the window opens. Headless runs play nothing: they make it only if asked.
@@ -119,7 +122,7 @@ int Game::Run() {
     }
 
     double gameSeconds = 0;
-    while (engine.Frame()) {
+    while (engine.Frame() && !StopSignal::Caught()) {
         gameSeconds += Time::deltaTime();
         if (player && !player->error().empty()) break;
         if (o.maxSeconds && gameSeconds + 1e-6 >= *o.maxSeconds) break;

@@ -1,8 +1,12 @@
 // Whole runs of the real binary without a window: what it writes at exit, how a script's
-// outputs repeat byte for byte, and how a script stops on an entity it cannot find.
+// outputs repeat byte for byte, how a script stops on an entity it cannot find, and how a
+// signal ends a run.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "tests/app/Process.h"
@@ -98,6 +102,24 @@ TEST(HeadlessRun, ClickEntityWithNoMatchStopsNamingThePath) {
     EXPECT_NE(r.err.find("lost.txt:3:"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Nowhere/*/按钮"), std::string::npos) << r.err;
 }
+
+struct HeadlessSignal : testing::TestWithParam<int> {};
+
+TEST_P(HeadlessSignal, EndsTheRunAsQuittingDoesWritingItsRecordingAndDump) {
+    TempDir dir;
+    Child game({MOODWEEK_BIN, "--headless", "--scene", "1", "--seed", "3", "--max-seconds", "1000000", "--record",
+                dir / "run.txt", "--dump", dir / "s.json", "--settings", dir / "settings"});
+    // Frames are under way once the recording has more than its header.
+    for (int i = 0; i < 3000 && ReadFile(dir / "run.txt").size() < 2000; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(kill(game.pid(), GetParam()), 0);
+    ProcessResult r = game.Wait(60);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(ReadFile(dir / "run.txt").ends_with("\nquit\n"));
+    EXPECT_GT(Json::parse(ReadFile(dir / "s.json"))["time"].get<double>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TermAndInt, HeadlessSignal, testing::Values(SIGTERM, SIGINT));
 
 TEST(WindowRun, NoDisplayPrintsTheBackEndsErrorAndExitsWithOne) {
     TempDir dir;
