@@ -155,7 +155,7 @@ void CrashReport::Install(const std::string& report, const std::string& recordin
     Copy(g_state.recording, sizeof g_state.recording, recording);
     char buffer[24];
     Copy(g_state.seed, sizeof g_state.seed, Digits(seed, buffer));
-    const auto& earlier = Log::entries();
+    const std::vector<LogEntry> earlier = Log::entries();
     for (std::size_t i = earlier.size() > lineCount ? earlier.size() - lineCount : 0; i < earlier.size(); ++i)
         KeepLine(earlier[i].level, earlier[i].text);
     Log::SetListener(KeepLine);

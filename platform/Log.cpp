@@ -23,13 +23,22 @@ void Write(LogLevel level, std::string text) {
 
 void Log::Info(std::string text) { Write(LogLevel::Info, std::move(text)); }
 void Log::Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
-const std::vector<LogEntry>& Log::entries() { return g_entries; }
+std::vector<LogEntry> Log::entries() {
+    std::lock_guard lock(g_mutex);
+    return g_entries;
+}
 void Log::Clear() {
     std::lock_guard lock(g_mutex);
     g_entries.clear();
 }
-void Log::SetEcho(bool echo) { g_echo = echo; }
-void Log::SetListener(void (*listener)(LogLevel, const std::string&)) { g_listener = listener; }
+void Log::SetEcho(bool echo) {
+    std::lock_guard lock(g_mutex);
+    g_echo = echo;
+}
+void Log::SetListener(void (*listener)(LogLevel, const std::string&)) {
+    std::lock_guard lock(g_mutex);
+    g_listener = listener;
+}
 
 bool Log::Contains(const std::string& text) {
     std::lock_guard lock(g_mutex);

@@ -13,7 +13,8 @@ class Log {
 public:
     static void Info(std::string text);
     static void Warning(std::string text);
-    static const std::vector<LogEntry>& entries();
+    /// The lines so far: a copy, since a line may come from another thread meanwhile.
+    static std::vector<LogEntry> entries();
     static void Clear();
     /// Echo new lines to stderr (the app turns it on; tests leave it off).
     static void SetEcho(bool echo);

@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -148,6 +151,25 @@ TEST_F(SettingsFile, DefaultPathFollowsXdgConfigHome) {
     ::setenv("XDG_CONFIG_HOME", "", 1);
     EXPECT_EQ(Settings::DefaultPath(), std::string(std::getenv("HOME")) + "/.config/moodweek/settings.txt");
     old ? ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(LogLines, WrittenOnAnotherThreadWhileTheLogIsReadAreKeptWhole) {
+    // Pictures and texts painted aside warn from the painting thread while a dump reads the log.
+    Log::Clear();
+    constexpr std::size_t lines = 2000;
+    std::thread painting([] {
+        for (std::size_t i = 0; i < lines; ++i) Log::Warning("aside " + std::to_string(i));
+    });
+    std::size_t torn = 0;
+    for (std::size_t seen = 0; seen < lines;) {
+        const std::vector<LogEntry> now = Log::entries();
+        for (const LogEntry& line : now) torn += line.text.rfind("aside ", 0) != 0;
+        seen = now.size();
+    }
+    painting.join();
+    EXPECT_EQ(torn, 0u);
+    EXPECT_TRUE(Log::Contains("aside " + std::to_string(lines - 1)));
+    Log::Clear();
 }
 
 TEST(RandomDraws, IntegersExcludeTheUpperBoundFloatsReachBoth) {

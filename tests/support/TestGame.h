@@ -54,7 +54,7 @@ public:
 
     Engine& engine() { return *m_engine; }
     HeadlessBackend& backend() { return *m_backend; }
-    const std::vector<LogEntry>& log() const { return Log::entries(); }
+    std::vector<LogEntry> log() const { return Log::entries(); }
     bool Logged(const std::string& text) const { return Log::Contains(text); }
 
 private:
