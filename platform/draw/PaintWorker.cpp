@@ -22,10 +22,15 @@ PaintWorker::~PaintWorker() {
 void PaintWorker::Want(const std::string& key, int step, float unit, float scale, Painter paint, long long frame) {
     {
         std::lock_guard lock(m_mutex);
-        if (m_busy && m_busyStep == step && m_busyKey == key) return;
+        if (m_busy && m_busyStep == step && m_busyUnit == unit && m_busyKey == key) return;
         auto same = [&](const Job& j) { return j.step == step && j.key == key; };
         if (auto it = std::find_if(m_waiting.begin(), m_waiting.end(), same); it != m_waiting.end()) {
-            it->frame = frame;
+            // Asked at another window size: the size it waited for is gone, and painted at it,
+            // it would be thrown away, with nothing asking for it at the new size again.
+            if (it->unit != unit)
+                *it = {key, step, unit, scale, std::move(paint), frame};
+            else
+                it->frame = frame;
             return;
         }
         m_waiting.push_back({key, step, unit, scale, std::move(paint), frame});
@@ -72,6 +77,7 @@ void PaintWorker::Run() {
         m_busy = true;
         m_busyKey = job.key;
         m_busyStep = job.step;
+        m_busyUnit = job.unit;
         lock.unlock();
         ReadyPixels ready = job.paint(job.scale);
         lock.lock();

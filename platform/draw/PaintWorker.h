@@ -36,7 +36,8 @@ public:
     PaintWorker& operator=(const PaintWorker&) = delete;
 
     /// Asks for `key` at ladder `step` of `unit`, painted by `paint(scale)`, in `frame`; asking
-    /// again for what is waiting or being painted only keeps it wanted.
+    /// again for what is waiting or being painted only keeps it wanted, unless at another unit
+    /// (the window's size changed), which takes the place of what waits.
     void Want(const std::string& key, int step, float unit, float scale, Painter paint, long long frame);
     /// Forgets what waits and was last wanted before `frame`.
     void ForgetOlderThan(long long frame);
@@ -58,8 +59,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Job> m_waiting;
-    std::string m_busyKey;  // being painted now, with m_busyStep
+    std::string m_busyKey;  // being painted now, with m_busyStep and m_busyUnit
     int m_busyStep = 0;
+    float m_busyUnit = 0;
     bool m_busy = false, m_stop = false;
     std::vector<Done> m_done;
     std::function<void()> m_tidy;

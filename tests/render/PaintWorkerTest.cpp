@@ -1,6 +1,6 @@
 // The painting thread paints each thing asked for once, in the order asked, forgets what
-// waits but was not asked for again in the latest frame, and tidies on its own thread once
-// nothing waits.
+// waits but was not asked for again in the latest frame, paints at the window's new size what
+// was asked for at the old one, and tidies on its own thread once nothing waits.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,14 +17,16 @@
 namespace {
 ReadyPixels Pixel(float s) { return {{}, s}; }
 
-std::multiset<std::string> TakeUntil(PaintWorker& worker, std::size_t count) {
-    std::multiset<std::string> keys;
+using Painted = std::multiset<std::pair<std::string, float>>;  // keys and units
+
+Painted TakeUntil(PaintWorker& worker, std::size_t count) {
+    Painted painted;
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (keys.size() < count && std::chrono::steady_clock::now() < until) {
-        for (PaintWorker::Done& d : worker.TakeDone()) keys.insert(d.key);
+    while (painted.size() < count && std::chrono::steady_clock::now() < until) {
+        for (PaintWorker::Done& d : worker.TakeDone()) painted.insert({d.key, d.unit});
         std::this_thread::yield();
     }
-    return keys;
+    return painted;
 }
 
 // Holds the thread on "busy" until Release(), so what is asked meanwhile waits.
@@ -59,9 +61,21 @@ TEST(PaintWorker, PaintsEachOnceAndForgetsWhatTheLatestFrameNoLongerWants) {
     worker.Want("current", 0, 1, 1, Pixel, 2);  // asked again: once, and still wanted
     worker.ForgetOlderThan(2);
     busy.Release();
-    EXPECT_EQ(TakeUntil(worker, 2), (std::multiset<std::string>{"busy", "current"}));
+    EXPECT_EQ(TakeUntil(worker, 2), (Painted{{"busy", 1}, {"current", 1}}));
     worker.Want("later", 3, 1, 1, Pixel, 3);
-    EXPECT_EQ(TakeUntil(worker, 1), std::multiset<std::string>{"later"});  // nothing else came
+    EXPECT_EQ(TakeUntil(worker, 1), (Painted{{"later", 1}}));  // nothing else came
+}
+
+TEST(PaintWorker, WhatIsAskedForAtANewWindowSizeIsPaintedAtItWhileTheOldSizeWaitsOrIsBeingPainted) {
+    BusyWorker busy;  // painted at unit 1
+    PaintWorker& worker = busy.worker;
+    worker.Want("busy", 0, 2, 2, Pixel, 1);
+    worker.Want("waiting", 0, 1, 1, Pixel, 1);
+    worker.Want("waiting", 0, 2, 2, Pixel, 1);
+    busy.Release();
+    EXPECT_EQ(TakeUntil(worker, 3), (Painted{{"busy", 1}, {"busy", 2}, {"waiting", 2}}));
+    worker.Want("later", 0, 1, 1, Pixel, 2);
+    EXPECT_EQ(TakeUntil(worker, 1), (Painted{{"later", 1}}));  // nothing else came
 }
 
 TEST(PaintWorker, TidiesOnItsOwnThreadOnlyOnceWhatWaitsIsPainted) {
