@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/draw/Ladder.h"
 #include "platform/draw/Pictures.h"
 #include "platform/draw/Surfaces.h"
 #include "platform/draw/TextLayout.h"
 #include "platform/draw/TextPainter.h"
 
 namespace {
-constexpr float legiblePixels = 6;  // a line of text any lower cannot be read
 
 Uint8 Byte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.f, 1.f) * 255)); }
 
@@ -199,7 +199,7 @@ void ListRenderer::DrawText(const DrawItem& item, const TextStyle& style, const 
             PaintedText painted = PaintText(style, s);
             return TextureCache::Painted{painted.surface, painted.pixelsPerUnit};
         },
-        style.fontSize * ppu < legiblePixels);
+        style.fontSize * ppu < Ladder::legiblePixels);
     if (!t) return;
     // Only the item's alpha tints a text: its colours are the style's and the colour tags'.
     SetMods(t->texture, Colour::White(), item.colour.a, SDL_BLENDMODE_BLEND);

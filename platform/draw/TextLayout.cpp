@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/draw/Ladder.h"
 #include "platform/draw/RichText.h"
 
 namespace {
 // Emoji come through fontconfig's fallback: naming the emoji font here would let it take
 // bold digits, which it also has.
 constexpr const char* fontFamilies = "Sans, WenQuanYi Micro Hei";
-constexpr float shrinkStep = 0.94f;  // each try is this much smaller than the last
 constexpr float slackPixels = 0.5f;  // rounding of the extents, not overflow
 // Below this line height a text is a blur (a card flying in from the pile) and the pixels'
 // rounding alone decides whether it fits: its cut is no fault worth a warning.
@@ -151,12 +151,12 @@ void SetMarkup(PangoLayout* layout, const std::string& rich) {
     pango_layout_set_text(layout, rich.c_str(), -1);
 }
 
-PangoLayoutPtr MakeLayout(cairo_t* cr, const TextStyle& style, float fontSize, float ppu) {
+PangoLayoutPtr MakeLayout(cairo_t* cr, const TextStyle& style, float linePixels, float ppu) {
     PangoLayoutPtr layout(pango_cairo_create_layout(cr));
     PangoLayout* l = layout.get();
     SetFontOptions(pango_layout_get_context(l));
     pango_layout_context_changed(l);
-    Font font = MakeFont(style.bold, fontSize * ppu * EmPerLine(pango_layout_get_context(l)));
+    Font font = MakeFont(style.bold, linePixels * EmPerLine(pango_layout_get_context(l)));
     pango_layout_set_font_description(l, font.get());
     pango_layout_set_alignment(l, ToPango(style.align));
     if (style.box.x > 0) {
@@ -202,19 +202,21 @@ void ForgetFontCaches() {
 
 FittedText FitText(cairo_t* cr, const TextStyle& style, float ppu) {
     FittedText fitted;
-    fitted.fontSize = style.fontSize;
-    fitted.layout = MakeLayout(cr, style, style.fontSize, ppu);
-    const float floor = style.fontSize * std::min(1.f, style.minScale);
+    // Line heights in pixels, each on the ladder.
+    float line = Ladder::LinePixels(style.fontSize * ppu);
+    const float floor = std::min(line, Ladder::LinePixels(style.fontSize * std::min(1.f, style.minScale) * ppu));
+    fitted.layout = MakeLayout(cr, style, line, ppu);
     if (style.box.x > 0) {
         while (!Inside(fitted.layout.get(), style, ppu)) {
-            if (fitted.fontSize <= floor) {
+            if (line <= floor) {
                 fitted.fits = false;
                 break;
             }
-            fitted.fontSize = std::max(floor, fitted.fontSize * shrinkStep);
-            fitted.layout = MakeLayout(cr, style, fitted.fontSize, ppu);
+            line = std::max(floor, Ladder::SmallerLine(line));
+            fitted.layout = MakeLayout(cr, style, line, ppu);
         }
     }
+    fitted.fontSize = line / ppu;
     if (!fitted.fits) {
         // At the floor: break a word too long for a line, and end with an ellipsis.
         pango_layout_set_wrap(fitted.layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -222,7 +224,7 @@ FittedText FitText(cairo_t* cr, const TextStyle& style, float ppu) {
             pango_layout_set_height(fitted.layout.get(), static_cast<int>(style.box.y * ppu * PANGO_SCALE));
             pango_layout_set_ellipsize(fitted.layout.get(), PANGO_ELLIPSIZE_END);
         }
-        if (floor * ppu >= readablePixels) WarnCut(style.text);
+        if (floor >= readablePixels) WarnCut(style.text);
     }
     fitted.lines = pango_layout_get_line_count(fitted.layout.get());
     return fitted;

@@ -1,7 +1,8 @@
 // Lays out one text with Pango (Latin and Chinese through fontconfig's fallback) and fits a
 // boxed text to its box: wrapped at words, then smaller step by step down to its floor, and
-// cut with an ellipsis (and a warning) only when even the floor overflows. Painting and the
-// content checks go through the same call, so what a test measures is what the game draws.
+// cut with an ellipsis (and a warning) only when even the floor overflows. Line heights are
+// the ladder's (Ladder.h), so texts share a few font sizes. Painting and the content checks
+// go through the same call, so what a test measures is what the game draws.
 #pragma once
 #include <pango/pangocairo.h>
 

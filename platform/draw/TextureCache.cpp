@@ -7,17 +7,14 @@
 #include <limits>
 #include <vector>
 
+#include "platform/draw/Ladder.h"
 #include "platform/draw/Surfaces.h"
 
 namespace {
-constexpr float stepsPerOctave = 24;   // at most 1.5 % off the scale asked for
 constexpr long long framesKept = 300;  // about five seconds unused
 // The frame a first size painted aside is wanted in: it is never forgotten.
 constexpr long long keptWanted = std::numeric_limits<long long>::max();
 constexpr std::size_t maxPaintedAhead = 4096;  // keys remembered as painted ahead
-
-int Step(float scale) { return static_cast<int>(std::lround(std::log2(scale) * stepsPerOctave)); }
-float StepScale(int step) { return std::exp2(static_cast<float>(step) / stepsPerOctave); }
 
 std::size_t Bytes(const TextureCache::Texture& t) { return static_cast<std::size_t>(t.inked.w) * t.inked.h * 4; }
 
@@ -32,7 +29,7 @@ double SteadySeconds() {
 }
 }  // namespace
 
-float TextureCache::LadderScale(float scale, float unit) { return unit * StepScale(Step(scale / unit)); }
+float TextureCache::LadderScale(float scale, float unit) { return unit * Ladder::Scale(Ladder::Step(scale / unit)); }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, TextureLimits limits, Clock clock)
     : m_renderer(renderer),
@@ -49,7 +46,7 @@ TextureCache::~TextureCache() {
 const TextureCache::Texture* TextureCache::Get(const std::string& key, float scale, float unit, const Painter& paint,
                                                bool mayWait) {
     if (!(scale > 0) || !(unit > 0)) return nullptr;
-    int step = Step(scale / unit);
+    int step = Ladder::Step(scale / unit);
     Scales& scales = Entry(key, unit);
     // What may wait waits through the first frame too, so that frame is presented at once;
     // painted aside, it always waits.
@@ -61,11 +58,11 @@ const TextureCache::Texture* TextureCache::Get(const std::string& key, float sca
         t = nearest;  // its own comes in a later frame
         ++m_standIns;
         if (m_aside && !ComingIn(key, step))
-            m_aside->Want(key, step, unit, unit * StepScale(step), Aside(paint), m_frame);
+            m_aside->Want(key, step, unit, unit * Ladder::Scale(step), Aside(paint), m_frame);
     } else if (wait) {
         ++m_standIns;
         // The first size asked for is kept wanted until it is painted: it stands in for the rest.
-        if (m_aside && !scales.asked) m_aside->Want(key, step, unit, unit * StepScale(step), Aside(paint), keptWanted);
+        if (m_aside && !scales.asked) m_aside->Want(key, step, unit, unit * Ladder::Scale(step), Aside(paint), keptWanted);
         scales.asked = m_aside != nullptr;
     } else {
         t = Make(scales, step, paint);  // nothing else could show it
@@ -81,8 +78,8 @@ void TextureCache::Ahead(const std::string& key, float scale, float unit, const 
     // Once only: what stays unseen is dropped as unused and not painted again for nothing.
     if (m_paintedAhead.size() >= maxPaintedAhead) m_paintedAhead.clear();
     m_paintedAhead.insert(key);
-    int step = Step(scale / unit);
-    m_aside->Want(key, step, unit, unit * StepScale(step), Aside(paint), keptWanted);
+    int step = Ladder::Step(scale / unit);
+    m_aside->Want(key, step, unit, unit * Ladder::Scale(step), Aside(paint), keptWanted);
     scales.asked = true;
 }
 
@@ -110,7 +107,7 @@ PaintWorker::Painter TextureCache::Aside(const Painter& paint) const {
 
 TextureCache::Texture* TextureCache::Make(Scales& scales, int step, const Painter& paint) {
     double start = m_clock();
-    Texture* t = Adopt(scales, step, Ready(paint(scales.unit * StepScale(step)), m_limits.inkedOnly));
+    Texture* t = Adopt(scales, step, Ready(paint(scales.unit * Ladder::Scale(step)), m_limits.inkedOnly));
     m_paintedSeconds += m_clock() - start;
     return t;
 }

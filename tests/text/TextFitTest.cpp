@@ -3,10 +3,13 @@
 // languages at 1280×720 and 1920×1080, laid out by the same call the game paints with.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/draw/Ladder.h"
 #include "platform/draw/Owned.h"
 #include "platform/draw/TextLayout.h"
 #include "tests/scenes/SceneFixture.h"
@@ -60,10 +63,10 @@ TEST(TextFit, EnglishWrapsBetweenWordsAndShrinksRatherThanBreakOne) {
     EXPECT_TRUE(f.fits);
     EXPECT_LT(f.fontSize, 0.3f);
     EXPECT_EQ(LineTexts(f.layout.get()), std::vector<std::string>{"Determination"});
-    // Text that fits as it is keeps its size and wraps at spaces only.
+    // Text that fits as it is keeps its size (the ladder's at or below it) and wraps at spaces only.
     f = m.Fit(Boxed("Place a Happy with 3 health on an empty tile.", {3, 1.2f}), kPpu720);
     EXPECT_TRUE(f.fits);
-    EXPECT_FLOAT_EQ(f.fontSize, 0.3f);
+    EXPECT_FLOAT_EQ(f.fontSize * kPpu720, Ladder::LinePixels(0.3f * kPpu720));
     for (const std::string& line : LineTexts(f.layout.get()))
         EXPECT_EQ(std::string("Place a Happy with 3 health on an empty tile.").find(line) != std::string::npos, true);
 }
@@ -88,7 +91,7 @@ TEST(TextFit, TooLongAtTheFloorIsCutWithAnEllipsisAndAWarning) {
     const std::string text(400, 'a');
     FittedText f = m.Fit(Boxed(text + " end", {2, 0.6f}), kPpu720);
     EXPECT_FALSE(f.fits);
-    EXPECT_FLOAT_EQ(f.fontSize, 0.3f * 0.7f);
+    EXPECT_FLOAT_EQ(f.fontSize * kPpu720, Ladder::LinePixels(0.3f * 0.7f * kPpu720));
     const std::vector<std::string> lines = LineTexts(f.layout.get());
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(pango_layout_is_ellipsized(f.layout.get()), 0);
@@ -118,6 +121,28 @@ TEST(TextFit, ATextThatFitsTheHandFitsAtEverySizeACardPassesThrough) {
         if (!m.Fit(description, ppu).fits) cut.push_back(ppu);
     EXPECT_TRUE(cut.empty()) << "cut at " << cut.size() << " sizes, the first at " << (cut.empty() ? 0 : cut[0])
                              << " px a unit";
+}
+
+TEST(TextFit, TextsAtEverySizeOfATweenShareAFewFontSizes) {
+    // Scale tweens and window sizes ask for any size: laid out at each, Pango and cairo would
+    // match and cache fonts for every one of them, and their caches grow with play.
+    Measure m;
+    const std::vector<TextStyle> styles{Boxed("Determination", {1.6f, 1}), Boxed("A Little Smile", {3, 1}, 0.37f),
+                                        {"Friday", 0.52f, Colour::Black(), {}, TextAlign::Left, true, {}, 1}};
+    std::set<std::pair<bool, int>> sizes;
+    for (const TextStyle& style : styles) {
+        for (float ppu = 8; ppu <= 128; ppu *= 1.0021f) {
+            FittedText f = m.Fit(style, ppu);
+            const PangoFontDescription* font = pango_layout_get_font_description(f.layout.get());
+            sizes.insert({style.bold, pango_font_description_get_size(font)});
+            // Where it can be read, a text without a box to fit is within a step of its size.
+            if (style.box.x == 0 && style.fontSize * ppu >= Ladder::legiblePixels) {
+                EXPECT_NEAR(f.fontSize, style.fontSize, style.fontSize * 0.015f) << ppu;
+            }
+        }
+    }
+    // Line heights from 1.6 to 67 px: about five octaves of 24 steps.
+    EXPECT_LE(sizes.size(), 2u * 24 * 6) << "font sizes laid out";
 }
 
 // ---- every text of the content ----
