@@ -52,6 +52,8 @@ class Text final : public Component {
     MW_COMPONENT(Text)
 public:
     std::string text;
+    /// Typed out: the whole text, laid out and painted once, of which `text` is what shows so far.
+    std::string whole;
     float fontSize = 0.4f;  ///< line height in world units (times the entity's scale)
     Colour colour = Colour::Black();
     Vec2 box{};             ///< wrap width and box height in world units; 0 = unbounded

@@ -58,6 +58,7 @@ std::uint64_t DrawList::Hash() const {
         f.I(static_cast<int>(t.align));
         f.I(t.bold);
         f.C(t.outline);
+        f.I(t.shownBytes);
     }
     return f.h;
 }

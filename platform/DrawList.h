@@ -16,6 +16,7 @@ struct TextStyle {
     bool bold;
     Colour outline;
     float minScale = 1;  ///< the smallest share of fontSize that fitting to the box may use
+    int shownBytes = -1;  ///< typed out: how much of `text` shows so far (a whole character's bytes); -1: not typed
 };
 
 struct DrawItem {

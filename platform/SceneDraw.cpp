@@ -108,8 +108,10 @@ void Scene::CollectDraw(DrawList& out) const {
                 item.colour = Faded(t->colour, alpha);
                 // The style is the text's own look; the item's colour carries the fade, so a
                 // fading text keeps one texture and fades its outline once.
-                out.texts.push_back(
-                    {t->text, t->fontSize, t->colour, t->box, t->align, t->bold, t->outline, t->minScale});
+                // A text typed out is the whole of it laid out once, shown up to what is typed.
+                const bool typed = !t->whole.empty() && t->whole.starts_with(t->text);
+                out.texts.push_back({typed ? t->whole : t->text, t->fontSize, t->colour, t->box, t->align, t->bold,
+                                     t->outline, t->minScale, typed ? static_cast<int>(t->text.size()) : -1});
                 items.push_back({OrderOf(*t, tree), item});
             } else if (auto* p = detail::As<const Particles>(c.get())) {
                 if (p->sprite) AddParticles(*p, alpha, tree, items);

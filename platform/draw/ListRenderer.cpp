@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/draw/Ladder.h"
 #include "platform/draw/Pictures.h"
@@ -28,7 +29,22 @@ std::string TextKey(const TextStyle& s) {
         AppendBytes(key, f);
     AppendBytes(key, s.align);
     AppendBytes(key, s.bold);
+    key += s.shownBytes >= 0 ? 'y' : 'n';  // typed: painted with its characters' places
     return key + s.text;
+}
+
+// What a typed text shows of its painting: the lines above the one being typed, and that line
+// up to the end of its last typed character; nothing before the first, everything once all is.
+std::vector<SDL_Rect> Typed(const TextureCache::Texture& t, int shownBytes) {
+    if (!t.places || t.places->chars.empty()) return {{0, 0, t.width, t.height}};
+    const auto& chars = t.places->chars;
+    auto next = std::upper_bound(chars.begin(), chars.end(), shownBytes - 1,
+                                 [](int at, const TypedPlaces::Char& c) { return at < c.start; });
+    if (next == chars.begin()) return {};
+    if (next == chars.end()) return {{0, 0, t.width, t.height}};
+    const TypedPlaces::Char& last = *std::prev(next);
+    const TypedPlaces::Line& line = t.places->lines[static_cast<std::size_t>(last.line)];
+    return {{0, 0, t.width, line.top}, {0, line.top, last.right, line.bottom - line.top}};
 }
 
 // The part of a picture that a horizontal or vertical fill keeps.
@@ -197,17 +213,20 @@ void ListRenderer::DrawText(const DrawItem& item, const TextStyle& style, const 
         TextKey(style), ppu, view.pixelsPerUnit,
         [style](float s) {
             PaintedText painted = PaintText(style, s);
-            return TextureCache::Painted{painted.surface, painted.pixelsPerUnit};
+            return TextureCache::Painted{painted.surface, painted.pixelsPerUnit, std::move(painted.places)};
         },
         style.fontSize * ppu < Ladder::legiblePixels);
     if (!t) return;
     // Only the item's alpha tints a text: its colours are the style's and the colour tags'.
     SetMods(t->texture, Colour::White(), item.colour.a, SDL_BLENDMODE_BLEND);
     Vec2 size{t->width / t->scale * item.size.x, t->height / t->scale * item.size.y};
-    Copy(*t, {{0, 0, t->width, t->height}, {}, size}, item, view);
+    const Part whole{{0, 0, t->width, t->height}, {}, size};
+    if (style.shownBytes < 0) return Copy(*t, whole, item, view);
+    for (const SDL_Rect& shown : Typed(*t, style.shownBytes)) Copy(*t, whole, item, view, &shown);
 }
 
-void ListRenderer::Copy(const TextureCache::Texture& t, const Part& part, const DrawItem& item, const Viewport& view) {
+void ListRenderer::Copy(const TextureCache::Texture& t, const Part& part, const DrawItem& item, const Viewport& view,
+                        const SDL_Rect* only) {
     Vec2 centre = view.ToScreen(item.position + math::Rotate(part.offset, item.rotation));
     float w = std::abs(part.size.x) * view.pixelsPerUnit, h = std::abs(part.size.y) * view.pixelsPerUnit;
     SDL_FRect target{centre.x - w / 2, centre.y - h / 2, w, h};
@@ -221,6 +240,7 @@ void ListRenderer::Copy(const TextureCache::Texture& t, const Part& part, const 
     // where it would have gone, turned about the same centre.
     SDL_Rect kept;
     if (!SDL_IntersectRect(&part.crop, &t.inked, &kept)) return;
+    if (SDL_Rect inked = kept; only && !SDL_IntersectRect(&inked, only, &kept)) return;
     bool flipX = part.size.x < 0, flipY = part.size.y < 0;
     SDL_FRect to = target;
     SDL_FPoint pivot{};

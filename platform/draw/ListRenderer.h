@@ -43,7 +43,9 @@ private:
     const TextureCache::Texture* PictureTexture(const DrawItem& item, const Viewport& view, bool silhouette);
     void DrawPicture(const DrawItem& item, const Viewport& view);
     void DrawText(const DrawItem& item, const TextStyle& style, const Viewport& view);
-    void Copy(const TextureCache::Texture& t, const Part& part, const DrawItem& item, const Viewport& view);
+    /// Draws `part` of `t`, or `only` that much of it (texture pixels of what was painted).
+    void Copy(const TextureCache::Texture& t, const Part& part, const DrawItem& item, const Viewport& view,
+              const SDL_Rect* only = nullptr);
 
     SDL_Renderer* m_renderer;
     TextureCache m_cache;

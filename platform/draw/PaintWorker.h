@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "platform/draw/Surfaces.h"
+#include "platform/draw/TextPainter.h"
 
 struct ReadyPixels {
     TexturePixels pixels;
     float scale;  ///< what it was painted at
+    std::shared_ptr<const TypedPlaces> places = nullptr;  ///< a typed text's characters
 };
 
 class PaintWorker {

@@ -12,6 +12,35 @@ constexpr float outlineOfLine = 0.08f;  // outline thickness as a share of the l
 
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 using Context = Owned<cairo_t, cairo_destroy>;
+using Iter = Owned<PangoLayoutIter, pango_layout_iter_free>;
+constexpr gunichar wordJoiner = 0x2060;  // the layout's own, between a paragraph's last letters
+
+int Pixel(double at) { return static_cast<int>(std::lround(at)); }
+
+// The layout's text is the style's without its tags and with word joiners added: a character's
+// start in the style's text counts only what the layout shows of it.
+std::shared_ptr<const TypedPlaces> Places(PangoLayout* layout, double left, double top) {
+    auto places = std::make_shared<TypedPlaces>();
+    Iter lines(pango_layout_get_iter(layout));
+    do {
+        int y0, y1;
+        pango_layout_iter_get_line_yrange(lines.get(), &y0, &y1);
+        places->lines.push_back({Pixel(top + y0 / double{PANGO_SCALE}), Pixel(top + y1 / double{PANGO_SCALE})});
+    } while (pango_layout_iter_next_line(lines.get()));
+    const char* text = pango_layout_get_text(layout);
+    int start = 0;
+    for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+        const int bytes = static_cast<int>(g_utf8_next_char(at) - at);
+        if (g_utf8_get_char(at) == wordJoiner) continue;
+        int line = 0, x = 0;
+        PangoRectangle box;
+        pango_layout_index_to_line_x(layout, static_cast<int>(at - text), FALSE, &line, &x);
+        pango_layout_index_to_pos(layout, static_cast<int>(at - text), &box);
+        places->chars.push_back({start, line, Pixel(left + std::max(box.x, box.x + box.width) / double{PANGO_SCALE})});
+        start += bytes;
+    }
+    return places;
+}
 }  // namespace
 
 PaintedText PaintText(const TextStyle& style, float ppu) {
@@ -48,5 +77,5 @@ PaintedText PaintText(const TextStyle& style, float ppu) {
     cairo_move_to(cr.get(), left, top);
     pango_cairo_show_layout(cr.get(), layout.get());
     cairo_surface_flush(surface.get());
-    return {surface.release(), ppu};
+    return {surface.release(), ppu, style.shownBytes >= 0 ? Places(layout.get(), left, top) : nullptr};
 }

@@ -19,7 +19,7 @@ constexpr std::size_t maxPaintedAhead = 4096;  // keys remembered as painted ahe
 std::size_t Bytes(const TextureCache::Texture& t) { return static_cast<std::size_t>(t.inked.w) * t.inked.h * 4; }
 
 ReadyPixels Ready(TextureCache::Painted painted, bool inkedOnly) {
-    ReadyPixels ready{ToTexturePixels(painted.surface, inkedOnly), painted.scale};
+    ReadyPixels ready{ToTexturePixels(painted.surface, inkedOnly), painted.scale, std::move(painted.places)};
     cairo_surface_destroy(painted.surface);
     return ready;
 }
@@ -122,6 +122,7 @@ TextureCache::Texture* TextureCache::Adopt(Scales& scales, int step, const Ready
     t.opaque = ready.pixels.opaque;
     t.serial = ++m_made;
     t.colour = ready.pixels.colour;
+    t.places = ready.places;
     if (!t.texture) return nullptr;
     m_bytes += Bytes(t);
     return &(scales.steps[step] = t);

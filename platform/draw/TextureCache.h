@@ -10,8 +10,7 @@
 // frames. A texture may keep only the inked part of what was painted (a text's box is mostly
 // clear).
 // Textures not used for a while are dropped, and
-// the least recently used beyond a memory budget (a typed text makes a new texture with every
-// letter).
+// the least recently used beyond a memory budget.
 #pragma once
 #include <SDL.h>
 #include <cairo.h>
@@ -28,6 +27,7 @@
 #include <unordered_set>
 
 #include "platform/draw/PaintWorker.h"
+#include "platform/draw/TextPainter.h"
 
 /// What a cache may keep and spend.
 struct TextureLimits {
@@ -47,6 +47,7 @@ public:
     struct Painted {
         cairo_surface_t* surface;  ///< the cache destroys it
         float scale;               ///< what it was painted at
+        std::shared_ptr<const TypedPlaces> places = nullptr;
     };
     /// Painting aside calls it on another thread: it must hold what it paints by value.
     using Painter = std::function<Painted(float scale)>;
@@ -59,6 +60,7 @@ public:
         bool opaque = false;                  ///< every pixel
         long long serial = 0;                 ///< new with every texture made
         std::optional<std::uint32_t> colour;  ///< of every pixel kept, straight ARGB, if all are one
+        std::shared_ptr<const TypedPlaces> places;  ///< a typed text's characters
         long long lastUsed = 0;
     };
     explicit TextureCache(SDL_Renderer* renderer, TextureLimits limits = {}, Clock clock = {});

@@ -2,6 +2,9 @@
 // the result on the desk, and the hand-over of the rewards before the turn flow reads them.
 #include <map>
 #include <optional>
+#include <set>
+
+#include "platform/DrawList.h"
 
 #include "platform/Components.h"
 #include "platform/Time.h"
@@ -69,6 +72,27 @@ TEST_F(EventOnScreen, EnglishTypesByElapsedTimeNotByWholeFrames) {
     }
     ASSERT_GE(firstAt, 0);
     EXPECT_NEAR(wholeAt - firstAt, 19 * 0.02, 1.0 / 60 + 1e-6);
+}
+
+TEST_F(EventOnScreen, ATypedStoryIsDrawnAsItsWholeTextShownUpToWhatIsTyped) {
+    // One text for every frame of the typing: one layout and one painting, not one a letter.
+    OpenWith("lateBus", false, false, [](Entity& e) { SetText(e, "一二三四五六七八九十", ""); });
+    Entity& event = Show(0, 1);
+    const Event& typing = *event.Get<Event>();
+    std::set<std::size_t> shown;
+    for (int frame = 0; frame < 60 * 10 && (typing.fullText.empty() || typing.currentText != typing.fullText);
+         ++frame) {
+        game.Frames(1);
+        DrawList list;
+        game.scene().CollectDraw(list);
+        for (const TextStyle& style : list.texts) {
+            if (style.shownBytes < 0) continue;
+            EXPECT_EQ(style.text, typing.fullText);
+            EXPECT_EQ(style.shownBytes, static_cast<int>(typing.currentText.size()));
+            shown.insert(typing.currentText.size());
+        }
+    }
+    EXPECT_EQ(shown.size(), 10u) << "every character typed, the last included";
 }
 
 TEST_F(EventOnScreen, AClickATapOrSpaceShowsATypingTextWholeAndTheRewardsStillComeFirst) {

@@ -34,6 +34,8 @@ bool Typewriter::Write(Entity& target, std::string& shown) {
     const bool ended = Ended();
     const int count = ended ? m_length : std::min(m_length, static_cast<int>(std::floor(Elapsed() / m_step)));
     shown = FirstChars(m_text, count);
-    target.Get<Text>()->text = shown;
+    Text& text = *target.Get<Text>();
+    text.whole = m_text;
+    text.text = shown;
     return ended;
 }

@@ -10,7 +10,8 @@ class Entity;
 class Typewriter {
 public:
     void Begin(const std::string& text, float step);
-    /// Writes what shows now into `target`'s text and into `shown`; true once it has ended.
+    /// Writes what shows now into `target`'s text and into `shown`, with the whole text beside it
+    /// (laid out once, so words never move to the next line as they are typed); true once it has ended.
     /// Called once a frame from the typing sequence, after the buttons have seen the input.
     bool Write(Entity& target, std::string& shown);
 
