@@ -4,10 +4,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Ref.h"
 #include "platform/Sprite.h"
 
 /// Draw order is layer, then sorting order, then tree order.
@@ -63,6 +65,16 @@ public:
     Colour outline{0, 0, 0, 0};  ///< a thin outline when its alpha is above 0
     int sortingOrder = 0;
     SortLayer layer = SortLayer::Field;
+};
+
+/// Marks an inactive entity that is soon shown (an option revealed after its panel's text): what
+/// it will show is painted ahead while it waits.
+class ShownSoon final : public Component {
+    MW_COMPONENT(ShownSoon)
+public:
+    /// What texts of it will show that are not switched to yet (a language holder switches its
+    /// text when its entity starts), by the entity that carries each.
+    std::vector<std::pair<EntityId, std::string>> texts;
 };
 
 /// Alpha for a whole subtree, and whether the subtree takes pointer hits.

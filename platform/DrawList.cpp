@@ -36,7 +36,7 @@ std::uint64_t DrawList::Hash() const {
     f.F(halfHeight);
     f.F(aspect);
     f.C(background);
-    for (const DrawItem& d : items) {
+    auto item = [&f](const DrawItem& d) {
         f.I(static_cast<int>(d.kind));
         f.I(d.sprite);
         f.I(d.text);
@@ -47,7 +47,10 @@ std::uint64_t DrawList::Hash() const {
         f.F(d.flash);
         f.F(d.fill);
         f.I(static_cast<int>(d.fillMethod));
-    }
+    };
+    for (const DrawItem& d : items) item(d);
+    f.I(static_cast<int>(items.size()));  // where the drawn end and what is painted ahead begins
+    for (const DrawItem& d : ahead) item(d);
     for (const TextStyle& t : texts) {
         f.Bytes(t.text.data(), t.text.size());
         f.I(static_cast<int>(t.text.size()));

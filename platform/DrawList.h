@@ -15,7 +15,7 @@ struct TextStyle {
     TextAlign align;
     bool bold;
     Colour outline;
-    float minScale = 1;  ///< the smallest share of fontSize that fitting to the box may use
+    float minScale = 1;   ///< the smallest share of fontSize that fitting to the box may use
     int shownBytes = -1;  ///< typed out: how much of `text` shows so far (a whole character's bytes); -1: not typed
 };
 
@@ -36,6 +36,9 @@ struct DrawItem {
 class DrawList {
 public:
     std::vector<DrawItem> items;
+    /// Not drawn: what is soon shown at these sizes (a scale tween's end, a part about to be
+    /// revealed), for the window to paint ahead.
+    std::vector<DrawItem> ahead;
     std::vector<TextStyle> texts;
     Vec2 cameraPosition;
     float halfHeight = 6;
@@ -43,6 +46,7 @@ public:
     Colour background;
     void Clear() {
         items.clear();
+        ahead.clear();
         texts.clear();
     }
     std::uint64_t Hash() const;

@@ -173,10 +173,14 @@ float Entity::rotation() const {
 
 void Entity::SetRotation(float degrees) { localRotation = degrees - (m_parent ? m_parent->rotation() : 0); }
 
-Vec3 Entity::lossyScale() const {
+Vec3 Entity::lossyScale() const { return LossyScaleWith(nullptr, {}); }
+
+Vec3 Entity::LossyScaleWith(const Entity* ancestor, Vec3 scale) const {
     Vec3 s = Vec3::One();
-    for (const Entity* e = this; e; e = e->m_parent)
-        s = {s.x * e->localScale.x, s.y * e->localScale.y, s.z * e->localScale.z};
+    for (const Entity* e = this; e; e = e->m_parent) {
+        const Vec3& l = e == ancestor ? scale : e->localScale;
+        s = {s.x * l.x, s.y * l.y, s.z * l.z};
+    }
     return s;
 }
 

@@ -79,6 +79,8 @@ public:
     float rotation() const;           ///< world rotation, degrees
     void SetRotation(float degrees);  ///< world rotation
     Vec3 lossyScale() const;          ///< product of the scales up the chain
+    /// The product it would be with `ancestor` (itself or one up its chain) at local scale `scale`.
+    Vec3 LossyScaleWith(const Entity* ancestor, Vec3 scale) const;
     /// A point of this entity's local space in world space, and back.
     Vec2 LocalToWorld(Vec2 local) const;
     Vec2 WorldToLocal(Vec2 world) const;

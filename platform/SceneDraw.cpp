@@ -8,6 +8,7 @@
 #include "platform/DrawList.h"
 #include "platform/Geometry.h"
 #include "platform/Scene.h"
+#include "platform/Tween.h"
 
 namespace {
 struct Order {
@@ -32,10 +33,9 @@ void Walk(const std::vector<Entity*>& list, Down down, int& tree, Fn& fn) {
     }
 }
 
-Vec2 WorldSize(Vec2 explicitSize, const Sprite& sprite, const Entity& e) {
+Vec2 WorldSize(Vec2 explicitSize, const Sprite& sprite, Vec3 lossy) {
     const Vec2 base = explicitSize.x != 0 || explicitSize.y != 0 ? explicitSize : sprite.size();
-    const Vec3 s = e.lossyScale();
-    return {base.x * s.x, base.y * s.y};
+    return {base.x * lossy.x, base.y * lossy.y};
 }
 
 Colour Faded(Colour c, float alpha) {
@@ -51,6 +51,87 @@ struct Sorted {
     Order order;
     DrawItem item;
 };
+
+/// Where an entity's pictures and texts are drawn, and at what scale.
+struct Place {
+    Vec2 position;
+    float rotation = 0;
+    Vec3 lossy;
+};
+
+// The picture or text a component shows, with its draw order; a text's style goes into `out`,
+// with `shows` in place of its text when given.
+std::optional<DrawItem> ItemOf(Component& c, const Place& at, float alpha, int tree, DrawList& out, Order& order,
+                               const std::string* shows = nullptr) {
+    DrawItem item;
+    item.position = at.position;
+    item.rotation = at.rotation;
+    const Vec3 lossy = at.lossy;
+    if (auto* s = detail::As<const SpriteRenderer>(&c)) {
+        if (!s->sprite) return std::nullopt;
+        item.sprite = s->sprite.id;
+        item.size = WorldSize(s->size, s->sprite, lossy);
+        item.colour = Faded(s->colour, alpha);
+        item.flash = s->flashAmount;
+        order = OrderOf(*s, tree);
+        return item;
+    }
+    if (auto* i = detail::As<const Image>(&c)) {
+        if (!i->sprite) return std::nullopt;
+        item.sprite = i->sprite.id;
+        item.size = WorldSize(i->size, i->sprite, lossy);
+        item.colour = Faded(i->colour, alpha);
+        item.fill = i->fillAmount;
+        item.fillMethod = i->fillMethod;
+        order = OrderOf(*i, tree);
+        return item;
+    }
+    auto* t = detail::As<const Text>(&c);
+    if (!t) return std::nullopt;
+    // A text to be typed shows nothing before its first character, but is painted already: the
+    // whole of it laid out once, shown up to what is typed.
+    const bool typed = !shows && !t->whole.empty() && t->whole.starts_with(t->text);
+    const std::string& text = typed ? t->whole : shows ? *shows : t->text;
+    if (text.empty()) return std::nullopt;
+    item.kind = DrawItem::Kind::Text;
+    item.text = static_cast<int>(out.texts.size());
+    item.size = {lossy.x, lossy.y};
+    item.colour = Faded(t->colour, alpha);
+    // The style is the text's own look; the item's colour carries the fade, so a fading text
+    // keeps one texture and fades its outline once.
+    out.texts.push_back({text, t->fontSize, t->colour, t->box, t->align, t->bold, t->outline, t->minScale,
+                         typed ? static_cast<int>(t->text.size()) : -1});
+    order = OrderOf(*t, tree);
+    return item;
+}
+
+/// Lists what `root`'s active subtree shows with `root` at local scale `scale`, to be painted
+/// ahead, with the texts `soon` says its entities will show.
+void AddAhead(const Entity& root, Vec3 scale, DrawList& out, const ShownSoon* soon = nullptr) {
+    auto add = [&](auto& self, const Entity& e) -> void {
+        // Painting asks only for the size: where it will be drawn does not matter.
+        const Place at{{}, 0, e.LossyScaleWith(&root, scale)};
+        const std::string* shows = nullptr;
+        if (soon)
+            for (const auto& [id, text] : soon->texts)
+                if (id == e.id()) shows = &text;
+        for (auto& c : e.components()) {
+            Order order{};
+            if (c->enabled)
+                if (auto item = ItemOf(*c, at, 1, 0, out, order, shows)) out.ahead.push_back(*item);
+        }
+        for (const Entity* child : e.children())
+            if (child->activeSelf()) self(self, *child);
+    };
+    add(add, root);
+}
+
+/// Lists what the inactive entities of `list` marked as soon shown will show.
+void AddShownSoon(const std::vector<Entity*>& list, DrawList& out) {
+    for (const Entity* e : list)
+        if (const ShownSoon* soon = e->activeSelf() ? nullptr : e->Get<ShownSoon>())
+            AddAhead(*e, e->localScale, out, soon);
+}
 
 void AddParticles(const Particles& p, float alpha, int tree, std::vector<Sorted>& out) {
     for (const auto& live : p.live()) {
@@ -77,50 +158,24 @@ void Scene::CollectDraw(DrawList& out) const {
     std::vector<Sorted> items;
     auto visit = [&](Entity& e, float alpha, int tree) {
         if (auto* g = e.Get<Group>(); g && g->enabled) alpha *= g->alpha;
-        const Vec2 position = e.position().xy();
-        const float rotation = e.rotation();
+        const Place at{e.position().xy(), e.rotation(), e.lossyScale()};
         for (auto& c : e.components()) {
             if (!c->enabled) continue;
-            DrawItem item;
-            item.position = position;
-            item.rotation = rotation;
-            if (auto* s = detail::As<const SpriteRenderer>(c.get())) {
-                if (!s->sprite) continue;
-                item.sprite = s->sprite.id;
-                item.size = WorldSize(s->size, s->sprite, e);
-                item.colour = Faded(s->colour, alpha);
-                item.flash = s->flashAmount;
-                items.push_back({OrderOf(*s, tree), item});
-            } else if (auto* i = detail::As<const Image>(c.get())) {
-                if (!i->sprite) continue;
-                item.sprite = i->sprite.id;
-                item.size = WorldSize(i->size, i->sprite, e);
-                item.colour = Faded(i->colour, alpha);
-                item.fill = i->fillAmount;
-                item.fillMethod = i->fillMethod;
-                items.push_back({OrderOf(*i, tree), item});
-            } else if (auto* t = detail::As<const Text>(c.get())) {
-                if (t->text.empty()) continue;
-                item.kind = DrawItem::Kind::Text;
-                item.text = static_cast<int>(out.texts.size());
-                const Vec3 s = e.lossyScale();
-                item.size = {s.x, s.y};
-                item.colour = Faded(t->colour, alpha);
-                // The style is the text's own look; the item's colour carries the fade, so a
-                // fading text keeps one texture and fades its outline once.
-                // A text typed out is the whole of it laid out once, shown up to what is typed.
-                const bool typed = !t->whole.empty() && t->whole.starts_with(t->text);
-                out.texts.push_back({typed ? t->whole : t->text, t->fontSize, t->colour, t->box, t->align, t->bold,
-                                     t->outline, t->minScale, typed ? static_cast<int>(t->text.size()) : -1});
-                items.push_back({OrderOf(*t, tree), item});
-            } else if (auto* p = detail::As<const Particles>(c.get())) {
+            if (auto* p = detail::As<const Particles>(c.get())) {
                 if (p->sprite) AddParticles(*p, alpha, tree, items);
+            } else if (Order order{}; auto item = ItemOf(*c, at, alpha, tree, out, order)) {
+                items.push_back({order, *item});
             }
         }
+        // A scale tween shows the subtree at its end's size soon.
+        if (const auto to = ScaleTweenTarget(e); to && *to != e.localScale && to->x != 0 && to->y != 0)
+            AddAhead(e, *to, out);
+        AddShownSoon(e.children(), out);
         return alpha;
     };
     int tree = 0;
     Walk(m_roots, 1.f, tree, visit);
+    AddShownSoon(m_roots, out);
     std::stable_sort(items.begin(), items.end(), [](const Sorted& a, const Sorted& b) { return a.order < b.order; });
     for (auto& s : items) out.items.push_back(s.item);
 }
@@ -134,7 +189,7 @@ Entity* Topmost(const std::vector<Entity*>& roots, Vec2 world, const Counts& cou
     Order bestOrder{};
     auto consider = [&](Entity& e, Order order, Vec2 explicitSize, const Sprite& sprite, float alpha) {
         if (!counts(e, order, alpha)) return;
-        const Vec2 size = WorldSize(explicitSize, sprite, e);
+        const Vec2 size = WorldSize(explicitSize, sprite, e.lossyScale());
         if (!geometry::Box::Make(e.position().xy(), size * 0.5f, e.rotation()).Contains(world)) return;
         if (!best || !(order < bestOrder)) {  // the later in draw order lies on top
             best = &e;

@@ -187,6 +187,16 @@ void KillTweens(Entity& e) {
     }
 }
 
+std::optional<Vec3> ScaleTweenTarget(const Entity& e) {
+    const EntityId target = e.id();
+    if (target.slot >= g_drives.size()) return std::nullopt;
+    for (const Drive& d : g_drives[target.slot]) {
+        if (d.generation != target.generation || d.property != TweenProperty::Scale) continue;
+        if (const Running* t = Find(d.tween)) return t->to;
+    }
+    return std::nullopt;
+}
+
 void AdvanceTweens(float gameSeconds, float realSeconds, float unpausedSeconds) {
     // Up to the count at the start: a tween made in an OnComplete begins next frame.
     const std::size_t count = g_tweens.size();

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Ease.h"
@@ -62,5 +63,7 @@ Tween TweenFill(Entity& e, float to, float duration);
 Tween TweenMaterialFloat(Entity& e, const std::string& property, float to, float duration);
 /// Kills every tween of the entity, where it is.
 void KillTweens(Entity& e);
+/// The local scale a live tween takes the entity to, if one drives its scale.
+std::optional<Vec3> ScaleTweenTarget(const Entity& e);
 /// Engine side: advances every tween by this frame's game, unscaled or unpaused time.
 void AdvanceTweens(float gameSeconds, float realSeconds, float unpausedSeconds);

@@ -94,6 +94,12 @@ bool ListRenderer::Draw(const DrawList& list, Vec2 screen) {
     // they stay painted for when the cover goes.
     const DrawItem* over = cover >= 0 ? &list.items[cover] : nullptr;
     bool hides = over && Byte(over->colour.a) == 255 && over->size.x > 0 && over->size.y > 0;
+    // What is soon shown first, so the painting thread takes it before this frame's stand-ins.
+    for (const DrawItem& item : list.ahead) {
+        if (!Fits(WorldSize(item, list), view)) continue;
+        m_unseen = Unseen::Soon;
+        DrawItemOf(item, list, view);
+    }
     for (int i = 0; i < static_cast<int>(list.items.size()); ++i) {
         const DrawItem& item = list.items[i];
         m_copies.Hide(hides && i < cover);
@@ -101,13 +107,11 @@ bool ListRenderer::Draw(const DrawList& list, Vec2 screen) {
         Vec2 size = WorldSize(item, list);
         m_mayWait = i < cover || OutOfView(item, size, view);
         // Wholly clear, it is about to fade in: painted ahead, so its first visible frame has it.
-        m_unseen = item.colour.a <= 0 && Fits(size, view);
-        if (item.kind == DrawItem::Kind::Picture)
-            DrawPicture(item, view);
-        else if (item.text >= 0 && item.text < static_cast<int>(list.texts.size()))
-            DrawText(item, list.texts[item.text], view);
+        m_unseen = item.colour.a <= 0 && Fits(size, view) ? Unseen::Clear : Unseen::No;
+        DrawItemOf(item, list, view);
     }
-    m_mayWait = m_unseen = false;
+    m_mayWait = false;
+    m_unseen = Unseen::No;
     m_copies.Hide(false);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     bool complete = m_cache.complete();
@@ -120,8 +124,8 @@ const TextureCache::Texture* ListRenderer::PictureTexture(const DrawItem& item, 
     int id = item.sprite;
     float fill = std::clamp(item.fill, 0.f, 1.f);
     Vec2 pixels{std::abs(item.size.x) * view.pixelsPerUnit, std::abs(item.size.y) * view.pixelsPerUnit};
-    if (id < 0 || id >= Pictures::count() || (item.colour.a <= 0 && !m_unseen) || fill <= 0 || pixels.x <= 0 ||
-        pixels.y <= 0)
+    if (id < 0 || id >= Pictures::count() || (item.colour.a <= 0 && m_unseen == Unseen::No) || fill <= 0 ||
+        pixels.x <= 0 || pixels.y <= 0)
         return nullptr;
     float scale = std::max(pixels.x / Pictures::Width(id), pixels.y / Pictures::Height(id));
     bool radial = item.fillMethod == FillMethod::Radial360 && fill < 1;
@@ -160,12 +164,22 @@ void ListRenderer::DrawPicture(const DrawItem& item, const Viewport& view) {
     Copy(*white, FilledPart(*white, item, fill, radial), item, view);
 }
 
+void ListRenderer::DrawItemOf(const DrawItem& item, const DrawList& list, const Viewport& view) {
+    if (item.kind == DrawItem::Kind::Picture)
+        DrawPicture(item, view);
+    else if (item.text >= 0 && item.text < static_cast<int>(list.texts.size()))
+        DrawText(item, list.texts[item.text], view);
+}
+
 void ListRenderer::Rest() { m_cache.Rest(ForgetFontCaches); }
 
 const TextureCache::Texture* ListRenderer::Ask(const std::string& key, float scale, float unit,
                                                const TextureCache::Painter& paint, bool barelyShows) {
-    if (!m_unseen) return m_cache.Get(key, scale, unit, paint, m_mayWait || barelyShows);
-    m_cache.Ahead(key, scale, unit, paint);
+    if (m_unseen == Unseen::No) return m_cache.Get(key, scale, unit, paint, m_mayWait || barelyShows);
+    if (m_unseen == Unseen::Clear)
+        m_cache.Ahead(key, scale, unit, paint);
+    else
+        m_cache.Toward(key, scale, unit, paint);
     return nullptr;
 }
 
@@ -208,14 +222,15 @@ int ListRenderer::Cover(const DrawList& list, const Viewport& view) {
 
 void ListRenderer::DrawText(const DrawItem& item, const TextStyle& style, const Viewport& view) {
     float ppu = view.pixelsPerUnit * std::abs(item.size.y);
-    if ((item.colour.a <= 0 && !m_unseen) || ppu <= 0 || item.size.x == 0 || style.fontSize <= 0) return;
+    if ((item.colour.a <= 0 && m_unseen == Unseen::No) || ppu <= 0 || item.size.x == 0 || style.fontSize <= 0) return;
     const TextureCache::Texture* t = Ask(
         TextKey(style), ppu, view.pixelsPerUnit,
         [style](float s) {
             PaintedText painted = PaintText(style, s);
             return TextureCache::Painted{painted.surface, painted.pixelsPerUnit, std::move(painted.places)};
         },
-        style.fontSize * ppu < Ladder::legiblePixels);
+        // A typed text waits for the painting thread too: a first character can come a frame late.
+        style.fontSize * ppu < Ladder::legiblePixels || style.shownBytes >= 0);
     if (!t) return;
     // Only the item's alpha tints a text: its colours are the style's and the colour tags'.
     SetMods(t->texture, Colour::White(), item.colour.a, SDL_BLENDMODE_BLEND);

@@ -32,7 +32,7 @@ private:
     /// The index of the topmost item that hides everything under it but a few percent (an
     /// opaque picture over the whole view, as the fade is when a scene opens), or -1.
     int Cover(const DrawList& list, const Viewport& view);
-    /// The texture to draw, or nullptr while an unseen item's is painted ahead.
+    /// The texture to draw, or nullptr for an unseen item, whose is painted ahead.
     const TextureCache::Texture* Ask(const std::string& key, float scale, float unit,
                                      const TextureCache::Painter& paint, bool barelyShows = false);
     /// An item's world size, as far as it is known before painting (none for a text without a box).
@@ -41,6 +41,7 @@ private:
     static bool Fits(Vec2 size, const Viewport& view);
     static bool OutOfView(const DrawItem& item, Vec2 size, const Viewport& view);
     const TextureCache::Texture* PictureTexture(const DrawItem& item, const Viewport& view, bool silhouette);
+    void DrawItemOf(const DrawItem& item, const DrawList& list, const Viewport& view);
     void DrawPicture(const DrawItem& item, const Viewport& view);
     void DrawText(const DrawItem& item, const TextStyle& style, const Viewport& view);
     /// Draws `part` of `t`, or `only` that much of it (texture pixels of what was painted).
@@ -50,6 +51,9 @@ private:
     SDL_Renderer* m_renderer;
     TextureCache m_cache;
     SoftwareCopies m_copies;
+    /// What is drawn now is not seen: wholly clear (it is about to fade in) or only listed as
+    /// soon shown; either way it is painted ahead.
+    enum class Unseen { No, Clear, Soon };
     bool m_mayWait = false;  // what is drawn now is hidden or out of view: its painting may wait
-    bool m_unseen = false;   // what is drawn now is wholly clear: it is painted ahead
+    Unseen m_unseen = Unseen::No;
 };

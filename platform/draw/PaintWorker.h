@@ -18,7 +18,7 @@
 
 struct ReadyPixels {
     TexturePixels pixels;
-    float scale;  ///< what it was painted at
+    float scale;                                          ///< what it was painted at
     std::shared_ptr<const TypedPlaces> places = nullptr;  ///< a typed text's characters
 };
 

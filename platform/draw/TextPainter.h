@@ -24,8 +24,8 @@ struct TypedPlaces {
 };
 
 struct PaintedText {
-    cairo_surface_t* surface;  ///< the caller destroys it
-    float pixelsPerUnit;       ///< what it was painted at (lower than asked for when huge)
+    cairo_surface_t* surface;                   ///< the caller destroys it
+    float pixelsPerUnit;                        ///< what it was painted at (lower than asked for when huge)
     std::shared_ptr<const TypedPlaces> places;  ///< for a typed text only
 };
 

@@ -83,6 +83,22 @@ void TextureCache::Ahead(const std::string& key, float scale, float unit, const 
     scales.asked = true;
 }
 
+void TextureCache::Toward(const std::string& key, float scale, float unit, const Painter& paint) {
+    if (!m_aside || !(scale > 0) || !(unit > 0)) return;
+    int step = Ladder::Step(scale / unit);
+    Scales& scales = Entry(key, unit);
+    if (auto it = scales.steps.find(step); it != scales.steps.end()) {
+        it->second.lastUsed = m_frame;
+        return;
+    }
+    if (ComingIn(key, step)) return;
+    // A first size is kept wanted, as one asked for on screen is: it stands in for the rest.
+    bool first = scales.steps.empty();
+    if (first && scales.asked) return;
+    m_aside->Want(key, step, unit, unit * Ladder::Scale(step), Aside(paint), first ? keptWanted : m_frame);
+    scales.asked = scales.asked || first;
+}
+
 TextureCache::Scales& TextureCache::Entry(const std::string& key, float unit) {
     Scales& scales = m_entries[key];
     if (scales.unit != unit) {  // the window changed size: the old ladder shows nothing at rest

@@ -54,12 +54,12 @@ public:
     using Clock = std::function<double()>;  ///< seconds
     struct Texture {
         SDL_Texture* texture = nullptr;
-        float scale = 1;                      ///< pixels of the texture per unit of what it shows
-        int width = 0, height = 0;            ///< of what was painted
-        SDL_Rect inked{};                     ///< the part of it the texture keeps: clear pixels cost no memory
-        bool opaque = false;                  ///< every pixel
-        long long serial = 0;                 ///< new with every texture made
-        std::optional<std::uint32_t> colour;  ///< of every pixel kept, straight ARGB, if all are one
+        float scale = 1;                            ///< pixels of the texture per unit of what it shows
+        int width = 0, height = 0;                  ///< of what was painted
+        SDL_Rect inked{};                           ///< the part of it the texture keeps: clear pixels cost no memory
+        bool opaque = false;                        ///< every pixel
+        long long serial = 0;                       ///< new with every texture made
+        std::optional<std::uint32_t> colour;        ///< of every pixel kept, straight ARGB, if all are one
         std::shared_ptr<const TypedPlaces> places;  ///< a typed text's characters
         long long lastUsed = 0;
     };
@@ -76,6 +76,10 @@ public:
     /// Paints `key` at `scale` aside, ahead of its being shown (it is drawn unseen now), once,
     /// and only when nothing of it is painted or coming; nothing without painting aside.
     void Ahead(const std::string& key, float scale, float unit, const Painter& paint);
+    /// Paints `key` at `scale` aside, ahead of its being shown at that size soon (a tween's end,
+    /// a part about to be revealed), unless it is painted or coming; what is painted stays while
+    /// it is asked for, and what waits to be painted is forgotten once it is not.
+    void Toward(const std::string& key, float scale, float unit, const Painter& paint);
     /// Makes textures of what was painted aside, within the frame's painting time (at least one).
     void TakePaintedAside();
     /// Ends a frame: drops what has not been used for a while, and more when over budget.

@@ -3,6 +3,7 @@
 // the card controller's panel, slots and record card, and the characters with their cards.
 #include <string>
 
+#include "platform/Components.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "scenes/Content.h"
@@ -34,6 +35,7 @@ SpriteAnim& AddFlipBook(Entity& picture, Sprite first, Sprite second, float time
 }
 
 void WireOption(Scene& scene, Entity& option, const EventOption& data) {
+    option.Add<ShownSoon>();  // revealed once the story is typed: painted ahead meanwhile
     auto& button = option.Add<EventButton>();
     button.lockType = data.lock;
     button.isChooseCharacter = data.isChooseCharacter;

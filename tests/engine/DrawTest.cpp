@@ -2,11 +2,13 @@
 // topmost on-screen click target under groups that do or do not block clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
 #include "platform/Components.h"
 #include "platform/DrawList.h"
+#include "platform/Tween.h"
 #include "platform/draw/Pictures.h"
 #include "tests/support/TestGame.h"
 
@@ -80,6 +82,47 @@ TEST_F(Drawing, HashChangesWithWhatIsShownAndOnlyThen) {
     EXPECT_EQ(List().Hash(), first);
     game.scene().Find("a")->localPosition.x = 0.001f;
     EXPECT_NE(List().Hash(), first);
+}
+
+TEST_F(Drawing, WhatIsSoonShownIsListedAheadAtTheSizesItWillBeDrawnAt) {
+    // A card growing under the pointer, with its text, and a shrinking one that adds nothing new.
+    Entity& card = Picture("card").entity();
+    card.localScale = {1.3f, 1.3f, 1};
+    Entity& title = game.scene().Create("title", &card);
+    title.localScale = {0.7f, 0.7f, 1};
+    title.Add<Text>().text = "Title";
+    Picture("hidden part", &card).entity().SetActive(false);
+    Entity& leaving = Picture("leaving").entity();
+    // An option revealed later, and one that is merely off.
+    Entity& option = Picture("option").entity();
+    option.Add<ShownSoon>();
+    option.SetActive(false);
+    Picture("off").entity().SetActive(false);
+    game.Frames(1);
+    TweenScale(card, 1.5f * 1.3f, 0.2f);
+    TweenScale(leaving, 0, 0.3f);
+    game.Frames(1);
+    const DrawList soon = List();
+    game.Frames(60);
+    option.SetActive(true);
+    const DrawList shown = List();
+    auto sizes = [](const DrawList& list, const std::vector<DrawItem>& items) {
+        std::vector<std::pair<std::string, Vec2>> out;
+        for (const DrawItem& d : items)
+            out.emplace_back(d.kind == DrawItem::Kind::Text ? list.texts[d.text].text : "", d.size);
+        return out;
+    };
+    // Sizes to the bit, so the window paints what it will be asked for.
+    const auto ahead = sizes(soon, soon.ahead), drawn = sizes(shown, shown.items);
+    ASSERT_EQ(ahead.size(), 3u) << "the card, its text and the option";
+    for (const auto& [text, size] : ahead) {
+        SCOPED_TRACE(text);
+        EXPECT_NE(std::find_if(
+                      drawn.begin(), drawn.end(),
+                      [&](const auto& d) { return d.first == text && d.second.x == size.x && d.second.y == size.y; }),
+                  drawn.end());
+    }
+    EXPECT_TRUE(shown.ahead.empty()) << "nothing on its way once all is where it goes";
 }
 
 TEST_F(Drawing, ParticlesBurstOnStartAndFade) {

@@ -92,7 +92,35 @@ TEST_F(EventOnScreen, ATypedStoryIsDrawnAsItsWholeTextShownUpToWhatIsTyped) {
             shown.insert(typing.currentText.size());
         }
     }
-    EXPECT_EQ(shown.size(), 10u) << "every character typed, the last included";
+    EXPECT_EQ(shown.size(), 11u) << "none yet, then every character typed, the last included";
+}
+
+TEST_F(EventOnScreen, TheOptionsAreListedAheadAsTheyWillShowWhileTheStoryIsTyped) {
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        OpenWith("lateBus", english, false, [](Entity&) {});
+        Entity& event = Show(0, 1);
+        auto texts = [](const DrawList& list, const std::vector<DrawItem>& items) {
+            std::multiset<std::pair<std::string, float>> out;
+            for (const DrawItem& d : items)
+                if (d.kind == DrawItem::Kind::Text) out.insert({list.texts[d.text].text, d.size.y});
+            return out;
+        };
+        // The last list before the first option shows.
+        std::multiset<std::pair<std::string, float>> ahead;
+        for (int frame = 0; frame < 60 * 20 && (ahead.empty() || !Option(event, 0).activeSelf()); ++frame) {
+            game.Frames(1);
+            DrawList list;
+            game.scene().CollectDraw(list);
+            if (!Option(event, 0).activeSelf()) ahead = texts(list, list.ahead);
+        }
+        game.Frames(60);
+        DrawList shown;
+        game.scene().CollectDraw(shown);
+        const auto drawn = texts(shown, shown.items);
+        ASSERT_FALSE(ahead.empty());
+        for (const auto& text : ahead) EXPECT_TRUE(drawn.contains(text)) << text.first << " at " << text.second;
+    }
 }
 
 TEST_F(EventOnScreen, AClickATapOrSpaceShowsATypingTextWholeAndTheRewardsStillComeFirst) {

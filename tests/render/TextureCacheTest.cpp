@@ -281,3 +281,34 @@ TEST_F(TextureCacheTest, WhatIsPaintedAheadIsPaintedAsideOnceAndHoldsNoFrameBack
     EXPECT_EQ(ahead, 1);
     EXPECT_EQ(cache->bytes(), 0u);
 }
+
+TEST_F(TextureCacheTest, ASizeOnItsWayIsPaintedAsideWhileAskedForAndIsThereTheFirstFrameItShows) {
+    Limit({std::size_t{64} << 20, 0.010, false, true});
+    std::atomic<int> aside = 0;
+    auto square = [&](float s) {
+        ++aside;
+        return Square(s);
+    };
+    EXPECT_EQ(Get("card", 1)->width, 10);  // at rest in the hand
+    cache->EndFrame();
+    // Growing under the pointer: its end is asked for ahead, frame after frame, until it comes.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (cache->bytes() == 400u && std::chrono::steady_clock::now() < until) {
+        cache->TakePaintedAside();
+        cache->Toward("card", 1.5f, 1, square);
+        cache->EndFrame();
+        std::this_thread::yield();
+    }
+    const TextureCache::Texture* grown = cache->Get("card", 1.5f, 1, square);
+    ASSERT_TRUE(grown);
+    EXPECT_EQ(grown->width, 14) << "its own size, not a stand-in";
+    EXPECT_TRUE(cache->complete());
+    // Asked for while it is there, it is kept and not painted again.
+    for (int frame = 0; frame < 400; ++frame) {
+        cache->Toward("card", 1.5f, 1, square);
+        cache->EndFrame();
+    }
+    EXPECT_EQ(cache->Get("card", 1.5f, 1, square), grown);
+    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(paints, 1);
+}

@@ -42,7 +42,8 @@ TEST(TypedText, ShowsTheWholeTextsOwnPixelsUpToWhatIsTypedAndNothingPastIt) {
     EXPECT_EQ(Drawn(0), none);
     int inkedBefore = 0;
     // The first word, a word cut short at the end of the first line, the start of the next.
-    for (std::string typed : {"Morning", "Morning reading. Sunlight pours thr", "Morning reading. Sunlight pours through t"}) {
+    for (std::string typed :
+         {"Morning", "Morning reading. Sunlight pours thr", "Morning reading. Sunlight pours through t"}) {
         SCOPED_TRACE(typed);
         const std::vector<std::uint32_t> shown = Drawn(static_cast<int>(typed.size()));
         int inked = 0, elsewhere = 0;

@@ -5,6 +5,7 @@
 #include "脚本/ChildParts.h"
 #include "脚本/Music.h"
 #include "脚本/事件/EventButton.h"
+#include "脚本/本地化/Language.h"
 #include "脚本/本地化/LanguageCtrl.h"
 
 void Event::Describe(Fields& f) {
@@ -27,8 +28,17 @@ void Event::Start() {
     StartSequence(GetText());
     ChildOf(entity(), EventPart::picture)->Get<Group>()->alpha = 0;
     ShowText();
-    for (Entity* option : Options()) option->SetActive(false);
-    if (LanguageCtrl::Instance()->isEnglish) delay *= 0.4f;
+    const bool english = LanguageCtrl::Instance()->isEnglish;
+    for (Entity* option : Options()) {
+        // Its label's language holder starts only as it is revealed: what it will show then is
+        // painted ahead meanwhile.
+        const Entity& label = *ChildOf(*option, OptionPart::label);
+        const Language* language = label.Get<Language>();
+        if (auto* soon = option->Get<ShownSoon>(); soon && english && language)
+            soon->texts = {{label.id(), language->englishText}};
+        option->SetActive(false);
+    }
+    if (english) delay *= 0.4f;
 }
 
 std::array<Entity*, 2> Event::Options() const {
@@ -43,6 +53,7 @@ Sequence Event::GetText() {
     Text* text = ChildOf(entity(), EventPart::text)->Get<Text>();
     fullText = text->text;
     text->text.clear();
+    text->whole = fullText;  // typed after the picture fades in: painted meanwhile
 }
 
 Sequence Event::_ShowText() {

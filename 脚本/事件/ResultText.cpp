@@ -36,7 +36,9 @@ Sequence ResultText::_ShowText() {
 }
 
 void ResultText::Clear() {
-    ChildOf(entity(), EventPart::text)->Get<Text>()->text.clear();
+    Text& text = *ChildOf(entity(), EventPart::text)->Get<Text>();
+    text.text.clear();
+    text.whole.clear();
     WriteRewards("");
 }
 
