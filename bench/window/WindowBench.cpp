@@ -247,7 +247,7 @@ void PlayRun(double seconds) {
     auto presents = ReadProbe(log, start);
     // Game time runs with real time from the first frame.
     double first = presents.empty() ? 0 : presents.front().seconds;
-    for (Doing phase : {Doing::Drags, Doing::EnemyPhase, Doing::Night, Doing::Morning}) {
+    for (Doing phase : {Doing::Drags, Doing::EnemyPhase, Doing::Event, Doing::Night, Doing::Morning}) {
         Intervals all = Measure(presents, timeline.Spans(phase), first);
         std::printf(
             "frames of %-12s %6d  median %6.1f ms  p99 %6.1f ms (aim <= 20: %s)  max %6.1f ms  "
@@ -260,6 +260,11 @@ void PlayRun(double seconds) {
         if (double spent = timeline.Seconds(static_cast<Doing>(d)); spent > 0)
             std::printf(" %s %.0f;", NameOf(static_cast<Doing>(d)), spent);
     std::printf("\n");
+    double total = timeline.stretches.back().to,
+           away = timeline.Seconds(Doing::Menu) + timeline.Seconds(Doing::Tutorial) + timeline.Seconds(Doing::Over);
+    // The script keeps the game in play; a moved button would turn the run into an idle one.
+    std::printf("in the week's play for %.0f of %.0f game seconds (check, nine tenths at least: %s)\n", total - away,
+                total, away <= total / 10 ? "met" : "MISSED, the figures are not of play");
 
     if (rss.empty()) return;
     auto at = [&](double t) {
