@@ -8,12 +8,14 @@
 #include "app/ScriptPlayer.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "scenes/Scenes.h"
+#include "脚本/CardBase.h"
 #include "脚本/ChildParts.h"
 #include "脚本/EmotionCtrl.h"
 #include "脚本/MouseCtrl.h"
@@ -33,7 +35,10 @@ Doing DoingNow() {
         const Group* morning = ChildOf(*EmotionCtrl::Instance()->sleepPanel, SleepPart::morning)->Get<Group>();
         return morning && morning->alpha > 0 ? Doing::Morning : Doing::Night;
     }
-    if (MouseCtrl::Instance()->isCheck) return Doing::Drags;
+    // A card held by a pressed button, or played: a click on a card that puts it back is no drag.
+    const MouseCtrl& mouse = *MouseCtrl::Instance();
+    if (mouse.isCheck && (Input::GetButton() || (mouse.onCard && mouse.onCard->Get<CardBase>()->isUse)))
+        return Doing::Drags;
     if (EventCtrl::Instance()->entity().childCount() > 0) return Doing::Event;
     if (round->turnNum == 0) return Doing::Opening;
     return round->isInSwitch ? Doing::EnemyPhase : Doing::Turn;

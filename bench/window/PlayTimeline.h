@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-// Drags: a card held or being played. Opening: a day's start, before its first turn. Night:
+// Drags: a card dragged or being played. Opening: a day's start, before its first turn. Night:
 // from the sleep time to the morning. Over: a lost week's panel.
 enum class Doing { Menu, Tutorial, Opening, Turn, Drags, EnemyPhase, Event, Night, Morning, Over, Count };
 const char* NameOf(Doing doing);

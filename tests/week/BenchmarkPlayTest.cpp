@@ -30,7 +30,7 @@ TEST(BenchmarkPlay, PlaysWeekAfterWeekThroughDeathsForTheWholeRun) {
     EXPECT_GT(t.Seconds(Doing::Morning), 5);
     // The last minutes, where the memory figure is read, are still in play.
     for (Doing late : {Doing::Drags, Doing::EnemyPhase})
-        EXPECT_GT(t.Seconds(late, length - 150, length), 10) << NameOf(late) << "\n" << Describe(t);
+        EXPECT_GT(t.Seconds(late, length - 150, length), 5) << NameOf(late) << "\n" << Describe(t);
 }
 
 TEST(BenchmarkPlay, FromTheMenuPagesThroughTheTutorialIntoTheWeek) {
