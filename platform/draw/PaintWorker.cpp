@@ -1,6 +1,7 @@
 #include "platform/draw/PaintWorker.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #ifdef __linux__
@@ -19,7 +20,8 @@ PaintWorker::~PaintWorker() {
     m_thread.join();
 }
 
-void PaintWorker::Want(const std::string& key, int step, float unit, float scale, Painter paint, long long frame) {
+void PaintWorker::Want(const std::string& key, int step, float unit, float scale, Painter paint, long long frame,
+                       bool first) {
     {
         std::lock_guard lock(m_mutex);
         if (m_busy && m_busyStep == step && m_busyUnit == unit && m_busyKey == key) return;
@@ -31,9 +33,14 @@ void PaintWorker::Want(const std::string& key, int step, float unit, float scale
                 *it = {key, step, unit, scale, std::move(paint), frame};
             else
                 it->frame = frame;
+            if (first) std::rotate(m_waiting.begin(), it, std::next(it));
             return;
         }
-        m_waiting.push_back({key, step, unit, scale, std::move(paint), frame});
+        Job job{key, step, unit, scale, std::move(paint), frame};
+        if (first)
+            m_waiting.push_front(std::move(job));
+        else
+            m_waiting.push_back(std::move(job));
     }
     m_wake.notify_one();
 }

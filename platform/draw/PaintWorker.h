@@ -39,8 +39,10 @@ public:
 
     /// Asks for `key` at ladder `step` of `unit`, painted by `paint(scale)`, in `frame`; asking
     /// again for what is waiting or being painted only keeps it wanted, unless at another unit
-    /// (the window's size changed), which takes the place of what waits.
-    void Want(const std::string& key, int step, float unit, float scale, Painter paint, long long frame);
+    /// (the window's size changed), which takes the place of what waits. `first`: painted before
+    /// all that waits (the drawing thread could not paint it itself, and shows nothing meanwhile).
+    void Want(const std::string& key, int step, float unit, float scale, Painter paint, long long frame,
+              bool first = false);
     /// Forgets what waits and was last wanted before `frame`.
     void ForgetOlderThan(long long frame);
     /// What has been painted since the last call.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/draw/Ladder.h"
+#include "platform/draw/PaintTurn.h"
 #include "platform/draw/Surfaces.h"
 
 namespace {
@@ -64,8 +65,15 @@ const TextureCache::Texture* TextureCache::Get(const std::string& key, float sca
         // The first size asked for is kept wanted until it is painted: it stands in for the rest.
         if (m_aside && !scales.asked) m_aside->Want(key, step, unit, unit * Ladder::Scale(step), Aside(paint), keptWanted);
         scales.asked = m_aside != nullptr;
-    } else {
+    } else if (scales.next) {
+        ++m_standIns;  // it comes next from aside
+    } else if (std::unique_lock turn = m_aside ? PaintTurn::Try() : PaintTurn::Wait(); turn.owns_lock()) {
         t = Make(scales, step, paint);  // nothing else could show it
+    } else {
+        // The painting thread paints: rather than wait, it is asked to paint this next.
+        ++m_standIns;
+        m_aside->Want(key, step, unit, unit * Ladder::Scale(step), Aside(paint), keptWanted, true);
+        scales.asked = scales.next = true;
     }
     if (t) t->lastUsed = m_frame;
     return t;
@@ -103,7 +111,7 @@ TextureCache::Scales& TextureCache::Entry(const std::string& key, float unit) {
     Scales& scales = m_entries[key];
     if (scales.unit != unit) {  // the window changed size: the old ladder shows nothing at rest
         for (auto& [s, t] : scales.steps) Drop(t);
-        scales = {unit, {}, false};
+        scales = {unit, {}, false, false};
     }
     return scales;
 }
@@ -118,7 +126,12 @@ bool TextureCache::ComingIn(const std::string& key, int step) const {
 }
 
 PaintWorker::Painter TextureCache::Aside(const Painter& paint) const {
-    return [paint, inkedOnly = m_limits.inkedOnly](float scale) { return Ready(paint(scale), inkedOnly); };
+    return [paint, inkedOnly = m_limits.inkedOnly](float scale) {
+        std::unique_lock turn = PaintTurn::Wait();
+        Painted painted = paint(scale);
+        turn.unlock();
+        return Ready(painted, inkedOnly);
+    };
 }
 
 TextureCache::Texture* TextureCache::Make(Scales& scales, int step, const Painter& paint) {
@@ -157,7 +170,7 @@ void TextureCache::TakePaintedAside() {
         if (entry == m_entries.end() || entry->second.unit != done.unit || entry->second.steps.contains(done.step))
             continue;
         double start = m_clock();
-        entry->second.asked = false;
+        entry->second.asked = entry->second.next = false;
         if (Texture* t = Adopt(entry->second, done.step, done.ready)) t->lastUsed = m_frame;
         m_paintedSeconds += m_clock() - start;
     }
@@ -204,8 +217,13 @@ void TextureCache::DropUnusedBefore(long long frame) {
 
 void TextureCache::Rest(const std::function<void()>& tidy) {
     DropUnusedBefore(m_frame - 1);
-    tidy();
-    if (m_aside) m_aside->Tidy(tidy);
+    // Letting go of fonts is text drawing too: in turn.
+    auto inTurn = [tidy] {
+        std::unique_lock turn = PaintTurn::Wait();
+        tidy();
+    };
+    inTurn();
+    if (m_aside) m_aside->Tidy(inTurn);
 }
 
 void TextureCache::EndFrame() {

@@ -99,6 +99,7 @@ private:
         float unit = 0;
         Steps steps;
         bool asked = false;  ///< its first texture is being painted aside
+        bool next = false;   ///< and next, since the drawing thread could not paint it itself
     };
     /// The painter as the painting thread runs it: pixels made ready to upload there too.
     PaintWorker::Painter Aside(const Painter& paint) const;

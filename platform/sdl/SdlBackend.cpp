@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/draw/ListRenderer.h"
 #include "platform/draw/Owned.h"
+#include "platform/draw/PaintTurn.h"
 #include "platform/draw/Render.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/FramePacer.h"
@@ -182,8 +183,11 @@ private:
         malloc_trim(0);
     }
 
-    // Painted only after the first frame is on screen, so that it never delays that frame.
+    // Painted only after the first frame is on screen, so that it never delays that frame, and
+    // in a frame where the painting thread does not paint.
     void SetIcon() {
+        std::unique_lock turn = PaintTurn::Try();
+        if (!turn.owns_lock()) return;
         if (auto icon = PaintWindowIcon(m_icon, iconPixels)) SDL_SetWindowIcon(m_window.get(), icon.get());
         m_icon = nullptr;
     }

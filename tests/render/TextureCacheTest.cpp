@@ -1,13 +1,15 @@
 // Textures are painted once per content and step of the scale ladder, at the step's scale,
 // re-painted only for a new step or content, spread over frames when a frame's painting time
-// is spent, or painted aside while the nearest stands in, and dropped once long unused or,
-// when the window rests, once the frame on screen does not draw them.
+// is spent, or painted aside while the nearest stands in (never here while the painting thread
+// paints), and dropped once long unused or, when the window rests, once the frame on screen
+// does not draw them.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -256,6 +258,41 @@ TEST_F(TextureCacheTest, WhatComesBackFromAsideAtOnceIsMadeIntoTexturesOverFrame
         shown = count;
     }
     EXPECT_EQ(shown, 8);
+}
+
+TEST_F(TextureCacheTest, WhileThePaintingThreadPaintsNothingIsPaintedHereAndWhatNothingCouldShowIsPaintedThereNext) {
+    Limit({std::size_t{64} << 20, 0.010, false, true});
+    std::promise<void> started, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> painting = 0, overlaps = 0, paintedHere = 0;
+    const std::thread::id here = std::this_thread::get_id();
+    auto painter = [&](bool hold) {
+        return [&, hold](float s) {
+            overlaps += ++painting > 1;
+            paintedHere += std::this_thread::get_id() == here;
+            if (hold) started.set_value(), released.wait();
+            --painting;
+            return Square(s);
+        };
+    };
+    EXPECT_FALSE(cache->Get("held", 1, 1, painter(true), true));  // it may wait: painted aside
+    started.get_future().wait();
+    // Nothing could stand in for it, yet it is not painted here while the other thread paints.
+    EXPECT_FALSE(cache->Get("new", 1, 1, painter(false)));
+    EXPECT_FALSE(cache->complete());
+    cache->EndFrame();
+    release.set_value();
+    const TextureCache::Texture* shown = nullptr;
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         !shown && std::chrono::steady_clock::now() < until; std::this_thread::yield()) {
+        cache->TakePaintedAside();
+        shown = cache->Get("new", 1, 1, painter(false));
+        cache->EndFrame();
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width, 10);
+    EXPECT_EQ(paintedHere, 0);
+    EXPECT_EQ(overlaps, 0);
 }
 
 TEST_F(TextureCacheTest, WhatIsPaintedAheadIsPaintedAsideOnceAndHoldsNoFrameBack) {
