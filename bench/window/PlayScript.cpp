@@ -6,11 +6,12 @@ namespace {
 // Ten turns a day and one to spare: a turn lost to a late event does not leave the night's
 // composition to land in the day.
 constexpr int turnsADay = 11;
-// World points of what the script clicks. Each one lands on nothing, or on a card it puts back,
-// in the phases where it does not belong.
+// World points of what the script clicks. In a phase where it does not belong, each one lands on
+// nothing, on a hand card that it lifts and puts back, or on a choice a player may make there (a
+// pick of the night's composition).
 constexpr const char *option = "-2.45 -0.88", *endTurn = "9 -4.17", *panelButton = "7.9 -4.7", *offeredCard = "0 0.3",
                      *menuStart = "0 -0.7", *nextPage = "4.8 -3.5", *tutorialStart = "0 -3.5";
-constexpr int tutorialPages = 7;
+constexpr int tutorialPages = 7;  // as data/tutorial.json has them
 
 class Writer {
 public:
