@@ -95,7 +95,7 @@ bool ListRenderer::Draw(const DrawList& list, Vec2 screen) {
     const DrawItem* over = cover >= 0 ? &list.items[cover] : nullptr;
     bool hides = over && Byte(over->colour.a) == 255 && over->size.x > 0 && over->size.y > 0;
     // What is soon shown first, so the painting thread takes it before this frame's stand-ins.
-    for (const DrawItem& item : list.ahead) {
+    for (const DrawItem& item : m_cache.paintsAside() ? list.ahead : std::vector<DrawItem>{}) {
         if (!Fits(WorldSize(item, list), view)) continue;
         m_unseen = Unseen::Soon;
         DrawItemOf(item, list, view);

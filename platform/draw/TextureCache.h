@@ -88,6 +88,8 @@ public:
     /// which drawn frames would have dropped by now, and runs `tidy` on each thread that paints.
     void Rest(const std::function<void()>& tidy);
     std::size_t bytes() const { return m_bytes; }
+    /// Whether it paints on a thread of its own: what is only painted ahead asks for nothing otherwise.
+    bool paintsAside() const { return m_aside != nullptr; }
     /// Whether the frame so far drew every texture at its own scale (no stand-in).
     bool complete() const { return m_standIns == 0; }
     /// The scale a texture asked for at `scale` is painted at, on the ladder from `unit`.
