@@ -165,15 +165,15 @@ TEST_F(Sequences, ThePauseHoldsGameAndUnscaledTimeButWhatRunsInItGoesOn) {
     Entity& button = game.scene().Create("button", &panel);
     auto& inPause = button.Add<Probe>();
     Journal j;
-    const auto waits = [&j](const char* who) {
-        return [&j, who](auto wait) -> Sequence {
-            co_await wait;
-            j.push_back(who);
-        };
+    // Its frame keeps its parameters, not a lambda's captures: a capturing lambda would be gone
+    // by the time the wait ends.
+    const auto waits = [](Journal& journal, const char* who, auto wait) -> Sequence {
+        co_await wait;
+        journal.push_back(who);
     };
-    probe->StartSequence(waits("game")(Wait{0.5}));
-    probe->StartSequence(waits("unscaled")(WaitRealtime{0.5}));
-    inPause.StartSequence(waits("panel")(Wait{0.5}));
+    probe->StartSequence(waits(j, "game", Wait{0.5}));
+    probe->StartSequence(waits(j, "unscaled", WaitRealtime{0.5}));
+    inPause.StartSequence(waits(j, "panel", Wait{0.5}));
     TweenScale(*owner, 2, 1);
     TweenScale(button, 2, 1);
     const double gameStart = Time::time();
