@@ -63,7 +63,12 @@ SDL_Window* OpenWindow(const SdlOptions& o) {
     return window;
 }
 
+// The renderer's threads (llvmpipe starts one a core) and the painting thread would each take
+// a heap of their own from malloc, and what each frees would stay in its own.
+void ShareHeaps() { mallopt(M_ARENA_MAX, 2); }
+
 SDL_Renderer* OpenRenderer(SDL_Window* window) {
+    ShareHeaps();
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
