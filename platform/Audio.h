@@ -20,6 +20,9 @@ public:
     /// Lets go of the device's copy of a clip, stopping its voices; the next play or `Prepare`
     /// makes it again.
     virtual void Unload(int /*clip*/) {}
+    /// Lets go of the copies of all clips that no voice plays (a scene's sounds, once it is
+    /// gone); what is being made ahead stays.
+    virtual void UnloadSilent() {}
 };
 
 /// Plays nothing but keeps each voice's time, so that a voice reads as playing for as long
@@ -32,7 +35,7 @@ public:
     bool IsPlaying(int voice) const override;
     float Volume(int voice) const;  ///< the voice's last volume (0 for an unknown voice)
 
-private:
+protected:
     struct Voice {
         int clip;
         float volume;

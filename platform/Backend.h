@@ -23,4 +23,6 @@ public:
     /// nullptr: run silent.
     virtual AudioDevice* audio() = 0;
     virtual void SetCursorVisible(bool visible) = 0;
+    /// Another scene was built in place of the last one, whose pictures and sounds may go.
+    virtual void SceneChanged() {}
 };

@@ -2,6 +2,9 @@
 // The scene load waits until after the scene's frame so that frame ends in its own scene.
 #include "platform/Engine.h"
 
+#include <utility>
+
+#include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -53,7 +56,12 @@ bool Engine::Frame() {
     Time::BeginFrame(seconds);
     Input::BeginFrame(input, screen);
     if (Scene::HasCurrent()) Scene::Current().RunFrame();
-    SceneManager::ApplyPendingLoad();
+    // The old scene's voices stopped with it, and the new one's have started in its first frame.
+    if (std::exchange(m_sceneChanged, false)) Audio::Device().UnloadSilent();
+    if (SceneManager::ApplyPendingLoad()) {
+        m_sceneChanged = true;
+        m_backend->SceneChanged();
+    }
     if (Input::cursorVisible() != m_cursorVisible) {
         m_cursorVisible = Input::cursorVisible();
         m_backend->SetCursorVisible(m_cursorVisible);

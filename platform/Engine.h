@@ -47,4 +47,5 @@ private:
     InputState m_polled;  // held between frames: a back end reports changes only
     InputState m_scripted;
     bool m_cursorVisible = true;
+    bool m_sceneChanged = false;  // in the last frame: its sounds go after the new scene's first
 };

@@ -27,6 +27,8 @@ public:
     /// The window rests on the last frame drawn: what it did not draw goes, and the fonts
     /// matched for texts, which are matched again as they are needed.
     void Rest();
+    /// The next list drawn is another scene's: the old one's textures go once it is drawn.
+    void NewScene() { m_cache.NewScene(); }
 
 private:
     /// The index of the topmost item that hides everything under it but a few percent (an

@@ -50,6 +50,11 @@ void PaintWorker::ForgetOlderThan(long long frame) {
     std::erase_if(m_waiting, [&](const Job& j) { return j.frame < frame; });
 }
 
+void PaintWorker::ForgetAll() {
+    std::lock_guard lock(m_mutex);
+    m_waiting.clear();
+}
+
 std::vector<PaintWorker::Done> PaintWorker::TakeDone() {
     std::lock_guard lock(m_mutex);
     return std::exchange(m_done, {});

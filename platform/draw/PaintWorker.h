@@ -45,6 +45,8 @@ public:
               bool first = false);
     /// Forgets what waits and was last wanted before `frame`.
     void ForgetOlderThan(long long frame);
+    /// Forgets all that waits, however wanted; what is being painted still comes back.
+    void ForgetAll();
     /// What has been painted since the last call.
     std::vector<Done> TakeDone();
     /// Runs `tidy` on the painting thread once nothing waits (letting go of that thread's caches).

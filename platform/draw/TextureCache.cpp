@@ -226,9 +226,20 @@ void TextureCache::Rest(const std::function<void()>& tidy) {
     if (m_aside) m_aside->Tidy(inTurn);
 }
 
+void TextureCache::NewScene() {
+    if (m_aside) m_aside->ForgetAll();
+    m_painted.clear();
+    // What was asked for the old scene is asked again if the new one shows it, and painted
+    // ahead again once.
+    for (auto& [key, scales] : m_entries) scales.asked = scales.next = false;
+    m_paintedAhead.clear();
+    m_newScene = true;
+}
+
 void TextureCache::EndFrame() {
     if (m_bytes > m_limits.bytes) DropOverBudget();
-    DropUnusedBefore(m_frame - framesKept);
+    DropUnusedBefore(m_newScene ? m_frame : m_frame - framesKept);
+    m_newScene = false;
     if (m_aside) m_aside->ForgetOlderThan(m_frame);
     ++m_frame;
     m_paintedSeconds = 0;

@@ -87,6 +87,10 @@ public:
     /// The window rests on its last frame, drawn a while ago: drops all that frame did not draw,
     /// which drawn frames would have dropped by now, and runs `tidy` on each thread that paints.
     void Rest(const std::function<void()>& tidy);
+    /// Another scene is shown from this frame on: what waits to be painted for the old one is
+    /// forgotten now, and all this frame does not draw goes at its end, so the two scenes'
+    /// textures are never held together for the seconds an unused one is kept.
+    void NewScene();
     std::size_t bytes() const { return m_bytes; }
     /// Whether it paints on a thread of its own: what is only painted ahead asks for nothing otherwise.
     bool paintsAside() const { return m_aside != nullptr; }
@@ -127,6 +131,7 @@ private:
     long long m_frame = 0;
     double m_paintedSeconds = 0;
     int m_standIns = 0;
+    bool m_newScene = false;  // this frame is the new scene's first
     std::deque<PaintWorker::Done> m_painted;  // aside, not yet made into textures
     std::unordered_set<std::string> m_paintedAhead;
     std::unique_ptr<PaintWorker> m_aside;  // last: its thread stops before the rest goes

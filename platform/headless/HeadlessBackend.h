@@ -6,7 +6,8 @@
 
 #include "platform/Backend.h"
 
-/// A silent device that remembers every Play, Prepare and Unload in order, for tests.
+/// A silent device that remembers every Play, Prepare and Unload (of one clip or of the silent ones)
+/// in order, for tests.
 class RecordingAudioDevice : public SilentAudioDevice {
 public:
     struct Call {
@@ -18,6 +19,8 @@ public:
     int Play(int clip, float volume, bool loop) override;
     void Prepare(int clip) override { m_calls.push_back({Call::prepare, clip}); }
     void Unload(int clip) override { m_calls.push_back({Call::unload, clip}); }
+    /// An unload of every clip played that no voice plays now, as a device keeping copies does.
+    void UnloadSilent() override;
     const std::vector<Call>& calls() const { return m_calls; }
 
 private:

@@ -135,6 +135,14 @@ void SdlAudio::Unload(int clip) {
     if (clip >= 0 && clip < static_cast<int>(m_clips.size())) Free(m_clips[clip]);
 }
 
+void SdlAudio::UnloadSilent() {
+    std::vector<const Mix_Chunk*> playing;
+    for (int channel = 0; channel < voices; ++channel)
+        if (Mix_Playing(channel)) playing.push_back(Mix_GetChunk(channel));
+    for (Converted& c : m_clips)
+        if (std::find(playing.begin(), playing.end(), c.chunk) == playing.end()) Free(c);
+}
+
 int SdlAudio::Play(int clip, float volume, bool loop) {
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return -1;

@@ -26,6 +26,7 @@ public:
     bool IsPlaying(int voice) const override;
     void Prepare(int clip) override;
     void Unload(int clip) override;
+    void UnloadSilent() override;
 
     /// The device's format.
     struct Output {

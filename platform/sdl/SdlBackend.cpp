@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/draw/ListRenderer.h"
@@ -140,6 +141,9 @@ public:
         bool complete = m_drawing.Draw(list, screen);
         Uint64 start = SDL_GetPerformanceCounter();
         SDL_RenderPresent(m_renderer.get());
+        // The old scene's textures went with this frame: what they and it held goes back now,
+        // rather than stay in the heap's holes under the new scene's.
+        if (std::exchange(m_sceneChanged, false)) malloc_trim(0);
         double presenting = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
         // Without vsync a present only rasterizes: the next frame still waits a whole refresh.
         m_pacer.Presented(hash, screen, complete, Vsync() ? presenting : 0);
@@ -156,6 +160,12 @@ public:
     AudioDevice* audio() override { return m_audio.get(); }
 
     void SetCursorVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+    void SceneChanged() override {
+        m_drawing.NewScene();
+        if (m_audio) m_audio->UnloadSilent();
+        m_sceneChanged = true;
+    }
 
 private:
     Vec2 WindowPoints() const {
@@ -221,6 +231,7 @@ private:
     bool m_shown = true;
     Uint64 m_lastCounter;
     int m_unchanged = 0;  // frames not drawn since the last presented one
+    bool m_sceneChanged = false;
     SDL_Rect m_windowed;  // the window's size out of full screen
 };
 }  // namespace

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Audio.h"
+#include "platform/Components.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Settings.h"
@@ -238,4 +240,32 @@ TEST(Scenes, QuitEndsTheFrameLoop) {
     EXPECT_TRUE(game.engine().Frame());
     SceneManager::Quit();
     EXPECT_FALSE(game.engine().Frame());
+}
+
+TEST(Scenes, AfterTheNewScenesFirstFrameTheDeviceLetsGoOfTheOldOnesSoundsButNotOfWhatPlays) {
+    TestGame game;
+    const int old = Audio::RegisterClip("test/old scene", std::vector<float>(Audio::sampleRate * 10, 0.f));
+    const int carried = Audio::RegisterClip("test/both scenes", std::vector<float>(Audio::sampleRate * 10, 0.f));
+    auto source = [](Scene& s, const char* name, int clip) {
+        AudioSource& a = s.Create(name).Add<AudioSource>();
+        a.clip = clip;
+        a.loop = a.playOnAwake = true;
+    };
+    SceneManager::Register(7, [&](Scene& s) { source(s, "new", carried); });
+    game.Load([&](Scene& s) {
+        source(s, "old", old);
+        source(s, "carried", carried);
+    });
+    game.Frames(2);
+    SceneManager::LoadScene(7);
+    game.Frames(1);
+    auto unloads = [&] {
+        std::vector<int> clips;
+        for (const RecordingAudioDevice::Call& c : game.backend().recorder().calls())
+            if (c.kind == RecordingAudioDevice::Call::unload) clips.push_back(c.clip);
+        return clips;
+    };
+    EXPECT_EQ(unloads(), std::vector<int>{}) << "not before the new scene's own sounds have started";
+    game.Frames(1);
+    EXPECT_EQ(unloads(), std::vector<int>{old});
 }

@@ -349,3 +349,47 @@ TEST_F(TextureCacheTest, ASizeOnItsWayIsPaintedAsideWhileAskedForAndIsThereTheFi
     EXPECT_EQ(aside, 1);
     EXPECT_EQ(paints, 1);
 }
+
+TEST_F(TextureCacheTest, ANewSceneKeepsOnlyWhatItsFirstFrameDrawsAndLongUnusedGoesSlowlyAgainAfter) {
+    Get("both scenes", 1);
+    Get("old scene", 1);
+    cache->EndFrame();
+    cache->NewScene();
+    Get("both scenes", 1);
+    Get("new scene", 1);
+    cache->EndFrame();
+    EXPECT_EQ(cache->bytes(), 800u);  // "old scene" went with the new scene's first frame
+    EXPECT_EQ(paints, 3);             // what both show was not painted again
+    Get("new scene", 1);
+    cache->EndFrame();
+    EXPECT_EQ(cache->bytes(), 800u) << "later frames keep an unused texture a while, as before";
+}
+
+TEST_F(TextureCacheTest, ANewSceneForgetsThePaintsWaitingForTheOldOneAndAsksAgainForWhatItShows) {
+    Limit({std::size_t{64} << 20, 0.010, false, true});
+    std::promise<void> started, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> oldPaints = 0;
+    auto held = [&](float s) {
+        started.set_value();
+        released.wait();
+        return Square(s);
+    };
+    auto counted = [&](float s) {
+        ++oldPaints;
+        return Square(s);
+    };
+    EXPECT_FALSE(cache->Get("held", 1, 1, held, true));
+    started.get_future().wait();
+    // Both wait behind the one being painted when the scene changes.
+    EXPECT_FALSE(cache->Get("old only", 1, 1, counted, true));
+    EXPECT_FALSE(cache->Get("in both", 1, 1, Square, true));
+    cache->EndFrame();
+    cache->NewScene();
+    release.set_value();
+    const TextureCache::Texture* shown = FramesUntil(*cache, "in both", 1, 10, true);
+    ASSERT_TRUE(shown) << "asked for before the change, it is still painted when the new scene asks";
+    for (int frame = 0; frame < 5; ++frame) cache->EndFrame();
+    EXPECT_EQ(oldPaints, 0);
+    EXPECT_EQ(cache->bytes(), 400u) << "only what the new scene drew";
+}

@@ -1,7 +1,7 @@
 // The mixer device on SDL's dummy sound driver (no sound card needed): voices play, stop and
 // never reach a later sound on the same channel; a clip is converted once and only the device's
-// copy kept, made ahead on a worker thread when prepared and again after it was let go of; no
-// device means silence and one warning.
+// copy kept, made ahead on a worker thread when prepared and again after it was let go of (alone,
+// or with every clip no voice plays); no device means silence and one warning.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -123,6 +123,25 @@ TEST(SdlAudio, APreparedClipIsMadeAwayFromThePlayIntoTheSameCopyAndOneLetGoOfIsM
     const int renewed = device->Play(clip, 1, false);
     ASSERT_GE(renewed, 0);
     EXPECT_EQ(Mix_GetChunk(renewed & 63)->alen, channels * sizeof(Sint16));
+}
+
+TEST(SdlAudio, LettingGoOfTheSilentClipsKeepsWhatPlaysAndTheRestIsMadeAgainWhenPlayed) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto device = SdlAudio::Open();
+    ASSERT_TRUE(device);
+    int playingMade = 0, stoppedMade = 0;
+    const std::vector<float> samples(Audio::sampleRate * 30, 0.1f);
+    const int playing = Audio::RegisterLazyClip("test/on", [&] { return ++playingMade, samples; });
+    const int stopped = Audio::RegisterLazyClip("test/off", [&] { return ++stoppedMade, samples; });
+    const int voice = device->Play(playing, 1, true);
+    device->Stop(device->Play(stopped, 1, false));
+
+    device->UnloadSilent();
+    EXPECT_TRUE(device->IsPlaying(voice));
+    device->Stop(device->Play(playing, 1, false));
+    device->Stop(device->Play(stopped, 1, false));
+    EXPECT_EQ(playingMade, 1);
+    EXPECT_EQ(stoppedMade, 2);
 }
 
 TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAfterOneWarning) {
