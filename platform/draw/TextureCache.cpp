@@ -171,7 +171,9 @@ void TextureCache::TakePaintedAside() {
             continue;
         double start = m_clock();
         entry->second.asked = entry->second.next = false;
-        if (Texture* t = Adopt(entry->second, done.step, done.ready)) t->lastUsed = m_frame;
+        // What the old scene asked for may come back in the new one's first frame: there only
+        // what the frame draws counts as used.
+        if (Texture* t = Adopt(entry->second, done.step, done.ready)) t->lastUsed = m_newScene ? m_frame - 1 : m_frame;
         m_paintedSeconds += m_clock() - start;
     }
 }
