@@ -5,6 +5,7 @@
 // (the steps a tween has already passed). The thread gives way to the drawing threads (its
 // own and the renderer's), so a frame being rasterized keeps its cores.
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -61,6 +62,8 @@ private:
         long long frame;
     };
     void Run();
+    /// Gives the heaps' freed pages back to the system, at most every two seconds.
+    void GiveBackFreed();
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -71,5 +74,6 @@ private:
     bool m_busy = false, m_stop = false;
     std::vector<Done> m_done;
     std::function<void()> m_tidy;
+    std::chrono::steady_clock::time_point m_lastGivenBack{};  // on the painting thread only
     std::thread m_thread;  // last: it starts once everything above is made
 };
