@@ -27,6 +27,9 @@ void PaintWorker::Want(const std::string& key, int step, float unit, float scale
     {
         std::lock_guard lock(m_mutex);
         if (m_busy && m_busyStep == step && m_busyUnit == unit && m_busyKey == key) return;
+        // Painted and not yet taken: it comes in with the next take, and would be painted twice.
+        auto painted = [&](const Done& d) { return d.step == step && d.unit == unit && d.key == key; };
+        if (std::any_of(m_done.begin(), m_done.end(), painted)) return;
         auto same = [&](const Job& j) { return j.step == step && j.key == key; };
         if (auto it = std::find_if(m_waiting.begin(), m_waiting.end(), same); it != m_waiting.end()) {
             // Asked at another window size: the size it waited for is gone, and painted at it,
