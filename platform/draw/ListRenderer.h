@@ -29,6 +29,8 @@ public:
     void Rest();
     /// The next list drawn is another scene's: the old one's textures go once it is drawn.
     void NewScene() { m_cache.NewScene(); }
+    /// Whether painting aside has freed memory, in the heaps' holes, since the last call.
+    bool TakeFreedAside() { return m_cache.TakeFreedAside(); }
 
 private:
     /// The index of the topmost item that hides everything under it but a few percent (an

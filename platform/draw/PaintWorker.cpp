@@ -1,12 +1,10 @@
 #include "platform/draw/PaintWorker.h"
 
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 #include <utility>
 
 #ifdef __linux__
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -73,18 +71,6 @@ void PaintWorker::Tidy(std::function<void()> tidy) {
     m_wake.notify_one();
 }
 
-void PaintWorker::GiveBackFreed() {
-#ifdef __linux__
-    // What painting frees (surfaces, pixels on their way, Pango's scratch) stays in the heaps'
-    // holes; once nothing waits it goes back to the system, on this thread, which no frame waits
-    // for (a trim takes it 0.4-2 ms), and at most every two seconds.
-    auto now = std::chrono::steady_clock::now();
-    if (now - m_lastGivenBack < std::chrono::seconds(2)) return;
-    m_lastGivenBack = now;
-    malloc_trim(0);
-#endif
-}
-
 void PaintWorker::Run() {
 #ifdef __linux__
     // A nicer thread: a core it shares with the renderer's goes to the frame first.
@@ -112,10 +98,6 @@ void PaintWorker::Run() {
         lock.lock();
         m_busy = false;
         m_done.push_back({std::move(job.key), job.step, job.unit, std::move(ready)});
-        if (m_waiting.empty()) {
-            lock.unlock();
-            GiveBackFreed();
-            lock.lock();
-        }
+        if (m_waiting.empty()) m_freed = true;
     }
 }

@@ -5,7 +5,7 @@
 // (the steps a tween has already passed). The thread gives way to the drawing threads (its
 // own and the renderer's), so a frame being rasterized keeps its cores.
 #pragma once
-#include <chrono>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -52,6 +52,9 @@ public:
     std::vector<Done> TakeDone();
     /// Runs `tidy` on the painting thread once nothing waits (letting go of that thread's caches).
     void Tidy(std::function<void()> tidy);
+    /// Whether it has painted and then found nothing waiting since the last call: what its
+    /// painting freed (surfaces, pixels on their way, Pango's scratch) lies in the heaps' holes.
+    bool TakeFreed() { return m_freed.exchange(false); }
 
 private:
     struct Job {
@@ -62,8 +65,6 @@ private:
         long long frame;
     };
     void Run();
-    /// Gives the heaps' freed pages back to the system, at most every two seconds.
-    void GiveBackFreed();
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -74,6 +75,6 @@ private:
     bool m_busy = false, m_stop = false;
     std::vector<Done> m_done;
     std::function<void()> m_tidy;
-    std::chrono::steady_clock::time_point m_lastGivenBack{};  // on the painting thread only
+    std::atomic<bool> m_freed = false;
     std::thread m_thread;  // last: it starts once everything above is made
 };

@@ -94,6 +94,8 @@ public:
     std::size_t bytes() const { return m_bytes; }
     /// Whether it paints on a thread of its own: what is only painted ahead asks for nothing otherwise.
     bool paintsAside() const { return m_aside != nullptr; }
+    /// Whether the painting thread has painted and gone idle since the last call.
+    bool TakeFreedAside() { return m_aside && m_aside->TakeFreed(); }
     /// Whether the frame so far drew every texture at its own scale (no stand-in).
     bool complete() const { return m_standIns == 0; }
     /// The scale a texture asked for at `scale` is painted at, on the ladder from `unit`.

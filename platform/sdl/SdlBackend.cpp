@@ -141,12 +141,10 @@ public:
         bool complete = m_drawing.Draw(list, screen);
         Uint64 start = SDL_GetPerformanceCounter();
         SDL_RenderPresent(m_renderer.get());
-        // The old scene's textures went with this frame: what they and it held goes back now,
-        // rather than stay in the heap's holes under the new scene's.
-        if (std::exchange(m_sceneChanged, false)) malloc_trim(0);
         double presenting = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
         // Without vsync a present only rasterizes: the next frame still waits a whole refresh.
         m_pacer.Presented(hash, screen, complete, Vsync() ? presenting : 0);
+        GiveBackFreed();
         if (m_icon) SetIcon();
     }
 
@@ -191,6 +189,19 @@ private:
         return known ? mode.refresh_rate : 60;
     }
 
+    // What was freed stays in the heaps' holes until it is given back: the old scene's textures
+    // once they went with the new scene's first frame, and what painting in play frees once the
+    // painting thread is idle, at most every two seconds. Given back here, just after a present,
+    // not on the painting thread: a trim holds each heap's lock for a millisecond or two, and
+    // a thread as nice as that one, preempted while holding it, would stall this one's mallocs.
+    void GiveBackFreed() {
+        Uint64 now = SDL_GetTicks64();
+        bool due = now - m_lastGivenBack >= 2000;
+        if (!std::exchange(m_sceneChanged, false) && !(due && m_drawing.TakeFreedAside())) return;
+        m_lastGivenBack = now;
+        malloc_trim(0);
+    }
+
     // At rest the textures the frame on screen does not use would wait for the next drawn
     // frames to be dropped, and what was freed stays in the heap's holes: both go back now.
     void Rest() {
@@ -232,6 +243,7 @@ private:
     Uint64 m_lastCounter;
     int m_unchanged = 0;  // frames not drawn since the last presented one
     bool m_sceneChanged = false;
+    Uint64 m_lastGivenBack = 0;  // ms
     SDL_Rect m_windowed;  // the window's size out of full screen
 };
 }  // namespace
