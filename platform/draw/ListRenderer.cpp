@@ -95,11 +95,12 @@ bool ListRenderer::Draw(const DrawList& list, Vec2 screen) {
     const DrawItem* over = cover >= 0 ? &list.items[cover] : nullptr;
     bool hides = over && Byte(over->colour.a) == 255 && over->size.x > 0 && over->size.y > 0;
     // What is soon shown first, so the painting thread takes it before this frame's stand-ins.
-    for (const DrawItem& item : m_cache.paintsAside() ? list.ahead : std::vector<DrawItem>{}) {
-        if (!Fits(WorldSize(item, list), view)) continue;
-        m_unseen = Unseen::Soon;
-        DrawItemOf(item, list, view);
-    }
+    if (m_cache.paintsAside())
+        for (const DrawItem& item : list.ahead) {
+            if (!Fits(WorldSize(item, list), view)) continue;
+            m_unseen = Unseen::Soon;
+            DrawItemOf(item, list, view);
+        }
     for (int i = 0; i < static_cast<int>(list.items.size()); ++i) {
         const DrawItem& item = list.items[i];
         m_copies.Hide(hides && i < cover);

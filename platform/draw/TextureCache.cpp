@@ -63,7 +63,8 @@ const TextureCache::Texture* TextureCache::Get(const std::string& key, float sca
     } else if (wait) {
         ++m_standIns;
         // The first size asked for is kept wanted until it is painted: it stands in for the rest.
-        if (m_aside && !scales.asked) m_aside->Want(key, step, unit, unit * Ladder::Scale(step), Aside(paint), keptWanted);
+        if (m_aside && !scales.asked)
+            m_aside->Want(key, step, unit, unit * Ladder::Scale(step), Aside(paint), keptWanted);
         scales.asked = m_aside != nullptr;
     } else if (scales.next) {
         ++m_standIns;  // it comes next from aside

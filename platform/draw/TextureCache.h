@@ -133,7 +133,7 @@ private:
     long long m_frame = 0;
     double m_paintedSeconds = 0;
     int m_standIns = 0;
-    bool m_newScene = false;  // this frame is the new scene's first
+    bool m_newScene = false;                  // this frame is the new scene's first
     std::deque<PaintWorker::Done> m_painted;  // aside, not yet made into textures
     std::unordered_set<std::string> m_paintedAhead;
     std::unique_ptr<PaintWorker> m_aside;  // last: its thread stops before the rest goes

@@ -40,7 +40,8 @@ bool Convert(const SdlAudio::Output& device, const std::vector<float>& samples, 
         return true;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, Audio::sampleRate, device.format, device.channels, device.frequency) < 0)
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, Audio::sampleRate, device.format, device.channels, device.frequency) <
+        0)
         return false;
     cvt.len = static_cast<int>(samples.size() * sizeof(float));
     std::vector<Uint8> work(static_cast<std::size_t>(cvt.len) * cvt.len_mult);

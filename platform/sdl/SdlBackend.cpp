@@ -244,7 +244,7 @@ private:
     int m_unchanged = 0;  // frames not drawn since the last presented one
     bool m_sceneChanged = false;
     Uint64 m_lastGivenBack = 0;  // ms
-    SDL_Rect m_windowed;  // the window's size out of full screen
+    SDL_Rect m_windowed;         // the window's size out of full screen
 };
 }  // namespace
 

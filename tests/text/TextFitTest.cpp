@@ -127,7 +127,8 @@ TEST(TextFit, TextsAtEverySizeOfATweenShareAFewFontSizes) {
     // Scale tweens and window sizes ask for any size: laid out at each, Pango and cairo would
     // match and cache fonts for every one of them, and their caches grow with play.
     Measure m;
-    const std::vector<TextStyle> styles{Boxed("Determination", {1.6f, 1}), Boxed("A Little Smile", {3, 1}, 0.37f),
+    const std::vector<TextStyle> styles{Boxed("Determination", {1.6f, 1}),
+                                        Boxed("A Little Smile", {3, 1}, 0.37f),
                                         {"Friday", 0.52f, Colour::Black(), {}, TextAlign::Left, true, {}, 1}};
     std::set<std::pair<bool, int>> sizes;
     for (const TextStyle& style : styles) {
