@@ -59,6 +59,17 @@ struct Place {
     Vec3 lossy;
 };
 
+// What a sprite and an image share as pictures: false when there is no picture to draw.
+template <class Picture>
+bool PictureOf(const Picture& p, Vec3 lossy, float alpha, int tree, DrawItem& item, Order& order) {
+    if (!p.sprite) return false;
+    item.sprite = p.sprite.id;
+    item.size = WorldSize(p.size, p.sprite, lossy);
+    item.colour = Faded(p.colour, alpha);
+    order = OrderOf(p, tree);
+    return true;
+}
+
 // The picture or text a component shows, with its draw order; a text's style goes into `out`,
 // with `shows` in place of its text when given.
 std::optional<DrawItem> ItemOf(Component& c, const Place& at, float alpha, int tree, DrawList& out, Order& order,
@@ -68,22 +79,14 @@ std::optional<DrawItem> ItemOf(Component& c, const Place& at, float alpha, int t
     item.rotation = at.rotation;
     const Vec3 lossy = at.lossy;
     if (auto* s = detail::As<const SpriteRenderer>(&c)) {
-        if (!s->sprite) return std::nullopt;
-        item.sprite = s->sprite.id;
-        item.size = WorldSize(s->size, s->sprite, lossy);
-        item.colour = Faded(s->colour, alpha);
+        if (!PictureOf(*s, lossy, alpha, tree, item, order)) return std::nullopt;
         item.flash = s->flashAmount;
-        order = OrderOf(*s, tree);
         return item;
     }
     if (auto* i = detail::As<const Image>(&c)) {
-        if (!i->sprite) return std::nullopt;
-        item.sprite = i->sprite.id;
-        item.size = WorldSize(i->size, i->sprite, lossy);
-        item.colour = Faded(i->colour, alpha);
+        if (!PictureOf(*i, lossy, alpha, tree, item, order)) return std::nullopt;
         item.fill = i->fillAmount;
         item.fillMethod = i->fillMethod;
-        order = OrderOf(*i, tree);
         return item;
     }
     auto* t = detail::As<const Text>(&c);

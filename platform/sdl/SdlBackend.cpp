@@ -68,6 +68,12 @@ SDL_Window* OpenWindow(const SdlOptions& o) {
 // a heap of their own from malloc, and what each frees would stay in its own.
 void ShareHeaps() { mallopt(M_ARENA_MAX, 2); }
 
+// Whether presenting waits for the screen's refresh: fixed once the renderer is made.
+bool Vsync(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
 SDL_Renderer* OpenRenderer(SDL_Window* window) {
     ShareHeaps();
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -84,6 +90,7 @@ public:
         : m_window(OpenWindow(options)),
           m_renderer(OpenRenderer(m_window.get())),
           m_drawing(m_renderer.get(), textureLimits),
+          m_vsync(Vsync(m_renderer.get())),
           m_audio(SdlAudio::Open()),
           m_icon(options.icon),
           m_lastCounter(SDL_GetPerformanceCounter()),
@@ -143,7 +150,7 @@ public:
         SDL_RenderPresent(m_renderer.get());
         double presenting = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
         // Without vsync a present only rasterizes: the next frame still waits a whole refresh.
-        m_pacer.Presented(hash, screen, complete, Vsync() ? presenting : 0);
+        m_pacer.Presented(hash, screen, complete, m_vsync ? presenting : 0);
         GiveBackFreed();
         if (m_icon) SetIcon();
     }
@@ -175,11 +182,6 @@ private:
     // Where presenting does not wait for the screen (no vsync, a virtual display), a frame
     // loop would take every core: no frame is shorter than one refresh (60 Hz when unknown).
     double ShortestFrame() const { return 0.95 / RefreshRate(); }
-
-    bool Vsync() const {
-        SDL_RendererInfo info;
-        return SDL_GetRendererInfo(m_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    }
 
     /// The display's refreshes a second (60 when unknown).
     int RefreshRate() const {
@@ -233,6 +235,7 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> m_window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
     ListRenderer m_drawing;
+    bool m_vsync;
     std::unique_ptr<SdlAudio> m_audio;
     Painter m_icon;  // until it is set
     PointerEvents m_pointer;
