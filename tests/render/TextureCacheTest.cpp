@@ -187,6 +187,14 @@ TextureCache::Painted Square(float s) {
     return TextureCache::Painted{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side), s};
 }
 
+// A square that counts its paints in `paints`, which outlives the cache's use of it.
+TextureCache::Painter CountedSquare(std::atomic<int>& paints) {
+    return [&paints](float s) {
+        ++paints;
+        return Square(s);
+    };
+}
+
 // Frames of `key` asked at `scale` until one draws a texture `width` wide (or a few seconds pass).
 const TextureCache::Texture* FramesUntil(TextureCache& cache, const std::string& key, float scale, int width,
                                          bool mayWait = false) {
@@ -237,10 +245,7 @@ TEST_F(TextureCacheTest, WhatComesBackFromAsideAtOnceIsMadeIntoTexturesOverFrame
     cache = std::make_unique<TextureCache>(renderer.get(), TextureLimits{std::size_t{64} << 20, 0.010, false, true},
                                            [this] { return now += 0.004; });
     std::atomic<int> paintedAside = 0;
-    auto square = [&](float s) {
-        ++paintedAside;
-        return Square(s);
-    };
+    auto square = CountedSquare(paintedAside);
     auto ask = [&] {
         int shown = 0;
         for (int i = 0; i < 8; ++i) shown += cache->Get("panel" + std::to_string(i), 1, 1, square, true) != nullptr;
@@ -298,10 +303,7 @@ TEST_F(TextureCacheTest, WhileThePaintingThreadPaintsNothingIsPaintedHereAndWhat
 TEST_F(TextureCacheTest, WhatIsPaintedAheadIsPaintedAsideOnceAndHoldsNoFrameBack) {
     Limit({std::size_t{64} << 20, 0.010, false, true});
     std::atomic<int> ahead = 0;
-    auto square = [&](float s) {
-        ++ahead;
-        return Square(s);
-    };
+    auto square = CountedSquare(ahead);
     cache->Ahead("option", 1.5f, 1, square);
     cache->Ahead("option", 1.5f, 1, square);  // asked again while it is painted: once
     EXPECT_TRUE(cache->complete());           // nothing is drawn in its place
@@ -322,10 +324,7 @@ TEST_F(TextureCacheTest, WhatIsPaintedAheadIsPaintedAsideOnceAndHoldsNoFrameBack
 TEST_F(TextureCacheTest, ASizeOnItsWayIsPaintedAsideWhileAskedForAndIsThereTheFirstFrameItShows) {
     Limit({std::size_t{64} << 20, 0.010, false, true});
     std::atomic<int> aside = 0;
-    auto square = [&](float s) {
-        ++aside;
-        return Square(s);
-    };
+    auto square = CountedSquare(aside);
     EXPECT_EQ(Get("card", 1)->width, 10);  // at rest in the hand
     cache->EndFrame();
     // Growing under the pointer: its end is asked for ahead, frame after frame, until it comes.
