@@ -104,6 +104,15 @@ overrides it.
 .TP
 .B XDG_CONFIG_HOME
 Where the settings live (default: ~/.config).
+.TP
+.B SDL_RENDER_DRIVER
+How the window is drawn. By default through OpenGL where there is a GPU, and with SDL's own
+software renderer where there is none (on Linux: no render node in /dev/dri), which there is
+lighter than OpenGL's software rasterizer;
+.B opengl
+or
+.B software
+chooses.
 .SH FILES
 )";
     for (const FileDoc& file : files) page += Item(file.path, "", file.what);

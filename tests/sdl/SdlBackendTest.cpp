@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "platform/sdl/SdlBackend.h"
 
@@ -115,6 +117,39 @@ TEST(SdlBackend, F11GoesFullScreenAndBackToTheWindowsSize) {
     EXPECT_EQ(backend->screenSize(), Vec2(desktop.w, desktop.h));
     pressF11();
     EXPECT_EQ(backend->screenSize(), Vec2(800, 450));
+}
+
+// Whether a library whose file name contains `part` is mapped into this process.
+bool Loaded(const std::string& part) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+bool RenderNode() {
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
+        if (node.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+// OpenGL without a GPU is a software rasterizer that holds a compiler and a thread a core.
+TEST(SdlBackend, WithoutAGpuDrawsInSoftwareAndNothingGoesThroughOpenGl) {
+    if (RenderNode()) GTEST_SKIP() << "this machine has a GPU";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    auto backend = MakeSdlBackend(Window800x450());
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(OnlyWindow()), &info), 0);
+    EXPECT_STREQ(info.name, "software");
+    DrawList list;
+    list.background = Colour::Hex(0x336699);
+    InputState input;
+    backend->Poll(input);
+    backend->Present(list);
+    EXPECT_FALSE(Loaded("_dri.so") || Loaded("libLLVM")) << "the window's pixels went through OpenGL";
 }
 
 TEST(SdlBackend, NoDisplayIsOneClearErrorNamingHeadless) {
