@@ -61,7 +61,7 @@ void BM_DrawBusyFrame(benchmark::State& state) {
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
     DrawList list = BusyFrame();
     Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
-    ListRenderer drawing(renderer.get());
+    ListRenderer drawing(renderer.get(), {}, true, target.get());
     drawing.Draw(list, screen);
     for (auto _ : state) {
         drawing.Draw(list, screen);
@@ -91,7 +91,7 @@ void BM_DrawBusiestGameFrame(benchmark::State& state) {
         SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
     static const DrawList list = BusiestGameFrame();
-    ListRenderer drawing(renderer.get());
+    ListRenderer drawing(renderer.get(), {}, true, target.get());
     drawing.Draw(list, {1920, 1080});
     for (auto _ : state) {
         drawing.Draw(list, {1920, 1080});
@@ -107,7 +107,7 @@ void BM_FirstFramePaintsEveryTexture(benchmark::State& state) {
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
     DrawList list = BusyFrame();
     for (auto _ : state) {
-        ListRenderer drawing(renderer.get());
+        ListRenderer drawing(renderer.get(), {}, true, target.get());
         drawing.Draw(list, {1280, 720});
         SDL_RenderFlush(renderer.get());
     }

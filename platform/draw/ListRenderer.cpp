@@ -271,6 +271,6 @@ void ListRenderer::Copy(const TextureCache::Texture& t, const Part& part, const 
     SDL_Rect source{kept.x - t.inked.x, kept.y - t.inked.y, kept.w, kept.h};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-    m_copies.Copy({t.texture, t.serial, t.colour}, source, to, -item.rotation, whole ? nullptr : &pivot,
+    m_copies.Copy({t.texture, t.serial, t.colour, t.opaque}, source, to, -item.rotation, whole ? nullptr : &pivot,
                   static_cast<SDL_RendererFlip>(flip));
 }

@@ -18,9 +18,10 @@ public:
     };
 
     /// `quickCopies` off: SDL's software renderer draws every copy its own way (the same pixels,
-    /// slower).
-    explicit ListRenderer(SDL_Renderer* renderer, TextureLimits limits = {}, bool quickCopies = true)
-        : m_renderer(renderer), m_cache(renderer, limits), m_copies(renderer, quickCopies) {}
+    /// slower). `canvas`: the surface a software renderer made for one draws on.
+    explicit ListRenderer(SDL_Renderer* renderer, TextureLimits limits = {}, bool quickCopies = true,
+                          SDL_Surface* canvas = nullptr)
+        : m_renderer(renderer), m_cache(renderer, limits), m_copies(renderer, quickCopies, canvas) {}
     /// Draws the whole list onto a target of `screen` pixels (the caller presents it); false
     /// when a texture stood in for one not yet painted, so drawing the same list again differs.
     bool Draw(const DrawList& list, Vec2 screen);

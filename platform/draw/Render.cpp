@@ -19,7 +19,7 @@ bool RenderToPng(const DrawList& list, const std::string& path, int width, int h
         return false;
     }
     {
-        ListRenderer drawing(renderer.get());
+        ListRenderer drawing(renderer.get(), {}, true, target.get());
         drawing.Draw(list, {static_cast<float>(width), static_cast<float>(height)});
         SDL_RenderFlush(renderer.get());
     }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/Math.h"
+#include "platform/draw/BlendFill.h"
 
 namespace {
 constexpr double captureBudget = 0.002;  // seconds of keeping copies a frame may spend
@@ -57,20 +58,40 @@ SDL_Rect Room(const SDL_FRect& to, SDL_FPoint centre, double degrees, SDL_Render
         for (float y : {0.f, to.h}) {
             double dx = x - centre.x, dy = y - centre.y;
             double tx = centre.x + dx * cos - dy * sin, ty = centre.y + dx * sin + dy * cos;
-            left = std::min(left, tx), right = std::max(right, tx), top = std::min(top, ty), bottom = std::max(bottom, ty);
+            left = std::min(left, tx), right = std::max(right, tx), top = std::min(top, ty),
+            bottom = std::max(bottom, ty);
         }
     constexpr int margin = 3;
     int x = static_cast<int>(std::floor(left)) - margin, y = static_cast<int>(std::floor(top)) - margin;
     return {x, y, static_cast<int>(std::ceil(right)) + margin - x, static_cast<int>(std::ceil(bottom)) + margin - y};
 }
 
-double Seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+// Blended untinted, an opaque texture gives its own pixels, and the target's alpha stays whole:
+// copied unblended while this lives, the same pixels come several times quicker.
+class Unblended {
+public:
+    Unblended(SDL_Texture* texture, bool opaque) {
+        Mods m = ModsOf(texture);
+        if (opaque && m.blend == SDL_BLENDMODE_BLEND && (m.r & m.g & m.b & m.a) == 255) {
+            m_texture = texture;
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        }
+    }
+    ~Unblended() {
+        if (m_texture) SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
+    }
+    Unblended(const Unblended&) = delete;
+    Unblended& operator=(const Unblended&) = delete;
+
+private:
+    SDL_Texture* m_texture = nullptr;
+};
+
+double Seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 }  // namespace
 
-SoftwareCopies::SoftwareCopies(SDL_Renderer* renderer, bool active)
-    : m_renderer(renderer), m_active(active && IsSoftware(renderer)) {}
+SoftwareCopies::SoftwareCopies(SDL_Renderer* renderer, bool active, SDL_Surface* canvas)
+    : m_renderer(renderer), m_active(active && IsSoftware(renderer)), m_canvas(canvas) {}
 
 SoftwareCopies::~SoftwareCopies() {
     for (auto& [key, kept] : m_kept)
@@ -81,23 +102,25 @@ void SoftwareCopies::Copy(const Source& source, const SDL_Rect& part, const SDL_
                           const SDL_FPoint* centre, SDL_RendererFlip flip) {
     if (m_hidden) return;
     SDL_Rect target = Cut(to);
-    bool upright = Upright(degrees, flip);
+    bool upright = Upright(degrees, flip), stretched = target.w != part.w || target.h != part.h;
     if (m_active && target.w > 0 && target.h > 0) {
         if (upright && source.colour && Fill(source.texture, *source.colour, target)) return;
         // Texel for pixel, SDL's copy is quick already.
-        bool stretched = target.w != part.w || target.h != part.h;
         if (!upright || (stretched && StretchedWhole(target))) {
             SDL_FPoint c = upright ? SDL_FPoint{} : centre ? *centre : SDL_FPoint{to.w / 2, to.h / 2};
-            Key key{source.serial, part.x,  part.y,  part.w, part.h, target.w, target.h, upright ? 0 : degrees,
-                    c.x,           c.y,     flip};
-            if (const Kept* kept = Find(key, source.texture, part, to, degrees, centre, flip); kept && kept->texture) {
+            Key key{source.serial,         part.x, part.y, part.w, part.h, target.w, target.h,
+                    upright ? 0 : degrees, c.x,    c.y,    flip};
+            if (const Kept* kept = Find(key, source, part, to, degrees, centre, flip); kept && kept->texture) {
                 SetMods(kept->texture, ModsOf(source.texture));
                 SDL_Rect at{target.x + kept->at.x, target.y + kept->at.y, kept->at.w, kept->at.h};
+                Unblended plain(kept->texture, kept->opaque);
                 SDL_RenderCopy(m_renderer, kept->texture, nullptr, &at);
                 return;
             }
         }
     }
+    // Stretched unblended, SDL would pick its texels by another rounding.
+    Unblended plain(source.texture, m_active && upright && !stretched && source.opaque);
     SDL_RenderCopyExF(m_renderer, source.texture, &part, &to, degrees, centre, flip);
 }
 
@@ -110,11 +133,29 @@ bool SoftwareCopies::Fill(SDL_Texture* texture, std::uint32_t colour, const SDL_
     if (m.blend == SDL_BLENDMODE_BLEND && untinted && alpha != 0 && alpha != 255) return false;
     if (m.blend != SDL_BLENDMODE_BLEND && m.blend != SDL_BLENDMODE_ADD) return false;
     auto tint = [](Uint8 c, Uint8 mod) { return static_cast<Uint8>(c * mod / 255); };
+    SDL_Colour tinted{tint(Channel(colour, 16), m.r), tint(Channel(colour, 8), m.g), tint(Channel(colour, 0), m.b),
+                      tint(alpha, m.a)};
+    if (m.blend == SDL_BLENDMODE_BLEND) {
+        // What SDL has queued goes onto the pixels first; the fill goes within the clip.
+        SDL_Surface* canvas = SDL_RenderFlush(m_renderer) == 0 ? Canvas() : nullptr;
+        SDL_Rect clip, kept = target;
+        SDL_RenderGetClipRect(m_renderer, &clip);
+        if (canvas && (SDL_RectEmpty(&clip) || SDL_IntersectRect(&clip, &target, &kept)) &&
+            BlendFill(canvas, kept, tinted))
+            return true;
+    }
     SDL_SetRenderDrawBlendMode(m_renderer, m.blend);
-    SDL_SetRenderDrawColor(m_renderer, tint(Channel(colour, 16), m.r), tint(Channel(colour, 8), m.g),
-                           tint(Channel(colour, 0), m.b), tint(alpha, m.a));
+    SDL_SetRenderDrawColor(m_renderer, tinted.r, tinted.g, tinted.b, tinted.a);
     SDL_RenderFillRect(m_renderer, &target);
     return true;
+}
+
+SDL_Surface* SoftwareCopies::Canvas() const {
+    if (SDL_GetRenderTarget(m_renderer)) return nullptr;
+    if (m_canvas) return m_canvas;
+    SDL_Window* window = SDL_RenderGetWindow(m_renderer);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    return surface && !SDL_MUSTLOCK(surface) ? surface : nullptr;
 }
 
 bool SoftwareCopies::StretchedWhole(const SDL_Rect& target) const {
@@ -129,7 +170,7 @@ bool SoftwareCopies::StretchedWhole(const SDL_Rect& target) const {
     return SDL_RectEmpty(&clip) || (SDL_IntersectRect(&clip, &target, &kept) && SDL_RectEquals(&kept, &target));
 }
 
-const SoftwareCopies::Kept* SoftwareCopies::Find(const Key& key, SDL_Texture* texture, const SDL_Rect& part,
+const SoftwareCopies::Kept* SoftwareCopies::Find(const Key& key, const Source& source, const SDL_Rect& part,
                                                  const SDL_FRect& to, double degrees, const SDL_FPoint* centre,
                                                  SDL_RendererFlip flip) {
     auto it = m_kept.find(key);
@@ -139,18 +180,19 @@ const SoftwareCopies::Kept* SoftwareCopies::Find(const Key& key, SDL_Texture* te
         // What comes to rest all at once (a hand that settles) is kept over a few frames.
         if (!m_seenBefore.contains(key) || m_captureSeconds >= captureBudget) return nullptr;
         double start = Seconds();
-        it = m_kept.emplace(key, Capture(texture, part, to, degrees, centre, flip)).first;
+        it = m_kept.emplace(key, Capture(source, part, to, degrees, centre, flip)).first;
         m_captureSeconds += Seconds() - start;
     }
     it->second.used = true;
     return &it->second;
 }
 
-SoftwareCopies::Kept SoftwareCopies::Capture(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& to,
+SoftwareCopies::Kept SoftwareCopies::Capture(const Source& source, const SDL_Rect& part, const SDL_FRect& to,
                                              double degrees, const SDL_FPoint* centre, SDL_RendererFlip flip) {
+    SDL_Texture* texture = source.texture;
     SDL_Rect room = Room(to, centre ? *centre : SDL_FPoint{to.w / 2, to.h / 2}, degrees, flip);
     Kept kept{SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, room.w, room.h), room,
-              false};
+              source.opaque && Upright(degrees, flip), false};
     if (!kept.texture) return kept;
     SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
     Mods mods = ModsOf(texture);

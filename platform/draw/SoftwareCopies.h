@@ -2,7 +2,8 @@
 // blends it, and blends a tinted copy pixel by pixel through its slowest path. Here a copy it
 // would draw slowly is drawn to the same pixels the quick way: what is drawn at the same size
 // and turn frame after frame (a hand at rest, a panel, the background) keeps the stretched and
-// turned copy SDL itself made of it, and a part of one colour is a fill. A GPU renderer needs
+// turned copy SDL itself made of it, a part of one colour is a fill (blended four pixels at a
+// time), and an opaque copy that blends nothing is copied without blending. A GPU renderer needs
 // none of it and gets SDL's plain copy.
 #pragma once
 #include <SDL.h>
@@ -18,19 +19,21 @@ public:
     /// What a copy needs to know of its texture.
     struct Source {
         SDL_Texture* texture;
-        long long serial;  ///< new with every texture made, so a kept copy never outlives its pixels
+        long long serial;                     ///< new with every texture made, so a kept copy never outlives its pixels
         std::optional<std::uint32_t> colour;  ///< of every pixel, straight ARGB, if all are one
+        bool opaque = false;                  ///< every pixel
     };
-    /// `active`: off, every copy is SDL's own (to compare against).
-    SoftwareCopies(SDL_Renderer* renderer, bool active);
+    /// `active`: off, every copy is SDL's own (to compare against). `canvas`: the surface a
+    /// renderer made for one draws on; a window's renderer draws on the window's.
+    SoftwareCopies(SDL_Renderer* renderer, bool active, SDL_Surface* canvas = nullptr);
     ~SoftwareCopies();
     SoftwareCopies(const SoftwareCopies&) = delete;
     SoftwareCopies& operator=(const SoftwareCopies&) = delete;
 
     /// Draws `part` of the texture onto `to` with the texture's blending and tints, to the pixels
     /// SDL_RenderCopyExF gives with the same arguments.
-    void Copy(const Source& source, const SDL_Rect& part, const SDL_FRect& to, double degrees,
-              const SDL_FPoint* centre, SDL_RendererFlip flip);
+    void Copy(const Source& source, const SDL_Rect& part, const SDL_FRect& to, double degrees, const SDL_FPoint* centre,
+              SDL_RendererFlip flip);
     /// While hidden (under an opaque cover over everything), a copy draws nothing.
     void Hide(bool hidden) { m_hidden = m_active && hidden; }
     /// Ends a frame: a kept copy not drawn in it goes.
@@ -42,19 +45,23 @@ private:
     struct Kept {
         SDL_Texture* texture;  ///< nullptr: SDL draws it every time (it could not be kept)
         SDL_Rect at;           ///< where it goes, from the target's first pixel
+        bool opaque;           ///< every pixel (an opaque texture stretched upright)
         bool used;
     };
     bool Fill(SDL_Texture* texture, std::uint32_t colour, const SDL_Rect& target);
-    const Kept* Find(const Key& key, SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& to, double degrees,
+    /// The surface SDL draws on now, if its pixels can be reached (not a target texture's).
+    SDL_Surface* Canvas() const;
+    const Kept* Find(const Key& key, const Source& source, const SDL_Rect& part, const SDL_FRect& to, double degrees,
                      const SDL_FPoint* centre, SDL_RendererFlip flip);
-    Kept Capture(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& to, double degrees,
+    Kept Capture(const Source& source, const SDL_Rect& part, const SDL_FRect& to, double degrees,
                  const SDL_FPoint* centre, SDL_RendererFlip flip);
     bool StretchedWhole(const SDL_Rect& target) const;
 
     SDL_Renderer* m_renderer;
     bool m_active;
+    SDL_Surface* m_canvas;
     bool m_hidden = false;
     std::map<Key, Kept> m_kept;
     std::set<Key> m_seen, m_seenBefore;  // drawn by SDL in this frame, and in the last one
-    double m_captureSeconds = 0;          // spent keeping copies in this frame
+    double m_captureSeconds = 0;         // spent keeping copies in this frame
 };

@@ -181,6 +181,18 @@ Sprite Wash(const char* name, double r, double g, double b, double a) {
     });
 }
 
+// Opaque, from red to blue through every level of both.
+Sprite Gradient(const char* name) {
+    return Pictures::Register(name, 32, 18, {21.4f, 12}, [](cairo_t* cr, int w, int) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+        cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.8, 0);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0, 0.3, 1);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+    });
+}
+
 bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
     for (int y = 0; y < a->h; ++y)
         if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
@@ -192,7 +204,7 @@ bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
 
 TEST(ListRendererTest, QuickSoftwareCopiesGiveSdlsOwnPixelsFrameAfterFrame) {
     Sprite corner = Corner(), dim = Wash("test/quick/dim", 0, 0, 0, 1),
-           wash = Wash("test/quick/wash", 0.8, 0.3, 0.1, 0.5);
+           wash = Wash("test/quick/wash", 0.8, 0.3, 0.1, 0.5), gradient = Gradient("test/quick/screen");
     DrawList list;
     list.background = Colour{0.3f, 0.5f, 0.2f, 1};
     auto add = [&](Sprite s, Vec2 at, Vec2 size, Colour colour, float degrees = 0) {
@@ -211,38 +223,45 @@ TEST(ListRendererTest, QuickSoftwareCopiesGiveSdlsOwnPixelsFrameAfterFrame) {
     add(corner, {-6.3f, -4.2f}, {4, 2.25f}, {1, 1, 1, 1}, 12);
     add(corner, {6.1f, 2.2f}, {-4.4f, 2.6f}, {1, 0.7f, 0.7f, 0.9f}, -30)->fill = 0.8f;
     add(corner, {2.5f, 5.7f}, {4.2f, 2.4f}, {1, 1, 1, 1}, 100)->flash = 0.4f;  // turned across the bars
-    add(wash, {3, 3}, {3.3f, 1.7f}, {1, 1, 1, 1});  // translucent and untinted
+    add(wash, {3, 3}, {3.3f, 1.7f}, {1, 1, 1, 1});                             // translucent and untinted
     add(wash, {-3, 0.5f}, {3.1f, 2.3f}, {1, 0.5f, 0.5f, 0.6f});
     add(wash, {-1, -3}, {3.1f, 2.3f}, {1, 1, 1, 1}, 45);
     add(wash, {7.3f, -1.1f}, {2.7f, 1.9f}, {1, 1, 1, 1}, 90);
-    add(dim, {0, 0}, {22.4f, 13}, {1, 1, 1, 0.3f});  // a dim over the whole view
+    // Opaque: untinted, tinted, over the edge, across the bars of a taller window.
+    add(gradient, {-1.5f, 2.5f}, {3.7f, 2.1f}, {1, 1, 1, 1});
+    add(gradient, {1.5f, -2.5f}, {3.7f, 2.1f}, {0.8f, 1, 1, 1});
+    add(gradient, {9.6f, -3.1f}, {3.7f, 2.1f}, {1, 1, 1, 1});
+    add(gradient, {-3.5f, 5.9f}, {3.7f, 2.1f}, {1, 1, 1, 1});
+    add(gradient, {7.5f, 3.5f}, {3.7f, 2.1f}, {1, 1, 1, 1}, 20);
+    add(dim, {0, 0}, {22.4f, 13}, {1, 1, 1, 0.3f});          // a dim over the whole view
+    add(dim, {-9.7f, 0.2f}, {3.1f, 2.5f}, {1, 1, 1, 0.6f});  // and a part of one over the edge
+    add(dim, {1.5f, -2.5f}, {3, 1.5f}, {1, 1, 1, 0.6f});     // an odd number of pixels wide
     // A screen that hides everything under it once it comes.
-    DrawItem cover = Item(Pictures::Register("test/quick/screen", 32, 18, {21.4f, 12},
-                                             [](cairo_t* cr, int w, int) {
-                                                 cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-                                                 cairo_pattern_add_color_stop_rgb(p, 0, 0.9, 0.8, 0.3);
-                                                 cairo_pattern_add_color_stop_rgb(p, 1, 0.2, 0.3, 0.7);
-                                                 cairo_set_source(cr, p);
-                                                 cairo_paint(cr);
-                                                 cairo_pattern_destroy(p);
-                                             }),
-                          {21.6f, 12.1f}, 1);
-    for (Vec2 screen : {Vec2{320, 180}, Vec2{320, 240}})
+    DrawItem cover = Item(gradient, {21.6f, 12.1f}, 1);
+    // A screenshot's pixels, and a window's (no alpha), at 16:9 and letterboxed.
+    struct Canvas {
+        Uint32 format;
+        Vec2 screen;
+    };
+    for (auto [format, screen] :
+         {Canvas{SDL_PIXELFORMAT_ARGB8888, {320, 180}}, Canvas{SDL_PIXELFORMAT_ARGB8888, {320, 240}},
+          Canvas{SDL_PIXELFORMAT_RGB888, {320, 180}}, Canvas{SDL_PIXELFORMAT_RGB888, {320, 240}}})
         for (TextureLimits limits : {TextureLimits{}, TextureLimits{.inkedOnly = true}}) {
-            SCOPED_TRACE(::testing::Message() << screen.y << (limits.inkedOnly ? " inked only" : " whole"));
+            SCOPED_TRACE(::testing::Message() << SDL_GetPixelFormatName(format) << " " << screen.y
+                                              << (limits.inkedOnly ? " inked only" : " whole"));
             auto surface = [&] {
                 return Owned<SDL_Surface, SDL_FreeSurface>(SDL_CreateRGBSurfaceWithFormat(
-                    0, static_cast<int>(screen.x), static_cast<int>(screen.y), 32, SDL_PIXELFORMAT_ARGB8888));
+                    0, static_cast<int>(screen.x), static_cast<int>(screen.y), 32, format));
             };
             auto quick = surface();
             Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(quick.get()));
-            ListRenderer drawing(renderer.get(), limits);
+            ListRenderer drawing(renderer.get(), limits, true, quick.get());
             DrawList shown = list;
             // At rest, then with new tints on what rests, then moved, then under a screen.
             for (int frame = 0; frame < 10; ++frame) {
                 if (frame == 3) shown.items[1].colour.a = 0.5f, shown.items[5].colour.a = 0.7f;
                 if (frame == 5) shown.items[0].position.x += 0.37f, shown.items[6].position.y -= 0.41f;
-                if (frame == 7) shown.items.insert(shown.items.end() - 2, cover);
+                if (frame == 7) shown.items.insert(shown.items.end() - 5, cover);
                 drawing.Draw(shown, screen);
                 SDL_RenderFlush(renderer.get());
                 auto own = surface();
