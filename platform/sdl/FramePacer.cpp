@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-void FramePacer::WaitForFrame(double shortestFrame) {
+void FramePacer::WaitForFrame(double refresh) {
     Uint64 now = SDL_GetPerformanceCounter(), frequency = SDL_GetPerformanceFrequency();
     if (now < m_due) {
         int ms = static_cast<int>(std::ceil(static_cast<double>(m_due - now) * 1000 / frequency));
@@ -13,8 +13,20 @@ void FramePacer::WaitForFrame(double shortestFrame) {
             SDL_Delay(static_cast<Uint32>(ms));
         now = SDL_GetPerformanceCounter();
     }
-    m_due = now + static_cast<Uint64>(shortestFrame * frequency);
+    Schedule(now, static_cast<Uint64>(refresh * static_cast<double>(frequency)));
     m_idle = false;
+}
+
+Uint64 FramePacer::Schedule(Uint64 now, Uint64 period) {
+    if (m_presentWaits)
+        // The present's wait paces the frames; this only keeps a loop whose presents come back
+        // at once (a hidden window) from spinning, and never delays one past the next refresh.
+        m_due = now + period * 95 / 100;
+    else
+        // A wait wakes a little late; the grid keeps that from adding up. A frame that ran past
+        // its whole refresh, or was woken early by input, starts a grid of its own.
+        m_due = m_due && now >= m_due && now - m_due < period ? m_due + period : now + period;
+    return m_due;
 }
 
 bool FramePacer::MustDraw(std::uint64_t hash, Vec2 screen) const {
@@ -22,8 +34,10 @@ bool FramePacer::MustDraw(std::uint64_t hash, Vec2 screen) const {
 }
 
 void FramePacer::Presented(std::uint64_t hash, Vec2 screen, bool complete, double seconds) {
-    Uint64 waited = static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
-    m_due -= std::min(waited, m_due);
+    if (m_presentWaits) {
+        Uint64 waited = static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+        m_due -= std::min(waited, m_due);
+    }
     m_hash = hash;
     m_screen = screen;
     m_stale = !complete;

@@ -2,9 +2,10 @@
 // next one. A frame whose draw list, textures and window are the same as the last presented
 // one is not drawn again; the loop then sleeps until input arrives or the next frame is due,
 // so game time (sequences, tweens, the enemy phase) runs on at the same pace, drawn or not.
-// Time spent presenting counts as waiting: where presenting waits for the screen's refresh,
+// Where presenting waits for the screen's refresh, time spent presenting counts as waiting:
 // the loop starts each frame as the last one is shown, and a frame that is slow to rasterize
-// has the whole refresh for it instead of what a wait before it left.
+// has the whole refresh for it. Where it does not, frames keep to a grid of refreshes of their
+// own, so each lasts one tick of game time (see FrameClock), never none or two.
 #pragma once
 #include <SDL.h>
 
@@ -14,9 +15,15 @@
 
 class FramePacer {
 public:
-    /// Waits until the next frame is due: woken by input when the last frame showed nothing
-    /// new, else only by the clock, so drawn frames stay evenly spaced.
-    void WaitForFrame(double shortestFrame);
+    /// `presentWaits`: presenting waits for the screen's refresh.
+    explicit FramePacer(bool presentWaits) : m_presentWaits(presentWaits) {}
+    /// Waits until the next frame is due, a refresh of `refresh` seconds after the last: woken
+    /// by input when the last frame showed nothing new, else only by the clock, so drawn frames
+    /// stay evenly spaced.
+    void WaitForFrame(double refresh);
+    /// A frame starts at `now` (performance counter): when the next one is due, `period` later
+    /// on the grid, or a little sooner where presenting waits and so paces the frames itself.
+    Uint64 Schedule(Uint64 now, Uint64 period);
     /// Something outside the draw list changed what the window shows (exposed, resized, shown).
     void Invalidate() { m_stale = true; }
     /// Whether a frame of list `hash` on a target of `screen` pixels must be drawn.
@@ -28,6 +35,7 @@ public:
     void Skipped() { m_idle = true; }
 
 private:
+    bool m_presentWaits;
     Uint64 m_due = 0;  // performance counter of the next frame
     std::uint64_t m_hash = 0;
     Vec2 m_screen;

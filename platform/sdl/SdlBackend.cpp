@@ -69,10 +69,12 @@ SDL_Window* OpenWindow(const SdlOptions& o) {
 // a heap of their own from malloc, and what each frees would stay in its own.
 void ShareHeaps() { mallopt(M_ARENA_MAX, 2); }
 
-// Whether presenting waits for the screen's refresh: fixed once the renderer is made.
-bool Vsync(SDL_Renderer* renderer) {
+// Whether presenting waits for the screen's refresh: fixed once the renderer is made. SDL's
+// software renderer says it does, but its present comes back as soon as the pixels are sent.
+bool PresentWaits(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+           !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 // Without a GPU, OpenGL is itself a software rasterizer (llvmpipe: a compiler, a thread a core,
@@ -112,14 +114,14 @@ public:
         : m_window(OpenWindow(options)),
           m_renderer(OpenRenderer(m_window.get())),
           m_drawing(m_renderer.get(), textureLimits),
-          m_vsync(Vsync(m_renderer.get())),
+          m_pacer(PresentWaits(m_renderer.get())),
           m_audio(SdlAudio::Open()),
           m_icon(options.icon),
           m_lastCounter(SDL_GetPerformanceCounter()),
           m_windowed{0, 0, std::max(options.width, minWidth), std::max(options.height, minHeight)} {}
 
     bool Poll(InputState& input) override {
-        m_pacer.WaitForFrame(ShortestFrame());
+        m_pacer.WaitForFrame(1.0 / RefreshRate());
         m_pointer.BeginFrame();
         m_keys.BeginFrame();
         bool open = true;
@@ -171,8 +173,7 @@ public:
         Uint64 start = SDL_GetPerformanceCounter();
         SDL_RenderPresent(m_renderer.get());
         double presenting = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
-        // Without vsync a present only rasterizes: the next frame still waits a whole refresh.
-        m_pacer.Presented(hash, screen, complete, m_vsync ? presenting : 0);
+        m_pacer.Presented(hash, screen, complete, presenting);
         GiveBackFreed();
         if (m_icon) SetIcon();
     }
@@ -200,10 +201,6 @@ private:
         SDL_GetWindowSize(m_window.get(), &w, &h);
         return {static_cast<float>(w), static_cast<float>(h)};
     }
-
-    // Where presenting does not wait for the screen (no vsync, a virtual display), a frame
-    // loop would take every core: no frame is shorter than one refresh (60 Hz when unknown).
-    double ShortestFrame() const { return 0.95 / RefreshRate(); }
 
     /// The display's refreshes a second (60 when unknown).
     int RefreshRate() const {
@@ -257,12 +254,11 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> m_window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
     ListRenderer m_drawing;
-    bool m_vsync;
+    FramePacer m_pacer;
     std::unique_ptr<SdlAudio> m_audio;
     Painter m_icon;  // until it is set
     PointerEvents m_pointer;
     KeyEvents m_keys;
-    FramePacer m_pacer;
     FrameClock m_clock;
     bool m_shown = true;
     Uint64 m_lastCounter;
