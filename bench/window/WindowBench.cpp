@@ -37,11 +37,14 @@ long long Now() {
 
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
-/// Starts `argv` with the probe preloaded, writing its presents to `probeLog`; output discarded.
-pid_t Start(const std::vector<std::string>& argv, const std::string& probeLog) {
+/// Starts `argv` with the probe preloaded, writing its presents to `probeLog` and its output
+/// to `output`.
+pid_t Start(const std::vector<std::string>& argv, const std::string& probeLog,
+            const std::string& output = "/dev/null") {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    for (int fd : {1, 2}) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_WRONLY, 0);
+    for (int fd : {1, 2})
+        posix_spawn_file_actions_addopen(&actions, fd, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     std::vector<std::string> strings = argv,
                              vars = {"LD_PRELOAD=" + g_probe, "MOODWEEK_PROBE=" + probeLog, "SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e; ++e) vars.emplace_back(*e);
@@ -221,14 +224,19 @@ void PlayRun(double seconds) {
     std::string scriptPath = g_dir + "/play.txt", recording = g_dir + "/play-recording.txt", log = g_dir + "/play.log";
     std::ofstream(scriptPath) << MakePlayScript(seconds);
     long long start = Now();
-    pid_t pid =
-        Start({g_game, "--script", scriptPath, "--record", recording, "--max-seconds", std::to_string(seconds)}, log);
+    std::string output = g_dir + "/play-output.txt";
+    pid_t pid = Start({g_game, "--script", scriptPath, "--record", recording, "--max-seconds", std::to_string(seconds)},
+                      log, output);
     std::vector<RssSample> rss;
     for (double t = 1; t < seconds; t += 1) {
         Sleep(1);
         if (double mb = RssMegabytes(pid); mb > 0) rss.push_back({t, mb});
     }
     Finish(pid);
+    // The renderer the game chose on this machine, as it says at start.
+    std::ifstream said(output);
+    for (std::string line; std::getline(said, line);)
+        if (line.rfind("drawing with ", 0) == 0) std::printf("the game was %s\n", line.c_str());
     std::string bareLog = g_dir + "/bare-rss.log";
     long long bareStart = Now();
     pid_t bare = Start(Bare(6), bareLog);
