@@ -18,6 +18,7 @@
 #include "platform/draw/Render.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/FullScreen.h"
 #include "platform/sdl/KeyEvents.h"
 #include "platform/sdl/PointerEvents.h"
 #include "platform/sdl/QuietStderr.h"
@@ -56,8 +57,9 @@ struct Video {
     Video& operator=(const Video&) = delete;
 };
 
+// Hidden until it is known how it goes full screen.
 SDL_Window* OpenWindow(const SdlOptions& o) {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           std::max(o.width, minWidth), std::max(o.height, minHeight), flags);
     if (!window) throw NoDisplay(SDL_GetError());
@@ -117,8 +119,11 @@ public:
           m_pacer(PresentWaits(m_renderer.get())),
           m_audio(SdlAudio::Open()),
           m_icon(options.icon),
-          m_lastCounter(SDL_GetPerformanceCounter()),
-          m_windowed{0, 0, std::max(options.width, minWidth), std::max(options.height, minHeight)} {}
+          m_fullScreen(m_window.get()),
+          m_lastCounter(SDL_GetPerformanceCounter()) {
+        m_fullScreen.Set(options.fullscreen);
+        SDL_ShowWindow(m_window.get());
+    }
 
     bool Poll(InputState& input) override {
         m_pacer.WaitForFrame(1.0 / RefreshRate());
@@ -139,7 +144,7 @@ public:
             else if (!m_keys.Handle(e))
                 m_pointer.Handle(e, window, output);
         }
-        if (toggle) ToggleFullscreen();
+        if (toggle) m_fullScreen.Set(!m_fullScreen.on());
         input = m_pointer.state();
         input.keys = m_keys.keys();
         // A hidden or minimised window shows nothing: no draw list is even built.
@@ -239,16 +244,6 @@ private:
         m_icon = nullptr;
     }
 
-    void ToggleFullscreen() {
-        bool full = SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        if (!full) SDL_GetWindowSize(m_window.get(), &m_windowed.w, &m_windowed.h);
-        if (SDL_SetWindowFullscreen(m_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            Log::Warning(std::string("full screen not switched: ") + SDL_GetError());
-        // Without a window manager nothing gives the window its old size back.
-        else if (full)
-            SDL_SetWindowSize(m_window.get(), m_windowed.w, m_windowed.h);
-    }
-
     // Members are destroyed in reverse: sound, textures, renderer, window, then video.
     Video m_video;
     Owned<SDL_Window, SDL_DestroyWindow> m_window;
@@ -260,12 +255,12 @@ private:
     PointerEvents m_pointer;
     KeyEvents m_keys;
     FrameClock m_clock;
+    FullScreen m_fullScreen;
     bool m_shown = true;
     Uint64 m_lastCounter;
     int m_unchanged = 0;  // frames not drawn since the last presented one
     bool m_sceneChanged = false;
     Uint64 m_lastGivenBack = 0;  // ms
-    SDL_Rect m_windowed;         // the window's size out of full screen
 };
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -99,6 +100,47 @@ TEST_F(Window, KeysAnswerTheDesksEventAndSpaceEndsTheTurn) {
     int ended = 0;
     for (const auto& line : state["log"]) ended += line["text"] == "结束回合";
     EXPECT_GE(ended, 2) << "the day's opening, then a turn ended by Space";
+}
+
+// Where the window lies on the screen and how large it is, as the X server has it: "WxH+X+Y".
+std::string PlaceOf(const std::string& xdotool, const std::string& id, const std::vector<std::string>& env) {
+    ProcessResult got = RunProcess({xdotool, "getwindowgeometry", "--shell", id}, env);
+    std::map<std::string, std::string> field;
+    std::istringstream lines(got.out);
+    for (std::string line; std::getline(lines, line);)
+        if (auto at = line.find('='); at != std::string::npos) field[line.substr(0, at)] = line.substr(at + 1);
+    if (!field.contains("WIDTH")) return {};  // gone
+    return field["WIDTH"] + "x" + field["HEIGHT"] + "+" + field["X"] + "+" + field["Y"];
+}
+
+// A bare X server has no window manager to make a window full screen: the window itself must
+// come to cover the screen (1280x720 here), not only the game's idea of its size.
+TEST_F(Window, WithoutAWindowManagerFullScreenCoversTheScreenAndF11GivesTheWindowBack) {
+    const std::string full = "1280x720+0+0", windowed = "640x360+320+180";
+    auto waitFor = [&](const std::string& id, const std::string& place) {
+        std::string now = PlaceOf(xdotool, id, env);
+        for (int i = 0; i < 300 && now != place; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (std::string got = PlaceOf(xdotool, id, env); !got.empty()) now = got;
+        }
+        return now;
+    };
+    for (bool startsFull : {false, true}) {
+        SCOPED_TRACE(startsFull ? "--fullscreen" : "windowed");
+        std::vector<std::string> args{MOODWEEK_BIN, "--window", "640x360", "--max-seconds", "6", "--settings",
+                                      dir / "settings"};
+        if (startsFull) args.push_back("--fullscreen");
+        Child game(args, env);
+        std::string id = WindowOf(game);
+        ASSERT_FALSE(id.empty()) << "no window appeared";
+        std::string first = startsFull ? full : windowed, second = startsFull ? windowed : full;
+        EXPECT_EQ(waitFor(id, first), first);
+        RunProcess({xdotool, "key", "--window", id, "F11"}, env);
+        EXPECT_EQ(waitFor(id, second), second);
+        RunProcess({xdotool, "key", "--window", id, "F11"}, env);
+        EXPECT_EQ(waitFor(id, first), first);
+        EXPECT_EQ(game.Wait().exitCode, 0);
+    }
 }
 
 // The icon as the window manager reads it: width, height, then that many ARGB words.
