@@ -3,18 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+Uint64 Period(double refresh) {
+    return static_cast<Uint64>(refresh * static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+// Sleeps until `due` (performance counter), woken early by input if `byInput`; the time then.
+Uint64 SleepUntil(Uint64 due, bool byInput) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= due) return now;
+    int ms = static_cast<int>(std::ceil(static_cast<double>(due - now) * 1000 / SDL_GetPerformanceFrequency()));
+    if (byInput)
+        SDL_WaitEventTimeout(nullptr, ms);
+    else
+        SDL_Delay(static_cast<Uint32>(ms));
+    return SDL_GetPerformanceCounter();
+}
+}  // namespace
+
 void FramePacer::WaitForFrame(double refresh) {
-    Uint64 now = SDL_GetPerformanceCounter(), frequency = SDL_GetPerformanceFrequency();
-    if (now < m_due) {
-        int ms = static_cast<int>(std::ceil(static_cast<double>(m_due - now) * 1000 / frequency));
-        if (m_idle)
-            SDL_WaitEventTimeout(nullptr, ms);
-        else
-            SDL_Delay(static_cast<Uint32>(ms));
-        now = SDL_GetPerformanceCounter();
-    }
-    Schedule(now, static_cast<Uint64>(refresh * static_cast<double>(frequency)));
+    // Where presenting does not wait, a frame after a drawn one waits before its present instead.
+    if (m_presentWaits || !m_drewLast) Schedule(SleepUntil(m_due, m_idle), Period(refresh));
     m_idle = false;
+}
+
+void FramePacer::WaitToPresent(double refresh) {
+    if (m_presentWaits) return;
+    Uint64 due = PresentDue();
+    Schedule(due ? SleepUntil(due, false) : SDL_GetPerformanceCounter(), Period(refresh));
 }
 
 Uint64 FramePacer::Schedule(Uint64 now, Uint64 period) {
@@ -41,4 +57,5 @@ void FramePacer::Presented(std::uint64_t hash, Vec2 screen, bool complete, doubl
     m_hash = hash;
     m_screen = screen;
     m_stale = !complete;
+    m_drewLast = true;
 }

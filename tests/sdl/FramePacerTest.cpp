@@ -1,6 +1,6 @@
 // The window's frame pacing where presenting does not wait for the refresh: frames keep to a
 // grid of refreshes, so the wait's late wake-ups never add up to a frame of no game time
-// (drawn the same, so not drawn: a hitch) or of two.
+// (drawn the same, so not drawn: a hitch) or of two, and a frame is shown at its place on it.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/FrameClock.h"
@@ -31,5 +31,20 @@ TEST(FramePacer, AFrameOffTheGridStartsAGridOfItsOwn) {
     EXPECT_EQ(pacer.Schedule(slow, refresh), slow + refresh) << "a frame that ran past its refresh";
     Uint64 early = slow + refresh / 2;  // woken by input
     EXPECT_EQ(pacer.Schedule(early, refresh), early + refresh);
+}
+
+// Drawn quickly or slowly, a frame waits for its place on the grid just before its present.
+TEST(FramePacer, ADrawnFrameIsPresentedAtItsPlaceOnTheGridAndOneAfterAnUndrawnOneAtOnce) {
+    FramePacer pacer(false);
+    EXPECT_EQ(pacer.PresentDue(), 0u) << "the first frame";
+    Uint64 due = pacer.Schedule(second, refresh);
+    pacer.Presented(1, {320, 180}, true, 0.001);
+    EXPECT_EQ(pacer.PresentDue(), due);
+    pacer.Skipped();
+    EXPECT_EQ(pacer.PresentDue(), 0u) << "after a frame not drawn, which starts a grid of its own";
+    FramePacer waits(true);
+    waits.Schedule(second, refresh);
+    waits.Presented(1, {320, 180}, true, 0.001);
+    EXPECT_EQ(waits.PresentDue(), 0u) << "presenting itself waits for the refresh";
 }
 }  // namespace
