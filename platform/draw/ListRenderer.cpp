@@ -111,7 +111,6 @@ bool ListRenderer::Draw(const DrawList& list, Vec2 screen) {
         m_unseen = item.colour.a <= 0 && Fits(size, view) ? Unseen::Clear : Unseen::No;
         DrawItemOf(item, list, view);
     }
-    m_copies.Flush();
     m_mayWait = false;
     m_unseen = Unseen::No;
     m_copies.Hide(false);

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <utility>
 
 #include "platform/Math.h"
 #include "platform/draw/BlendFill.h"
-#include "platform/draw/Owned.h"
 
 namespace {
 constexpr double captureBudget = 0.002;  // seconds of keeping copies a frame may spend
@@ -23,7 +21,10 @@ SDL_Rect Cut(const SDL_FRect& r) {
     return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
 }
 
-using Mods = SoftwareCopies::Mods;
+struct Mods {
+    Uint8 r, g, b, a;
+    SDL_BlendMode blend;
+};
 
 Mods ModsOf(SDL_Texture* texture) {
     Mods m{};
@@ -90,11 +91,7 @@ double Seconds() { return std::chrono::duration<double>(std::chrono::steady_cloc
 }  // namespace
 
 SoftwareCopies::SoftwareCopies(SDL_Renderer* renderer, bool active, SDL_Surface* canvas)
-    : m_renderer(renderer),
-      m_active(active && IsSoftware(renderer)),
-      m_canvas(canvas),
-      // The drawing thread turns too, as it waits for what the others turn.
-      m_turnThreads(std::min(static_cast<int>(std::thread::hardware_concurrency()) - 1, 3)) {}
+    : m_renderer(renderer), m_active(active && IsSoftware(renderer)), m_canvas(canvas) {}
 
 SoftwareCopies::~SoftwareCopies() {
     for (auto& [key, kept] : m_kept)
@@ -104,125 +101,53 @@ SoftwareCopies::~SoftwareCopies() {
 void SoftwareCopies::Copy(const Source& source, const SDL_Rect& part, const SDL_FRect& to, double degrees,
                           const SDL_FPoint* centre, SDL_RendererFlip flip) {
     if (m_hidden) return;
-    if (!m_active) {
-        SDL_RenderCopyExF(m_renderer, source.texture, &part, &to, degrees, centre, flip);
-        return;
-    }
-    // The tints as they are now: drawn later, the texture may have others by then.
-    Mods mods = ModsOf(source.texture);
     SDL_Rect target = Cut(to);
     bool upright = Upright(degrees, flip), stretched = target.w != part.w || target.h != part.h;
-    if (target.w > 0 && target.h > 0) {
-        if (upright && source.colour) {
-            if (std::optional<SDL_Colour> tinted = Tinted(mods, *source.colour))
-                return m_later.push_back([=, this] { Fill(*tinted, mods.blend, target); });
-        }
+    if (m_active && target.w > 0 && target.h > 0) {
+        if (upright && source.colour && Fill(source.texture, *source.colour, target)) return;
         // Texel for pixel, SDL's copy is quick already.
         if (!upright || (stretched && StretchedWhole(target))) {
             SDL_FPoint c = upright ? SDL_FPoint{} : centre ? *centre : SDL_FPoint{to.w / 2, to.h / 2};
             Key key{source.serial,         part.x, part.y, part.w, part.h, target.w, target.h,
                     upright ? 0 : degrees, c.x,    c.y,    flip};
-            if (!upright && !m_kept.contains(key) && TurnAside(key, source, mods, part, to, degrees, centre, flip))
+            if (const Kept* kept = Find(key, source, part, to, degrees, centre, flip); kept && kept->texture) {
+                SetMods(kept->texture, ModsOf(source.texture));
+                SDL_Rect at{target.x + kept->at.x, target.y + kept->at.y, kept->at.w, kept->at.h};
+                Unblended plain(kept->texture, kept->opaque);
+                SDL_RenderCopy(m_renderer, kept->texture, nullptr, &at);
                 return;
-            if (const Kept* kept = Find(key, source, part, to, degrees, centre, flip); kept && kept->texture)
-                return m_later.push_back([=, this] { DrawKept(*kept, mods, target); });
+            }
         }
     }
     // Stretched unblended, SDL would pick its texels by another rounding.
-    bool plain = upright && !stretched && source.opaque;
-    std::optional<SDL_FPoint> about = centre ? std::optional(*centre) : std::nullopt;
-    m_later.push_back([=, this] {
-        SetMods(source.texture, mods);
-        Unblended unblended(source.texture, plain);
-        SDL_RenderCopyExF(m_renderer, source.texture, &part, &to, degrees, about ? &*about : nullptr, flip);
-    });
+    Unblended plain(source.texture, m_active && upright && !stretched && source.opaque);
+    SDL_RenderCopyExF(m_renderer, source.texture, &part, &to, degrees, centre, flip);
 }
 
-void SoftwareCopies::Flush() {
-    for (const auto& draw : m_later) draw();
-    m_later.clear();
-}
-
-void SoftwareCopies::DrawKept(const Kept& kept, const Mods& mods, const SDL_Rect& target) {
-    SetMods(kept.texture, mods);
-    SDL_Rect at{target.x + kept.at.x, target.y + kept.at.y, kept.at.w, kept.at.h};
-    Unblended plain(kept.texture, kept.opaque);
-    SDL_RenderCopy(m_renderer, kept.texture, nullptr, &at);
-}
-
-bool SoftwareCopies::TurnAside(const Key& key, const Source& source, const Mods& mods, const SDL_Rect& part,
-                               const SDL_FRect& to, double degrees, const SDL_FPoint* centre, SDL_RendererFlip flip) {
-    // Small ones cost less to turn than to hand over.
-    constexpr int leastPixels = 32 * 32;
-    if (m_turnThreads <= 0 || static_cast<int>(to.w) * static_cast<int>(to.h) < leastPixels) return false;
-    void* pixels = nullptr;
-    int pitch = 0, w = 0, h = 0;
-    SDL_ScaleMode scaleMode;
-    if (SDL_QueryTexture(source.texture, nullptr, nullptr, &w, &h) != 0 ||
-        SDL_GetTextureScaleMode(source.texture, &scaleMode) != 0 ||
-        SDL_LockTexture(source.texture, nullptr, &pixels, &pitch) != 0)
-        return false;
-    // A software texture's pixels stay where they are; no one writes them again.
-    SDL_UnlockTexture(source.texture);
-    SDL_FPoint about = centre ? *centre : SDL_FPoint{to.w / 2, to.h / 2};
-    SDL_Rect room = Room(to, about, degrees, flip);
-    TurnWorkers::Turn turn{pixels,
-                           pitch,
-                           w,
-                           h,
-                           scaleMode,
-                           part,
-                           {static_cast<float>(-room.x), static_cast<float>(-room.y), to.w, to.h},
-                           degrees,
-                           centre ? std::optional(*centre) : std::nullopt,
-                           flip,
-                           room.w,
-                           room.h};
-    if (!m_turners) m_turners = std::make_unique<TurnWorkers>(m_turnThreads);
-    TurnWorkers::Ticket ticket = m_turners->Start(turn);
-    SDL_Rect target = Cut(to);
-    m_later.push_back([=, this] {
-        Owned<SDL_Surface, SDL_FreeSurface> canvas(m_turners->Take(ticket));
-        SDL_Texture* texture =
-            canvas ? SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, room.w, room.h)
-                   : nullptr;
-        if (texture) SDL_UpdateTexture(texture, nullptr, canvas->pixels, canvas->pitch);
-        // Kept for the next frames, which may draw it at rest.
-        auto [it, made] = m_kept.emplace(key, Kept{texture, room, false, true});
-        if (!made && texture) SDL_DestroyTexture(texture);
-        it->second.used = true;
-        if (it->second.texture) return DrawKept(it->second, mods, target);
-        SetMods(source.texture, mods);
-        SDL_RenderCopyExF(m_renderer, source.texture, &part, &to, degrees, turn.centre ? &*turn.centre : nullptr, flip);
-    });
-    return true;
-}
-
-std::optional<SDL_Colour> SoftwareCopies::Tinted(const Mods& m, std::uint32_t colour) {
+bool SoftwareCopies::Fill(SDL_Texture* texture, std::uint32_t colour, const SDL_Rect& target) {
+    Mods m = ModsOf(texture);
     Uint8 alpha = Channel(colour, 24);
     // Untinted and half clear, a blend takes SDL's quicker way, which rounds otherwise than
     // a fill; every other copy of one colour blends each pixel as a fill of it does.
     bool untinted = (m.r & m.g & m.b & m.a) == 255;
-    if (m.blend == SDL_BLENDMODE_BLEND && untinted && alpha != 0 && alpha != 255) return std::nullopt;
-    if (m.blend != SDL_BLENDMODE_BLEND && m.blend != SDL_BLENDMODE_ADD) return std::nullopt;
+    if (m.blend == SDL_BLENDMODE_BLEND && untinted && alpha != 0 && alpha != 255) return false;
+    if (m.blend != SDL_BLENDMODE_BLEND && m.blend != SDL_BLENDMODE_ADD) return false;
     auto tint = [](Uint8 c, Uint8 mod) { return static_cast<Uint8>(c * mod / 255); };
-    return SDL_Colour{tint(Channel(colour, 16), m.r), tint(Channel(colour, 8), m.g), tint(Channel(colour, 0), m.b),
+    SDL_Colour tinted{tint(Channel(colour, 16), m.r), tint(Channel(colour, 8), m.g), tint(Channel(colour, 0), m.b),
                       tint(alpha, m.a)};
-}
-
-void SoftwareCopies::Fill(SDL_Colour tinted, SDL_BlendMode blend, const SDL_Rect& target) {
-    if (blend == SDL_BLENDMODE_BLEND) {
+    if (m.blend == SDL_BLENDMODE_BLEND) {
         // What SDL has queued goes onto the pixels first; the fill goes within the clip.
         SDL_Surface* canvas = SDL_RenderFlush(m_renderer) == 0 ? Canvas() : nullptr;
         SDL_Rect clip, kept = target;
         SDL_RenderGetClipRect(m_renderer, &clip);
         if (canvas && (SDL_RectEmpty(&clip) || SDL_IntersectRect(&clip, &target, &kept)) &&
             BlendFill(canvas, kept, tinted))
-            return;
+            return true;
     }
-    SDL_SetRenderDrawBlendMode(m_renderer, blend);
+    SDL_SetRenderDrawBlendMode(m_renderer, m.blend);
     SDL_SetRenderDrawColor(m_renderer, tinted.r, tinted.g, tinted.b, tinted.a);
     SDL_RenderFillRect(m_renderer, &target);
+    return true;
 }
 
 SDL_Surface* SoftwareCopies::Canvas() const {

@@ -2,23 +2,17 @@
 // blends it, and blends a tinted copy pixel by pixel through its slowest path. Here a copy it
 // would draw slowly is drawn to the same pixels the quick way: what is drawn at the same size
 // and turn frame after frame (a hand at rest, a panel, the background) keeps the stretched and
-// turned copy SDL itself made of it, a part of one colour is a fill (blended two pixels at a
-// time), and an opaque copy that blends nothing is copied without blending. What is turned anew
-// (a hand fanning out) is turned on other threads meanwhile: a frame's copies are drawn, in
-// order, once all are listed. A GPU renderer needs none of it and gets SDL's plain copy.
+// turned copy SDL itself made of it, a part of one colour is a fill (blended four pixels at a
+// time), and an opaque copy that blends nothing is copied without blending. A GPU renderer needs
+// none of it and gets SDL's plain copy.
 #pragma once
 #include <SDL.h>
 
 #include <cstdint>
-#include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
-#include <vector>
-
-#include "platform/draw/TurnWorkers.h"
 
 class SoftwareCopies {
 public:
@@ -36,20 +30,12 @@ public:
     SoftwareCopies(const SoftwareCopies&) = delete;
     SoftwareCopies& operator=(const SoftwareCopies&) = delete;
 
-    /// A texture's tints and blending.
-    struct Mods {
-        Uint8 r, g, b, a;
-        SDL_BlendMode blend;
-    };
     /// Draws `part` of the texture onto `to` with the texture's blending and tints, to the pixels
-    /// SDL_RenderCopyExF gives with the same arguments; the software renderer's copies are drawn
-    /// at the next Flush, and their textures must live until then.
+    /// SDL_RenderCopyExF gives with the same arguments.
     void Copy(const Source& source, const SDL_Rect& part, const SDL_FRect& to, double degrees, const SDL_FPoint* centre,
               SDL_RendererFlip flip);
     /// While hidden (under an opaque cover over everything), a copy draws nothing.
     void Hide(bool hidden) { m_hidden = m_active && hidden; }
-    /// Draws what was copied since the last call, in order.
-    void Flush();
     /// Ends a frame: a kept copy not drawn in it goes.
     void EndFrame();
 
@@ -62,13 +48,7 @@ private:
         bool opaque;           ///< every pixel (an opaque texture stretched upright)
         bool used;
     };
-    /// The colour a fill of `colour` tinted by `m` blends, if it gives the copy's pixels.
-    static std::optional<SDL_Colour> Tinted(const Mods& m, std::uint32_t colour);
-    void Fill(SDL_Colour tinted, SDL_BlendMode blend, const SDL_Rect& target);
-    void DrawKept(const Kept& kept, const Mods& mods, const SDL_Rect& target);
-    /// Has the copy turned on another thread, to be kept, if it is large enough to be worth it.
-    bool TurnAside(const Key& key, const Source& source, const Mods& mods, const SDL_Rect& part, const SDL_FRect& to,
-                   double degrees, const SDL_FPoint* centre, SDL_RendererFlip flip);
+    bool Fill(SDL_Texture* texture, std::uint32_t colour, const SDL_Rect& target);
     /// The surface SDL draws on now, if its pixels can be reached (not a target texture's).
     SDL_Surface* Canvas() const;
     const Kept* Find(const Key& key, const Source& source, const SDL_Rect& part, const SDL_FRect& to, double degrees,
@@ -82,9 +62,6 @@ private:
     SDL_Surface* m_canvas;
     bool m_hidden = false;
     std::map<Key, Kept> m_kept;
-    std::set<Key> m_seen, m_seenBefore;          // drawn by SDL in this frame, and in the last one
-    double m_captureSeconds = 0;                 // spent keeping copies in this frame
-    std::vector<std::function<void()>> m_later;  // copies listed, to be drawn in order
-    int m_turnThreads;                           // none on a single core
-    std::unique_ptr<TurnWorkers> m_turners;      // made as first needed
+    std::set<Key> m_seen, m_seenBefore;  // drawn by SDL in this frame, and in the last one
+    double m_captureSeconds = 0;         // spent keeping copies in this frame
 };

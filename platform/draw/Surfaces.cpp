@@ -64,11 +64,7 @@ TexturePixels ToTexturePixels(cairo_surface_t* surface, bool inkedOnly) {
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const TexturePixels& pixels) {
     int w = pixels.inked.w, h = pixels.inked.h;
-    // The software renderer's own texture lets its pixels be read, to be turned on other threads.
-    SDL_RendererInfo info;
-    bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) {
         Log::Warning(std::string("texture not made: ") + SDL_GetError());
         return nullptr;
