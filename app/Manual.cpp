@@ -106,13 +106,10 @@ overrides it.
 Where the settings live (default: ~/.config).
 .TP
 .B SDL_RENDER_DRIVER
-How the window is drawn. By default through OpenGL where there is a GPU, and with SDL's own
-software renderer where there is none (on Linux: no render node in /dev/dri), which there is
-lighter than OpenGL's software rasterizer;
-.B opengl
-or
+How the window is drawn: through OpenGL by default;
 .B software
-chooses.
+draws with SDL's own software renderer and hands the pixels to the display as they are, which on
+a machine without a GPU takes half the memory.
 .SH FILES
 )";
     for (const FileDoc& file : files) page += Item(file.path, "", file.what);

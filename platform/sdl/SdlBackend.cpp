@@ -1,12 +1,12 @@
-// The window with its title and icon, its renderer (on the GPU when there is one, else SDL's
-// own in software), the pointer, the keys, F11 for full screen, the real clock and the sound device.
+// The window with its title and icon, its renderer (OpenGL with vsync, or SDL's own in software
+// when asked for or when OpenGL cannot be had), the pointer, the keys, F11 for full screen, the
+// real clock and the sound device.
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
 #include <malloc.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -79,31 +79,23 @@ bool PresentWaits(SDL_Renderer* renderer) {
            !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-// Without a GPU, OpenGL is itself a software rasterizer (llvmpipe: a compiler, a thread a core,
-// some 60 MB resident) doing what SDL's software renderer does more lightly, so there the game
-// draws with SDL's own and hands the window's pixels to the display as they are, not through
-// OpenGL either. On Linux a GPU shows as a render node; elsewhere the GPU is assumed.
-bool NoGpu() {
-#ifdef __linux__
-    std::error_code error;
-    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
-        if (node.path().filename().string().starts_with("renderD")) return false;
-    return true;
-#else
-    return false;
-#endif
+// Drawn in software, asked for by name (SDL_RENDER_DRIVER=software) or where OpenGL cannot be
+// had, the window's pixels go to the display as they are, not through OpenGL after all: without
+// a GPU, OpenGL is itself a software rasterizer (llvmpipe: a compiler, a thread a core, some
+// 60 MB resident), which is what asking for software spares.
+void SoftwareStraightToTheDisplay() {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 }
 
 SDL_Renderer* OpenRenderer(SDL_Window* window) {
     ShareHeaps();
-    SDL_Renderer* renderer = nullptr;
-    // A renderer named in SDL_RENDER_DRIVER is the user's choice and stands.
-    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && NoGpu()) {
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && SDL_strcasecmp(asked, "software") == 0)
+        SoftwareStraightToTheDisplay();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        SoftwareStraightToTheDisplay();
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("drawing with ") + info.name);

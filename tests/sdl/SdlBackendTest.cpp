@@ -127,18 +127,13 @@ bool Loaded(const std::string& part) {
     return false;
 }
 
-bool RenderNode() {
-    std::error_code error;
-    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
-        if (node.path().filename().string().starts_with("renderD")) return true;
-    return false;
-}
-
-// OpenGL without a GPU is a software rasterizer that holds a compiler and a thread a core.
-TEST(SdlBackend, WithoutAGpuDrawsInSoftwareAndNothingGoesThroughOpenGl) {
-    if (RenderNode()) GTEST_SKIP() << "this machine has a GPU";
+// Asked for where OpenGL is itself a software rasterizer (no GPU), software drawing spares its
+// compiler and its threads only if SDL does not show the pixels through OpenGL after all.
+TEST(SdlBackend, SoftwareAskedForDrawsWithNothingThroughOpenGl) {
+    auto openGl = [] { return Loaded("_dri.so") || Loaded("libLLVM"); };
+    if (openGl()) GTEST_SKIP() << "an earlier test in this process loaded OpenGL (ctest runs each test alone)";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    unsetenv("SDL_RENDER_DRIVER");
+    setenv("SDL_RENDER_DRIVER", "software", 1);
     unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
     auto backend = MakeSdlBackend(Window800x450());
     SDL_RendererInfo info;
@@ -149,7 +144,8 @@ TEST(SdlBackend, WithoutAGpuDrawsInSoftwareAndNothingGoesThroughOpenGl) {
     InputState input;
     backend->Poll(input);
     backend->Present(list);
-    EXPECT_FALSE(Loaded("_dri.so") || Loaded("libLLVM")) << "the window's pixels went through OpenGL";
+    EXPECT_FALSE(openGl()) << "the window's pixels went through OpenGL";
+    unsetenv("SDL_RENDER_DRIVER");
 }
 
 TEST(SdlBackend, NoDisplayIsOneClearErrorNamingHeadless) {
