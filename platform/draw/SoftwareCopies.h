@@ -2,7 +2,7 @@
 // blends it, and blends a tinted copy pixel by pixel through its slowest path. Here a copy it
 // would draw slowly is drawn to the same pixels the quick way: what is drawn at the same size
 // and turn frame after frame (a hand at rest, a panel, the background) keeps the stretched and
-// turned copy SDL itself made of it, a part of one colour is a fill (blended four pixels at a
+// turned copy SDL itself made of it, a part of one colour is a fill (blended two pixels at a
 // time), and an opaque copy that blends nothing is copied without blending. A GPU renderer needs
 // none of it and gets SDL's plain copy.
 #pragma once

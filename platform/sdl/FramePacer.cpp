@@ -23,14 +23,15 @@ Uint64 SleepUntil(Uint64 due, bool byInput) {
 
 void FramePacer::WaitForFrame(double refresh) {
     // Where presenting does not wait, a frame after a drawn one waits before its present instead.
-    if (m_presentWaits || !m_drewLast) Schedule(SleepUntil(m_due, m_idle), Period(refresh));
+    m_period = Period(refresh);
+    if (m_presentWaits || !m_drewLast) Schedule(SleepUntil(m_due, m_idle), m_period);
     m_idle = false;
 }
 
-void FramePacer::WaitToPresent(double refresh) {
+void FramePacer::WaitToPresent() {
     if (m_presentWaits) return;
     Uint64 due = PresentDue();
-    Schedule(due ? SleepUntil(due, false) : SDL_GetPerformanceCounter(), Period(refresh));
+    Schedule(due ? SleepUntil(due, false) : SDL_GetPerformanceCounter(), m_period);
 }
 
 Uint64 FramePacer::Schedule(Uint64 now, Uint64 period) {

@@ -28,7 +28,7 @@ public:
     Uint64 Schedule(Uint64 now, Uint64 period);
     /// Where presenting does not wait for the refresh, waits until this frame's place on the grid
     /// (none after a frame not drawn, which starts a grid of its own), then schedules the next.
-    void WaitToPresent(double refresh);
+    void WaitToPresent();
     /// The performance counter at which a frame drawn now is presented (0: at once).
     Uint64 PresentDue() const { return !m_presentWaits && m_drewLast ? m_due : 0; }
     /// Something outside the draw list changed what the window shows (exposed, resized, shown).
@@ -43,7 +43,8 @@ public:
 
 private:
     bool m_presentWaits;
-    Uint64 m_due = 0;  // performance counter of the next frame
+    Uint64 m_due = 0;     // performance counter of the next frame
+    Uint64 m_period = 0;  // of a refresh, in counter ticks, as this frame's wait was told
     std::uint64_t m_hash = 0;
     Vec2 m_screen;
     bool m_stale = true, m_idle = false;

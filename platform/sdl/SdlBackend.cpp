@@ -167,7 +167,7 @@ public:
         }
         m_unchanged = 0;
         bool complete = m_drawing.Draw(list, screen);
-        m_pacer.WaitToPresent(1.0 / RefreshRate());
+        m_pacer.WaitToPresent();
         Uint64 start = SDL_GetPerformanceCounter();
         SDL_RenderPresent(m_renderer.get());
         double presenting = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
